@@ -1,0 +1,7 @@
+#include "platform/runtime/exceptions.h"
+
+namespace runtime {
+
+Exception::Exception(const QString& message) : std::runtime_error(message.toStdString()) {}
+
+} // namespace runtime
