@@ -159,6 +159,15 @@ TEST_F(MembersTest, SubscribesToEventsByName) {
     EXPECT_FALSE(withSource.IsConnected());
 }
 
+TEST_F(MembersTest, HandlerExceptionIsReportedAndStopsThere) {
+    ExpectWarning(QStringLiteral("event handler for Changed threw: runtime::FormatException: bad count"));
+    Probe probe;
+    Members::Subscribe(&probe, u"Changed", [](const QVariantList&) {
+        throw runtime::FormatException(QStringLiteral("bad count"));
+    });
+    Q_EMIT probe.Changed(1, QString());
+}
+
 // Supplies a member "Extra" and claims "Count", which the meta-object answers first.
 class ExtraProvider : public runtime::MemberProvider {
 public:
