@@ -179,8 +179,7 @@ Module& Modules::Load(const QString& name) {
     const QString path = moduleName.isEmpty() ? QString() : Locate(moduleName);
     if (path.isEmpty())
         throw FileNotFoundException(
-            QStringLiteral("Could not load file or assembly '%1'. The file was not found.")
-                .arg(moduleName),
+            QStringLiteral("Could not load file or assembly '%1'. The file was not found.").arg(moduleName),
             moduleName);
 
     dlerror();
