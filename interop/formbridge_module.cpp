@@ -4,28 +4,16 @@
 #include "interop/marshallers/lru_list_data_native_marshaller.h"
 #include "interop/marshallers/strings_list_marshaller.h"
 
-#include "platform/runtime/type_registry.h"
+#include "platform/runtime/module_registrar.h"
 
-namespace {
-
-// The module name that location strings use ("Formbridge!NativeDataMarshallers.IntListMarshaller").
-const QString ModuleName = QStringLiteral("Formbridge");
-const QString MarshallerNamespace = QStringLiteral("NativeDataMarshallers");
-
-// Publishes the marshallers by name when the library is loaded, and withdraws them when it unloads.
-struct FormbridgeTypes {
-    FormbridgeTypes() {
-        using namespace NativeDataMarshallers;
-        using runtime::TypeRegistry;
-        TypeRegistry::Register<IntListMarshaller>(MarshallerNamespace, QStringLiteral("IntListMarshaller"), ModuleName);
-        TypeRegistry::Register<DoubleListMarshaller>(MarshallerNamespace, QStringLiteral("DoubleListMarshaller"), ModuleName);
-        TypeRegistry::Register<StringsListMarshaller>(MarshallerNamespace, QStringLiteral("StringsListMarshaller"), ModuleName);
-        TypeRegistry::Register<LRUListDataNativeMarshaller>(MarshallerNamespace, QStringLiteral("LRUListDataNativeMarshaller"), ModuleName);
-        TypeRegistry::Register<CommonControlsInitInfoMarshaller>(MarshallerNamespace, QStringLiteral("CommonControlsInitInfoMarshaller"), ModuleName);
-    }
-    ~FormbridgeTypes() { runtime::TypeRegistry::RemoveModule(ModuleName); }
-};
-
-const FormbridgeTypes registration;
-
-} // namespace
+// Formloom loads Formbridge by name the first time a record must be converted; its marshallers are then
+// found by their location strings ("Formbridge!NativeDataMarshallers.IntListMarshaller").
+RUNTIME_PLUGIN_MODULE(registrar) {
+    using namespace NativeDataMarshallers;
+    const QString ns = QStringLiteral("NativeDataMarshallers");
+    registrar.AddType<IntListMarshaller>(ns, QStringLiteral("IntListMarshaller"));
+    registrar.AddType<DoubleListMarshaller>(ns, QStringLiteral("DoubleListMarshaller"));
+    registrar.AddType<StringsListMarshaller>(ns, QStringLiteral("StringsListMarshaller"));
+    registrar.AddType<LRUListDataNativeMarshaller>(ns, QStringLiteral("LRUListDataNativeMarshaller"));
+    registrar.AddType<CommonControlsInitInfoMarshaller>(ns, QStringLiteral("CommonControlsInitInfoMarshaller"));
+}

@@ -6,7 +6,7 @@ std::optional<MarshallerClassLocationAttribute> MarshallerClassLocationAttribute
     // Only the holder's own class counts: a derived holder without its own attribute is converted by the
     // dialog's fallback marshaller, not by its base class's.
     const std::optional<QString> location =
-        runtime::ClassAttributes::Value(type, QLatin1String(Name), runtime::AttributeLookup::Own);
+        runtime::ClassAttributes::Value(type, QStringView(Name), runtime::AttributeLookup::Own);
     if (!location)
         return std::nullopt;
     return MarshallerClassLocationAttribute(*location);

@@ -13,7 +13,7 @@ class QMetaObject;
 class FORMLOOM_EXPORT MarshallerClassLocationAttribute {
 public:
     // The class attribute's name.
-    static constexpr const char* Name = "MarshallerClassLocation";
+    static constexpr char16_t Name[] = u"MarshallerClassLocation";
 
     explicit MarshallerClassLocationAttribute(QString location) : m_LocationOfMarshallerClass(std::move(location)) {}
 

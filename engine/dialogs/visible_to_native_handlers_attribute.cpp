@@ -2,15 +2,15 @@
 
 #include "platform/runtime/class_attributes.h"
 
-std::vector<VisibleToNativeHandlersAttribute::Member> VisibleToNativeHandlersAttribute::MembersOf(
+std::vector<std::pair<QString, VisibleToNativeHandlersAttribute>> VisibleToNativeHandlersAttribute::MembersOf(
     const QMetaObject* type) {
-    std::vector<Member> members;
+    std::vector<std::pair<QString, VisibleToNativeHandlersAttribute>> members;
     for (const auto& [name, value] :
-         runtime::ClassAttributes::MembersWith(type, QLatin1String(Name), runtime::AttributeLookup::Inherited)) {
+         runtime::ClassAttributes::MembersWith(type, QStringView(Name), runtime::AttributeLookup::Inherited)) {
         bool ok = false;
         const int ordinal = value.toInt(&ok);
         if (ok)
-            members.push_back({name, VisibleToNativeHandlersAttribute(ordinal)});
+            members.emplace_back(name, VisibleToNativeHandlersAttribute(ordinal));
     }
     return members;
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 class QMetaObject;
@@ -14,21 +15,16 @@ class QMetaObject;
 class FORMLOOM_EXPORT VisibleToNativeHandlersAttribute {
 public:
     // The class attribute's name.
-    static constexpr const char* Name = "VisibleToNativeHandlers";
+    static constexpr char16_t Name[] = u"VisibleToNativeHandlers";
 
     explicit VisibleToNativeHandlersAttribute(int ordinal) : m_Ordinal(ordinal) {}
 
     // The member's position among the values a native handler receives.
     int GetOrdinal() const { return m_Ordinal; }
 
-    // One marked member of a class.
-    struct Member {
-        QString name;
-        VisibleToNativeHandlersAttribute attribute;
-    };
     // The marked members of `type` and its base classes, most derived first; members whose ordinal is no
     // integer are skipped. Empty for a null type.
-    static std::vector<Member> MembersOf(const QMetaObject* type);
+    static std::vector<std::pair<QString, VisibleToNativeHandlersAttribute>> MembersOf(const QMetaObject* type);
 
 private:
     int m_Ordinal;

@@ -3,7 +3,7 @@
 namespace NativeDataMarshallers {
 
 void DoubleListMarshaller::ToHolder(const DoubleListNative& record, DoubleListManaged& holder) const {
-    holder.DoubleList.assign(record.DoubleList.begin(), record.DoubleList.end());
+    holder.DoubleList = QList(record.DoubleList.begin(), record.DoubleList.end());
 }
 
 void DoubleListMarshaller::ToRecord(const DoubleListManaged& holder, DoubleListNative& record) const {

@@ -3,7 +3,7 @@
 namespace NativeDataMarshallers {
 
 void IntListMarshaller::ToHolder(const IntegersListNative& record, IntegersListManaged& holder) const {
-    holder.IntsList.assign(record.IntsList.begin(), record.IntsList.end());
+    holder.IntsList = QList(record.IntsList.begin(), record.IntsList.end());
 }
 
 void IntListMarshaller::ToRecord(const IntegersListManaged& holder, IntegersListNative& record) const {

@@ -5,7 +5,7 @@ namespace NativeDataMarshallers {
 void LRUListDataNativeMarshaller::ToHolder(const LRUListDataNative& record, LRUListDataNativeManaged& holder) const {
     holder.m_Enabled = record.Enabled;
     holder.m_MaxListSize = record.MaxListSize;
-    holder.m_List.assign(record.List.begin(), record.List.end());
+    holder.m_List = QList(record.List.begin(), record.List.end());
 }
 
 void LRUListDataNativeMarshaller::ToRecord(const LRUListDataNativeManaged& holder, LRUListDataNative& record) const {
