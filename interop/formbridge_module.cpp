@@ -15,5 +15,6 @@ RUNTIME_PLUGIN_MODULE(registrar) {
     registrar.AddType<DoubleListMarshaller>(ns, QStringLiteral("DoubleListMarshaller"));
     registrar.AddType<StringsListMarshaller>(ns, QStringLiteral("StringsListMarshaller"));
     registrar.AddType<LRUListDataNativeMarshaller>(ns, QStringLiteral("LRUListDataNativeMarshaller"));
-    registrar.AddType<CommonControlsInitInfoMarshaller>(ns, QStringLiteral("CommonControlsInitInfoMarshaller"));
+    registrar.AddType<CommonControlsInitInfoMarshaller>(ns,
+                                                        QStringLiteral("CommonControlsInitInfoMarshaller"));
 }

@@ -1,5 +1,5 @@
-#include "include/formloom/common_controls_init_info_native.h"
 #include "include/formloom/dialog_controller_data.h"
+#include "include/formloom/common_controls_init_info_native.h"
 #include "include/formloom/marshaller_locations.h"
 
 #include <cstddef>

@@ -52,9 +52,9 @@ const int s_anchor = 0; // an address inside Formloom, to find its file
 } // namespace
 
 struct LooselyCoupledCaller::Private {
-    const runtime::TypeInfo* type = nullptr;      // the type found in the loaded module
-    std::unique_ptr<QObject> instance;            // the instance created by the constructor
-    QVariant result;                              // the result of the last CallMethod, Set or Get
+    const runtime::TypeInfo* type = nullptr; // the type found in the loaded module
+    std::unique_ptr<QObject> instance;       // the instance created by the constructor
+    QVariant result;                         // the result of the last CallMethod, Set or Get
 };
 
 LooselyCoupledCaller::LooselyCoupledCaller() : d(std::make_unique<Private>()) {}
@@ -63,7 +63,8 @@ LooselyCoupledCaller::LooselyCoupledCaller(const QString& assemblyName, const QS
     : d(std::make_unique<Private>()) {
     const QString path = FindAssemblyFullPathFromBaseName(assemblyName);
     try {
-        if (!QFileInfo::exists(NativePath(path)) && !runtime::Modules::Find(runtime::Modules::NormalizedName(assemblyName)))
+        if (!QFileInfo::exists(NativePath(path)) &&
+            !runtime::Modules::Find(runtime::Modules::NormalizedName(assemblyName)))
             throw runtime::FileNotFoundException(
                 QStringLiteral("Could not load file or assembly '%1'.").arg(assemblyName), path);
         runtime::Module& module = runtime::Modules::Load(runtime::Modules::NormalizedName(assemblyName));
@@ -127,7 +128,8 @@ bool LooselyCoupledCaller::Set(const QString& propertyName, const QVariant& valu
     d->result = QVariant();
     try {
         if (!d->instance || !runtime::Members::Write(d->instance.get(), propertyName, value))
-            throw runtime::MissingMemberException(QStringLiteral("Property '%1' not found.").arg(propertyName));
+            throw runtime::MissingMemberException(
+                QStringLiteral("Property '%1' not found.").arg(propertyName));
     } catch (const std::exception& error) {
         ReportError(MessageOf(error));
         return false;
@@ -141,7 +143,8 @@ QVariant LooselyCoupledCaller::Get(const QString& propertyName) {
         const std::optional<QVariant> value =
             d->instance ? runtime::Members::Read(d->instance.get(), propertyName) : std::nullopt;
         if (!value)
-            throw runtime::MissingMemberException(QStringLiteral("Property '%1' not found.").arg(propertyName));
+            throw runtime::MissingMemberException(
+                QStringLiteral("Property '%1' not found.").arg(propertyName));
         d->result = *value;
     } catch (const std::exception& error) {
         ReportError(MessageOf(error));

@@ -44,7 +44,8 @@ public:
     // A public property's value, or null after an error shown to the user.
     QVariant Get(const QString& propertyName);
     // CallMethod on `caller`; false for a null caller.
-    static bool SafeCall(LooselyCoupledCaller* caller, const QString& methodName, const QVariantList& arguments);
+    static bool SafeCall(LooselyCoupledCaller* caller, const QString& methodName,
+                         const QVariantList& arguments);
 
     // "{folder}\{name}", with ".dll" appended unless the name ends in it (in any case). Texts keep their
     // Windows form; NativePath turns them into a file name.

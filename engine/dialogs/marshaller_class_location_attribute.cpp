@@ -2,7 +2,8 @@
 
 #include "platform/runtime/class_attributes.h"
 
-std::optional<MarshallerClassLocationAttribute> MarshallerClassLocationAttribute::Of(const QMetaObject* type) {
+std::optional<MarshallerClassLocationAttribute>
+MarshallerClassLocationAttribute::Of(const QMetaObject* type) {
     // Only the holder's own class counts: a derived holder without its own attribute is converted by the
     // dialog's fallback marshaller, not by its base class's.
     const std::optional<QString> location =

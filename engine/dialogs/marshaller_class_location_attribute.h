@@ -15,7 +15,8 @@ public:
     // The class attribute's name.
     static constexpr char16_t Name[] = u"MarshallerClassLocation";
 
-    explicit MarshallerClassLocationAttribute(QString location) : m_LocationOfMarshallerClass(std::move(location)) {}
+    explicit MarshallerClassLocationAttribute(QString location)
+        : m_LocationOfMarshallerClass(std::move(location)) {}
 
     // "Assembly!Namespace.Class" of the marshaller.
     const QString& GetClassLocationString() const { return m_LocationOfMarshallerClass; }

@@ -56,16 +56,20 @@ const std::vector<ToManagedRow>& ToManagedTable() {
         {typeid(int), [](const boost::any& v, const Marshaller&) { return QVariant(*Held<int>(v)); }},
         {typeid(unsigned int),
          [](const boost::any& v, const Marshaller&) { return QVariant::fromValue(*Held<unsigned int>(v)); }},
-        {typeid(float), [](const boost::any& v, const Marshaller&) { return QVariant::fromValue(*Held<float>(v)); }},
+        {typeid(float),
+         [](const boost::any& v, const Marshaller&) { return QVariant::fromValue(*Held<float>(v)); }},
         {typeid(double), [](const boost::any& v, const Marshaller&) { return QVariant(*Held<double>(v)); }},
         {typeid(const char*),
-         [](const boost::any& v, const Marshaller&) { return QVariant(QString::fromLocal8Bit(*Held<const char*>(v))); }},
+         [](const boost::any& v, const Marshaller&) {
+             return QVariant(QString::fromLocal8Bit(*Held<const char*>(v)));
+         }},
         {typeid(const wchar_t*),
          [](const boost::any& v, const Marshaller&) {
              const wchar_t* text = *Held<const wchar_t*>(v);
              return QVariant(text ? QString::fromWCharArray(text) : QString());
          }},
-        {typeid(void*), [](const boost::any& v, const Marshaller&) { return QVariant::fromValue(*Held<void*>(v)); }},
+        {typeid(void*),
+         [](const boost::any& v, const Marshaller&) { return QVariant::fromValue(*Held<void*>(v)); }},
         {typeid(GUID), [](const boost::any& v, const Marshaller&) { return GuidToUuid(*Held<GUID>(v)); }},
         {typeid(DialogControllerDataWrapper),
          [](const boost::any& v, const Marshaller& fallback) {
@@ -92,10 +96,14 @@ struct ToNativeRow {
 
 const std::vector<ToNativeRow>& ToNativeTable() {
     static const std::vector<ToNativeRow> table{
-        {typeid(bool), [](boost::any& t, const QVariant& v, const Marshaller&) { return AssignExact<bool>(t, v); }},
-        {typeid(int), [](boost::any& t, const QVariant& v, const Marshaller&) { return AssignExact<int>(t, v); }},
-        {typeid(float), [](boost::any& t, const QVariant& v, const Marshaller&) { return AssignExact<float>(t, v); }},
-        {typeid(double), [](boost::any& t, const QVariant& v, const Marshaller&) { return AssignExact<double>(t, v); }},
+        {typeid(bool),
+         [](boost::any& t, const QVariant& v, const Marshaller&) { return AssignExact<bool>(t, v); }},
+        {typeid(int),
+         [](boost::any& t, const QVariant& v, const Marshaller&) { return AssignExact<int>(t, v); }},
+        {typeid(float),
+         [](boost::any& t, const QVariant& v, const Marshaller&) { return AssignExact<float>(t, v); }},
+        {typeid(double),
+         [](boost::any& t, const QVariant& v, const Marshaller&) { return AssignExact<double>(t, v); }},
         {typeid(std::wstring),
          [](boost::any& t, const QVariant& v, const Marshaller&) {
              if (runtime::IsNull(v)) {
@@ -147,7 +155,8 @@ Marshaller createMarshallerInstance(const QString& location) {
     const qsizetype bang = location.indexOf(QLatin1Char('!'));
     if (bang < 0)
         throw runtime::ArgumentException(
-            QStringLiteral("The marshaller location '%1' names no assembly.").arg(location), QStringLiteral("location"));
+            QStringLiteral("The marshaller location '%1' names no assembly.").arg(location),
+            QStringLiteral("location"));
     LooselyCoupledCaller caller(location.left(bang), location.mid(bang + 1));
     std::shared_ptr<QObject> object(caller.TakeInstanceCreated());
     if (!object)
@@ -172,7 +181,8 @@ Marshaller getAssociatedMarshaller(const IDialogControllerData* record, const Ma
 Marshaller getAssociatedMarshaller(const QVariant& holder, const Marshaller& fallback) {
     if (runtime::IsNull(holder))
         return nullptr;
-    const std::optional<MarshallerClassLocationAttribute> attribute = MarshallerClassLocationAttribute::Of(TypeOf(holder));
+    const std::optional<MarshallerClassLocationAttribute> attribute =
+        MarshallerClassLocationAttribute::Of(TypeOf(holder));
     if (!attribute)
         return fallback;
     Marshaller marshaller = createMarshallerInstance(attribute->GetClassLocationString());
@@ -205,7 +215,8 @@ QVariant getDotNetObjectForBoostAny(const boost::any& value, const Marshaller& f
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat"
         if (&QTR_traceModul != nullptr)
-            QTR_traceModul(TraceCategory, UnknownTypeTraceLevel, "DialogNativeController: Unknown type:%hs\n", name.c_str());
+            QTR_traceModul(TraceCategory, UnknownTypeTraceLevel, "DialogNativeController: Unknown type:%hs\n",
+                           name.c_str());
 #pragma GCC diagnostic pop
     } catch (const boost::bad_any_cast&) {
     }
@@ -225,7 +236,8 @@ bool setBoostAnyFromDotNetObject(boost::any& target, const QVariant& value, cons
     }
 }
 
-std::optional<QVariantList> extractMembersVisibleToNativeHandlers(const QString& eventName, const QVariant& eventArgs) {
+std::optional<QVariantList> extractMembersVisibleToNativeHandlers(const QString& eventName,
+                                                                  const QVariant& eventArgs) {
     if (runtime::IsNull(eventArgs))
         return std::nullopt;
     std::map<int, QVariant> byOrdinal;
@@ -241,7 +253,8 @@ std::optional<QVariantList> extractMembersVisibleToNativeHandlers(const QString&
     return values;
 }
 
-void callNativeEventHandler(IEventHandlerHelper* handler, const QVariantList& values, const Marshaller& fallback) {
+void callNativeEventHandler(IEventHandlerHelper* handler, const QVariantList& values,
+                            const Marshaller& fallback) {
     if (!handler)
         return;
     for (int i = 0; i < int(values.size()); ++i)

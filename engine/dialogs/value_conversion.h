@@ -26,7 +26,8 @@ using Marshaller = std::shared_ptr<ITevNativeDataMarshaller>;
 // created object is no marshaller.
 FORMLOOM_EXPORT Marshaller createMarshallerInstance(const QString& location);
 // The marshaller a record names, else `fallback`; null for a null record.
-FORMLOOM_EXPORT Marshaller getAssociatedMarshaller(const IDialogControllerData* record, const Marshaller& fallback);
+FORMLOOM_EXPORT Marshaller getAssociatedMarshaller(const IDialogControllerData* record,
+                                                   const Marshaller& fallback);
 // The marshaller a holder's own class names, else `fallback`; null for a null holder.
 FORMLOOM_EXPORT Marshaller getAssociatedMarshaller(const QVariant& holder, const Marshaller& fallback);
 
@@ -41,12 +42,13 @@ FORMLOOM_EXPORT QVariant getDotNetObjectForBoostAny(const boost::any& value, con
 // Replaces the value the any already holds with `value`, keeping its type. True also for a held type the
 // table does not know (nothing changes then); false when a record cannot be made from the holder or the
 // value does not have the held type's exact type, which then stays as it was.
-FORMLOOM_EXPORT bool setBoostAnyFromDotNetObject(boost::any& target, const QVariant& value, const Marshaller& fallback);
+FORMLOOM_EXPORT bool setBoostAnyFromDotNetObject(boost::any& target, const QVariant& value,
+                                                 const Marshaller& fallback);
 
 // The values a native handler of `eventName` receives from `eventArgs`: element 0 is the event name,
 // element i the member marked with ordinal i (null when no member has it). Null for null arguments.
 FORMLOOM_EXPORT std::optional<QVariantList> extractMembersVisibleToNativeHandlers(const QString& eventName,
-                                                                                 const QVariant& eventArgs);
+                                                                                  const QVariant& eventArgs);
 // Stores the values into the handler's argument slots in order and runs it.
 FORMLOOM_EXPORT void callNativeEventHandler(IEventHandlerHelper* handler, const QVariantList& values,
                                             const Marshaller& fallback);

@@ -2,11 +2,11 @@
 
 #include "platform/runtime/class_attributes.h"
 
-std::vector<std::pair<QString, VisibleToNativeHandlersAttribute>> VisibleToNativeHandlersAttribute::MembersOf(
-    const QMetaObject* type) {
+std::vector<std::pair<QString, VisibleToNativeHandlersAttribute>>
+VisibleToNativeHandlersAttribute::MembersOf(const QMetaObject* type) {
     std::vector<std::pair<QString, VisibleToNativeHandlersAttribute>> members;
-    for (const auto& [name, value] :
-         runtime::ClassAttributes::MembersWith(type, QStringView(Name), runtime::AttributeLookup::Inherited)) {
+    for (const auto& [name, value] : runtime::ClassAttributes::MembersWith(
+             type, QStringView(Name), runtime::AttributeLookup::Inherited)) {
         bool ok = false;
         const int ordinal = value.toInt(&ok);
         if (ok)

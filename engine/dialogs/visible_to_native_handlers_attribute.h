@@ -24,7 +24,8 @@ public:
 
     // The marked members of `type` and its base classes, most derived first; members whose ordinal is no
     // integer are skipped. Empty for a null type.
-    static std::vector<std::pair<QString, VisibleToNativeHandlersAttribute>> MembersOf(const QMetaObject* type);
+    static std::vector<std::pair<QString, VisibleToNativeHandlersAttribute>>
+    MembersOf(const QMetaObject* type);
 
 private:
     int m_Ordinal;

@@ -17,8 +17,8 @@ public:
     IDialogControllerData* Clone() const override;
     const wchar_t* GetMarshallerClassLocation() const override;
 
-    double* Stw = nullptr;               // the document's settings block
-    int DocId = 0;                       // the document id
-    ArrayData* ptrArrayData = nullptr;   // the document's arrays
-    void* pDialogDrawProxy = nullptr;    // a dialog-draw proxy, opaque here
+    double* Stw = nullptr;             // the document's settings block
+    int DocId = 0;                     // the document id
+    ArrayData* ptrArrayData = nullptr; // the document's arrays
+    void* pDialogDrawProxy = nullptr;  // a dialog-draw proxy, opaque here
 };

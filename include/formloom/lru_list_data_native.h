@@ -20,7 +20,7 @@ public:
     IDialogControllerData* Clone() const override;
     const wchar_t* GetMarshallerClassLocation() const override;
 
-    bool Enabled = true;                     // the list is switched on
-    int MaxListSize = DefaultMaxListSize;    // the most entries it keeps
-    std::vector<int> List;                   // the entries, most recent first
+    bool Enabled = true;                  // the list is switched on
+    int MaxListSize = DefaultMaxListSize; // the most entries it keeps
+    std::vector<int> List;                // the entries, most recent first
 };

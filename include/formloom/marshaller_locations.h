@@ -7,7 +7,8 @@ namespace MarshallerLocations {
 inline constexpr const wchar_t IntList[] = L"Formbridge!NativeDataMarshallers.IntListMarshaller";
 inline constexpr const wchar_t DoubleList[] = L"Formbridge!NativeDataMarshallers.DoubleListMarshaller";
 inline constexpr const wchar_t StringsList[] = L"Formbridge!NativeDataMarshallers.StringsListMarshaller";
-inline constexpr const wchar_t LRUListData[] = L"Formbridge!NativeDataMarshallers.LRUListDataNativeMarshaller";
+inline constexpr const wchar_t LRUListData[] =
+    L"Formbridge!NativeDataMarshallers.LRUListDataNativeMarshaller";
 inline constexpr const wchar_t WpfImportAttrValCtrlList[] =
     L"Formbridge!NativeDataMarshallers.WpfImportAttrValCtrlListMarshaller";
 inline constexpr const wchar_t CommonControlsInitInfo[] =

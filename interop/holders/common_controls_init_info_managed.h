@@ -9,7 +9,8 @@
 // are carried as addresses (IntPtr) and never followed here.
 class FORMBRIDGE_EXPORT CommonControlsInitInfoManaged {
     Q_GADGET
-    Q_CLASSINFO("MarshallerClassLocation", "Formbridge!NativeDataMarshallers.CommonControlsInitInfoMarshaller")
+    Q_CLASSINFO("MarshallerClassLocation",
+                "Formbridge!NativeDataMarshallers.CommonControlsInitInfoMarshaller")
     Q_PROPERTY(void* m_Stw MEMBER m_Stw)
     Q_PROPERTY(int m_DocId MEMBER m_DocId)
     Q_PROPERTY(void* m_ptrArrayData MEMBER m_ptrArrayData)

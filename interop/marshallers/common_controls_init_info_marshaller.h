@@ -18,8 +18,10 @@ public:
     Q_INVOKABLE CommonControlsInitInfoMarshaller() = default;
 
 protected:
-    void ToHolder(const CommonControlsInitInfoNative& record, CommonControlsInitInfoManaged& holder) const override;
-    void ToRecord(const CommonControlsInitInfoManaged& holder, CommonControlsInitInfoNative& record) const override;
+    void ToHolder(const CommonControlsInitInfoNative& record,
+                  CommonControlsInitInfoManaged& holder) const override;
+    void ToRecord(const CommonControlsInitInfoManaged& holder,
+                  CommonControlsInitInfoNative& record) const override;
 };
 
 } // namespace NativeDataMarshallers

@@ -2,13 +2,15 @@
 
 namespace NativeDataMarshallers {
 
-void LRUListDataNativeMarshaller::ToHolder(const LRUListDataNative& record, LRUListDataNativeManaged& holder) const {
+void LRUListDataNativeMarshaller::ToHolder(const LRUListDataNative& record,
+                                           LRUListDataNativeManaged& holder) const {
     holder.m_Enabled = record.Enabled;
     holder.m_MaxListSize = record.MaxListSize;
     holder.m_List = QList(record.List.begin(), record.List.end());
 }
 
-void LRUListDataNativeMarshaller::ToRecord(const LRUListDataNativeManaged& holder, LRUListDataNative& record) const {
+void LRUListDataNativeMarshaller::ToRecord(const LRUListDataNativeManaged& holder,
+                                           LRUListDataNative& record) const {
     record.Enabled = holder.m_Enabled;
     record.MaxListSize = holder.m_MaxListSize;
     record.List.clear();

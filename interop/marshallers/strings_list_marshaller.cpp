@@ -7,7 +7,8 @@ namespace NativeDataMarshallers {
 void StringsListMarshaller::ToHolder(const StringsListNative& record, StringsListManaged& holder) const {
     holder.StringsList.reserve(qsizetype(record.StringsList.size()));
     for (const std::wstring& text : record.StringsList)
-        holder.StringsList.append(QString::fromWCharArray(text.c_str(), qsizetype(std::wcslen(text.c_str()))));
+        holder.StringsList.append(
+            QString::fromWCharArray(text.c_str(), qsizetype(std::wcslen(text.c_str()))));
 }
 
 void StringsListMarshaller::ToRecord(const StringsListManaged& holder, StringsListNative& record) const {

@@ -116,23 +116,28 @@ TEST_F(MarshallersTest, EveryRecordRoundTripsThroughItsHolder) {
 }
 
 TEST_F(MarshallersTest, UpdateReplacesListsAndRefusesOtherClasses) {
-    const Marshaller ints = createMarshallerInstance(QStringLiteral("Formbridge!NativeDataMarshallers.IntListMarshaller"));
-    const Marshaller doubles = createMarshallerInstance(QStringLiteral("Formbridge!NativeDataMarshallers.DoubleListMarshaller"));
+    const Marshaller ints =
+        createMarshallerInstance(QStringLiteral("Formbridge!NativeDataMarshallers.IntListMarshaller"));
+    const Marshaller doubles =
+        createMarshallerInstance(QStringLiteral("Formbridge!NativeDataMarshallers.DoubleListMarshaller"));
     ASSERT_TRUE(ints && doubles);
 
     IntegersListManaged holder;
     holder.IntsList = {1, 2, 3};
     IntegersListNative record;
     record.IntsList = {7, 8, 9, 10};
-    EXPECT_TRUE(ints->ConvertToNativeWithUpdate(QVariant::fromValue(holder), static_cast<IDialogControllerData*>(&record)));
+    EXPECT_TRUE(ints->ConvertToNativeWithUpdate(QVariant::fromValue(holder),
+                                                static_cast<IDialogControllerData*>(&record)));
     EXPECT_EQ(record.IntsList, (std::vector<int>{1, 2, 3}));
 
     // A record of another class is left alone; so is a holder of another class.
     DoubleListNative other;
     other.DoubleList = {1.5};
-    EXPECT_FALSE(ints->ConvertToNativeWithUpdate(QVariant::fromValue(holder), static_cast<IDialogControllerData*>(&other)));
+    EXPECT_FALSE(ints->ConvertToNativeWithUpdate(QVariant::fromValue(holder),
+                                                 static_cast<IDialogControllerData*>(&other)));
     EXPECT_EQ(other.DoubleList, (std::vector<double>{1.5}));
-    EXPECT_FALSE(doubles->ConvertToNativeWithUpdate(QVariant::fromValue(holder), static_cast<IDialogControllerData*>(&other)));
+    EXPECT_FALSE(doubles->ConvertToNativeWithUpdate(QVariant::fromValue(holder),
+                                                    static_cast<IDialogControllerData*>(&other)));
     EXPECT_EQ(doubles->ConvertToNative(QVariant::fromValue(holder)), nullptr);
     EXPECT_FALSE(ints->ConvertFromNative(static_cast<const IDialogControllerData*>(&other)).isValid());
     EXPECT_FALSE(ints->ConvertToNativeWithUpdate(QVariant(), static_cast<IDialogControllerData*>(&record)));
@@ -157,7 +162,9 @@ TEST_F(MarshallersTest, AnyHoldingARecordIsRefilledFromTheHolder) {
               (std::vector<double>{3.5}));
     // A value without a marshaller leaves the slot as it was.
     EXPECT_FALSE(setBoostAnyFromDotNetObject(slot, QVariant(42), nullptr));
-    EXPECT_EQ(boost::any_cast<DialogControllerDataWrapper&>(slot).GetData<DoubleListNative>()->DoubleList.size(), 1u);
+    EXPECT_EQ(
+        boost::any_cast<DialogControllerDataWrapper&>(slot).GetData<DoubleListNative>()->DoubleList.size(),
+        1u);
 }
 
 } // namespace
