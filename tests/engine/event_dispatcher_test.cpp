@@ -22,8 +22,10 @@ TEST_F(EventDispatcherTest, HandlersGetRisingIdsAndRunInRegistrationOrderOnTheSa
     dispatcher.FireEvent(Payload(1, seen)); // no handler: nothing happens
     EXPECT_TRUE(seen.empty());
 
-    EXPECT_EQ(dispatcher.Register([](const Payload& p) { boost::get<1>(p).push_back(10 + boost::get<0>(p)); }), 1u);
-    EXPECT_EQ(dispatcher.Register([](const Payload& p) { boost::get<1>(p).push_back(20 + int(boost::get<1>(p).size())); }),
+    EXPECT_EQ(
+        dispatcher.Register([](const Payload& p) { boost::get<1>(p).push_back(10 + boost::get<0>(p)); }), 1u);
+    EXPECT_EQ(dispatcher.Register(
+                  [](const Payload& p) { boost::get<1>(p).push_back(20 + int(boost::get<1>(p).size())); }),
               2u);
     dispatcher.FireEvent(Payload(3, seen));
     // The second handler sees what the first wrote.
@@ -48,7 +50,8 @@ public:
 struct OBJID_TestObject {
     using Interface = ITestObject;
     static const GUID& uuid() {
-        static constexpr GUID id{0x11223344, 0x5566, 0x7788, {0x99, 0xaa, 0xbb, 0xcc, 0xdd, 0xee, 0xff, 0x01}};
+        static constexpr GUID id{
+            0x11223344, 0x5566, 0x7788, {0x99, 0xaa, 0xbb, 0xcc, 0xdd, 0xee, 0xff, 0x01}};
         return id;
     }
 };
@@ -89,7 +92,10 @@ TEST_F(EventDispatcherTest, FactoriesMakeNewObjectsAndTakeThemBackOnce) {
         EXPECT_EQ(b, nullptr);
         EXPECT_EQ(g_destroyed, 2);
 
-        { auto shared = VQ_InterfaceManager::CreateShared<OBJID_TestObject>(); ASSERT_TRUE(shared); }
+        {
+            auto shared = VQ_InterfaceManager::CreateShared<OBJID_TestObject>();
+            ASSERT_TRUE(shared);
+        }
         EXPECT_EQ(g_destroyed, 3);
     }
     // The factory's destruction withdrew the id.

@@ -40,7 +40,8 @@ constexpr wchar_t kSettingsKey[] = L"Software\\Tevrand\\Korvane\\Settings\\Zuvad
 void WriteSetting(const wchar_t* name, win::DWORD value) {
     win::HKEY key = nullptr;
     win::RegCreateKeyW(win::HKEY_CURRENT_USER, kSettingsKey, &key);
-    win::RegSetValueExW(key, name, 0, win::REG_DWORD, reinterpret_cast<const win::BYTE*>(&value), sizeof value);
+    win::RegSetValueExW(key, name, 0, win::REG_DWORD, reinterpret_cast<const win::BYTE*>(&value),
+                        sizeof value);
     win::RegCloseKey(key);
 }
 
@@ -70,7 +71,8 @@ void StartUpWithHostWindow() {
 
     // The theme of the host's style module is merged into the new application.
     CHECK(p, ui::Application::Current() != nullptr);
-    CHECK(p, ui::Application::Current()->GetShutdownMode() == ui::Application::ShutdownMode::OnExplicitShutdown);
+    CHECK(p,
+          ui::Application::Current()->GetShutdownMode() == ui::Application::ShutdownMode::OnExplicitShutdown);
     CHECK(p, ui::Application::Current()->Resources().Find(QStringLiteral("AccentText")).isValid());
 
     // The application-test start-up does nothing after a real one.
@@ -114,7 +116,8 @@ void ApplicationTestMode() {
     // Even a manager made after start-up in this mode keeps a dead channel.
     ZuvaduVadovezer_DeInitFrameworkForApplTest();
     formloom::test::TestHostWindow host;
-    CWPFDialogsManager::instance()->DoCallbackInGuiThread([](void* data) { ++*static_cast<int*>(data); }, &ran);
+    CWPFDialogsManager::instance()->DoCallbackInGuiThread([](void* data) { ++*static_cast<int*>(data); },
+                                                          &ran);
     CHECK(p, ran == 0);
     p.End();
 }
@@ -139,20 +142,21 @@ TEST_F(FrameworkStartupTest, TheSetterCreatesAMissingKeyAndReportsAFailedWrite) 
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     win::SetRegistryRoot(TempPath(QStringLiteral("file/registry")));
-    ExpectWarning(QStringLiteral(".*")); // the writer may say why it failed
     EXPECT_NE(setZuvaduVadovezerDebugIntValue(ZuvaduSetting::WPFFromXAML, 1), 0);
     EXPECT_EQ(getZuvaduVadovezerDebugIntValue(ZuvaduSetting::WPFFromXAML), 0);
     win::SetRegistryRoot(TempPath(QStringLiteral("registry")));
 }
 
 TEST_F(FrameworkStartupTest, PackUrisNameAModuleAndAPathInside) {
-    const auto theme = PackUri::Parse(u"pack://application:,,,/TevKor_StyleKit;component/SnowWhiteStyles/MainDictionary.xaml");
+    const auto theme = PackUri::Parse(
+        u"pack://application:,,,/TevKor_StyleKit;component/SnowWhiteStyles/MainDictionary.xaml");
     ASSERT_TRUE(theme);
     EXPECT_EQ(theme->module, QStringLiteral("TevKor_StyleKit"));
     EXPECT_EQ(theme->path, QStringLiteral("SnowWhiteStyles/MainDictionary.xaml"));
-    for (const char16_t* bad : {u"", u"SnowWhiteStyles/MainDictionary.xaml", u"pack://application:,,,/;component/a.xaml",
-                                u"pack://application:,,,/Kit;component/", u"pack://siteoforigin:,,,/Kit;component/a.xaml",
-                                u"pack://application:,,,/Kit;component/../../etc/a.xaml"})
+    for (const char16_t* bad :
+         {u"", u"SnowWhiteStyles/MainDictionary.xaml", u"pack://application:,,,/;component/a.xaml",
+          u"pack://application:,,,/Kit;component/", u"pack://siteoforigin:,,,/Kit;component/a.xaml",
+          u"pack://application:,,,/Kit;component/../../etc/a.xaml"})
         EXPECT_FALSE(PackUri::Parse(bad)) << QString::fromUtf16(bad).toStdString();
 }
 

@@ -121,41 +121,42 @@ TEST_F(GuiChannelTest, DoCallbackInGuiThreadRunsTheFunctionOrReleasesTheSender) 
 
     // A throwing function is reported on the GUI thread, and its sender comes back.
     ExpectWarning(QStringLiteral("DoCallbackInGuiThread raised an exception: broken"));
-    ASSERT_TRUE(RunOnWorker(
-        [&] { m_manager->DoCallbackInGuiThread([](void*) { throw std::runtime_error("broken"); }, nullptr); }));
+    ASSERT_TRUE(RunOnWorker([&] {
+        m_manager->DoCallbackInGuiThread([](void*) { throw std::runtime_error("broken"); }, nullptr);
+    }));
     EXPECT_TRUE(m_manager->IsKorvaneCloseAllowedByDFW());
 }
 
 TEST_F(GuiChannelTest, OverlappingCallbacksKeepClosingDisallowedUntilTheLastEnds) {
-    struct Long {
-        std::atomic<bool> running{false};
-        std::atomic<bool> release{false};
-    } longCall;
+    struct Overlap {
+        CWPFDialogsManager* manager;
+        std::atomic<bool> firstRunning{false};
+        std::atomic<bool> secondDone{false};
+        bool closeAllowedAfterSecond = true;
+    } overlap{m_manager};
     std::atomic<bool> firstDone{false};
     std::thread first([&] {
         m_manager->DoCallbackInGuiThread(
             [](void* data) {
-                auto* l = static_cast<Long*>(data);
-                l->running = true;
+                auto* o = static_cast<Overlap*>(data);
+                o->firstRunning = true;
                 // Pumps like a modal dialog, so the second call is handled meanwhile.
-                WaitFor([l] { return l->release.load(); }, 10000);
+                WaitFor([o] { return o->secondDone.load(); });
+                o->closeAllowedAfterSecond = o->manager->IsKorvaneCloseAllowedByDFW();
             },
-            &longCall);
+            &overlap);
         firstDone = true;
     });
-    ASSERT_TRUE(WaitFor([&] { return longCall.running.load(); }));
-    // The second call is sent from the GUI thread's own nested loop; run it on a worker.
-    std::atomic<bool> secondDone{false};
     std::thread second([&] {
+        while (!overlap.firstRunning)
+            std::this_thread::yield();
         m_manager->DoCallbackInGuiThread([](void*) {}, nullptr);
-        secondDone = true;
+        overlap.secondDone = true;
     });
-    EXPECT_TRUE(WaitFor([&] { return secondDone.load(); }));
-    second.join();
-    EXPECT_FALSE(m_manager->IsKorvaneCloseAllowedByDFW());
-    longCall.release = true;
     EXPECT_TRUE(WaitFor([&] { return firstDone.load(); }));
     first.join();
+    second.join();
+    EXPECT_FALSE(overlap.closeAllowedAfterSecond);
     EXPECT_TRUE(m_manager->IsKorvaneCloseAllowedByDFW());
 }
 

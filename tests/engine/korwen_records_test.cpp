@@ -18,7 +18,8 @@ TEST_F(KorwenRecordsTest, MaskIdsAreValidWithGroupAndNumberAndOrderedOverTheThre
     struct Case {
         WpfDialogID a, b;
     };
-    for (const Case& c : {Case{{19, 1, 9}, {19, 2, 1}}, Case{{19, -1, -1}, {19, 0, 0}}, Case{{19, 9, 9}, {23, 0, 0}}}) {
+    for (const Case& c :
+         {Case{{19, 1, 9}, {19, 2, 1}}, Case{{19, -1, -1}, {19, 0, 0}}, Case{{19, 9, 9}, {23, 0, 0}}}) {
         EXPECT_TRUE(c.a < c.b);
         EXPECT_FALSE(c.b < c.a);
     }

@@ -18,7 +18,8 @@ struct TestHostWindow {
         hwnd = win::CreateNativeWindow(QStringLiteral("TestHostMainWindow"), QStringLiteral("host"), nullptr,
                                        [this](win::HWND h, win::UINT message, win::WPARAM w, win::LPARAM l) {
                                            if (message == win::WM_COPYDATA) {
-                                               const auto* data = reinterpret_cast<const win::COPYDATASTRUCT*>(l);
+                                               const auto* data =
+                                                   reinterpret_cast<const win::COPYDATASTRUCT*>(l);
                                                if (TevKor_GuiSends::ExecuteTaskMessage(data))
                                                    ++executed;
                                                return win::LRESULT(0);
