@@ -5,6 +5,8 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QMetaObject;
 class QObject;
@@ -42,6 +44,15 @@ public:
     static const TypeInfo* Find(const QMetaObject* meta);
     // Removes every type a module registered (when it unloads).
     static void RemoveModule(const QString& module);
+
+    // Every type a module registered, in no particular order.
+    static std::vector<const TypeInfo*> OfModule(const QString& module);
+    // Creates a type by full name with its registered factory. Null when the name is unknown or the type
+    // cannot be created by name; the caller owns the result.
+    static std::unique_ptr<QObject> Create(const QString& fullName);
+    // Whether objects of `type` may stand where `base` is expected: the same class or a subclass. False when
+    // either is null.
+    static bool IsAssignableTo(const QMetaObject* type, const QMetaObject* base);
 };
 
 } // namespace runtime
