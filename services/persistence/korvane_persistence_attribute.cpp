@@ -1,10 +1,7 @@
 #include "services/persistence/korvane_persistence_attribute.h"
 #include "services/persistence/i_korvane_persistent_control.h"
 
-#include <QMetaClassInfo>
-#include <QMetaObject>
-
-#include <cstring>
+#include "platform/runtime/class_attributes.h"
 
 namespace WpfGuiPersistence {
 
@@ -12,13 +9,9 @@ IKorvanePersistentControl::~IKorvanePersistentControl() = default;
 
 std::vector<KorvanePersistenceAttribute> KorvanePersistenceAttribute::Of(const QMetaObject* type) {
     std::vector<KorvanePersistenceAttribute> result;
-    if (!type)
-        return result;
-    for (int i = type->classInfoOffset(); i < type->classInfoCount(); ++i) {
-        const QMetaClassInfo info = type->classInfo(i);
-        if (std::strcmp(info.name(), "KorvanePersistence") != 0)
-            continue;
-        const QString value = QString::fromUtf8(info.value());
+    const QStringList values =
+        runtime::ClassAttributes::Values(type, u"KorvanePersistence", runtime::AttributeLookup::Own);
+    for (const QString& value : values) {
         const qsizetype colon = value.lastIndexOf(QLatin1Char(':'));
         if (colon <= 0)
             continue;
