@@ -8,7 +8,7 @@ namespace KorvaneWpfControls {
 IWpfControlInitObjectConsumer::~IWpfControlInitObjectConsumer() = default;
 
 std::optional<int> RequiresResourcesAttribute::NeedsOf(const QMetaObject* type) {
-    const auto flags = runtime::ClassAttributes::Flags(type, QLatin1StringView(Name));
+    const auto flags = runtime::ClassAttributes::Flags(type, u"RequiresResources");
     if (!flags)
         return std::nullopt;
     return int(*flags);

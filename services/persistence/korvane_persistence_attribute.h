@@ -12,7 +12,8 @@ class QMetaObject;
 // Declares one persistent property of a control class, in the class body after Q_OBJECT:
 //   KORVANE_PERSISTENCE("Items", "QStringList")
 // The type is a Qt meta-type name. Several may stand in one class; only the class's own count.
-#define KORVANE_PERSISTENCE(propertyUid, propertyType) Q_CLASSINFO("KorvanePersistence", propertyUid ":" propertyType)
+#define KORVANE_PERSISTENCE(propertyUid, propertyType)                                                       \
+    Q_CLASSINFO("KorvanePersistence", propertyUid ":" propertyType)
 
 namespace WpfGuiPersistence {
 

@@ -44,7 +44,8 @@ bool PersistenceRules::IsSafeContainerUid(const QString& containerUid) {
     return !containerUid.isEmpty() && std::all_of(parts.begin(), parts.end(), IsSafePart);
 }
 
-QString PersistenceRules::FilePath(const QString& root, const QString& subfolder, const QString& containerUid) {
+QString PersistenceRules::FilePath(const QString& root, const QString& subfolder,
+                                   const QString& containerUid) {
     if (root.isEmpty() || !IsSafeContainerUid(containerUid))
         return {};
     return QStringLiteral("%1%2\\%3.xml").arg(root, subfolder, containerUid);
@@ -52,8 +53,8 @@ QString PersistenceRules::FilePath(const QString& root, const QString& subfolder
 
 bool PersistenceRules::IsPlacementValid(const WindowSetting& stored, double currentDpi) {
     // The DPI must match exactly: a file saved at another DPI keeps its control states but not its place.
-    return IsUsable(stored.Left) && IsUsable(stored.Top) && IsUsable(stored.Width) && IsUsable(stored.Height) &&
-           stored.Dpi == currentDpi;
+    return IsUsable(stored.Left) && IsUsable(stored.Top) && IsUsable(stored.Width) &&
+           IsUsable(stored.Height) && stored.Dpi == currentDpi;
 }
 
 void PersistenceRules::Merge(WindowSetting& stored, WindowSetting&& loading) {
@@ -80,14 +81,18 @@ void PersistenceRules::Prune(WindowSetting& setting) {
         auto& controls = setting.ControlSettings;
         const auto before = controls.size();
         controls.erase(std::remove_if(controls.begin(), controls.end(),
-                                      [](const ControlSetting& c) { return !c.controlInstance || c.PropertySettings.empty(); }),
+                                      [](const ControlSetting& c) {
+                                          return !c.controlInstance || c.PropertySettings.empty();
+                                      }),
                        controls.end());
         removed = controls.size() != before;
         for (ControlSetting& c : controls) {
             auto& props = c.PropertySettings;
             const auto count = props.size();
             props.erase(std::remove_if(props.begin(), props.end(),
-                                       [](const PropertySetting& p) { return !p.PropertyDataTypeInControlClass.isValid(); }),
+                                       [](const PropertySetting& p) {
+                                           return !p.PropertyDataTypeInControlClass.isValid();
+                                       }),
                         props.end());
             removed = removed || props.size() != count;
         }

@@ -64,7 +64,8 @@ void ExpectSample(const WindowSetting& s) {
     ASSERT_EQ(s.ControlSettings.size(), 4u);
     const auto& items = s.ControlSettings[0].PropertySettings.at(0);
     EXPECT_EQ(items.PropertyUid, u"Items");
-    EXPECT_EQ(items.PropertyValue.toStringList(), (QStringList{QStringLiteral("Außenwand"), QStringLiteral("a < b & c"), QString()}));
+    EXPECT_EQ(items.PropertyValue.toStringList(),
+              (QStringList{QStringLiteral("Außenwand"), QStringLiteral("a < b & c"), QString()}));
     EXPECT_EQ(s.ControlSettings[1].PropertySettings.at(0).PropertyValue.metaType(),
               QMetaType::fromType<int>());
     EXPECT_EQ(s.ControlSettings[1].PropertySettings.at(0).PropertyValue.toInt(), 7);
