@@ -165,6 +165,8 @@ void KorvaneStandardDialogBar::ButtonPlaceholder::Take(std::unique_ptr<QAbstract
     m_button = button.release();
     m_button->setParent(this);
     m_layout->addWidget(m_button);
+    if (auto* element = ui::FrameworkElement::From(m_button))
+        AddLogicalChild(*element);
     m_button->hide(); // collapsed until its Has_ property shows it
     m_bar.UpdateTabOrder();
 }
@@ -232,6 +234,7 @@ KorvaneStandardDialogBar::KorvaneStandardDialogBar(QWidget* parent)
                 continue; // 147 has no button type and is never shown
             auto* placeholder = new ButtonPlaceholder(record, side, *this);
             list.push_back(placeholder);
+            AddLogicalChild(*placeholder);
             // A later placeholder of a type replaces an earlier one (133 stands left and right).
             d->byType[BT(record.id)] = placeholder;
             d->layout->addWidget(placeholder);

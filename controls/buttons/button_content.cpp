@@ -2,6 +2,8 @@
 
 #include "services/localization/localize_extension.h"
 
+#include "platform/ui/framework_element.h"
+
 #include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -26,8 +28,12 @@ QHBoxLayout* ContentLayout(QAbstractButton& button) {
 } // namespace
 
 void SetButtonContentWidget(QAbstractButton& button, std::unique_ptr<QWidget> content, int padding) {
-    if (QWidget* old = ButtonContentWidget(button))
+    ui::FrameworkElement* owner = ui::FrameworkElement::From(&button);
+    if (QWidget* old = ButtonContentWidget(button)) {
+        if (auto* element = ui::FrameworkElement::From(old); element && owner)
+            owner->RemoveLogicalChild(*element);
         delete old;
+    }
     QHBoxLayout* layout = ContentLayout(button);
     layout->setContentsMargins(padding, padding, padding, padding);
     if (!content) {
@@ -38,6 +44,9 @@ void SetButtonContentWidget(QAbstractButton& button, std::unique_ptr<QWidget> co
     // The button takes the clicks; its content only shows.
     content->setAttribute(Qt::WA_TransparentForMouseEvents);
     content->setFocusPolicy(Qt::NoFocus);
+    // The content belongs to the button's logical tree, so it finds the button's legacy identity.
+    if (auto* element = ui::FrameworkElement::From(content.get()); element && owner)
+        owner->AddLogicalChild(*element);
     layout->addWidget(content.release());
     button.updateGeometry();
 }
