@@ -411,6 +411,15 @@ bool KorvaneStandardDialogBar::IsButtonPlaceholder(const QObject* element) {
     return dynamic_cast<const ButtonPlaceholder*>(element) != nullptr;
 }
 
+bool KorvaneStandardDialogBar::ShouldSerializeProperty(const ui::DependencyProperty& property) const {
+    if (&property == &FocusableProperty)
+        return false;
+    for (const auto& [type, has] : g_has.byType)
+        if (has == &property)
+            return GetValue(*has);
+    return HasLocalValue(property);
+}
+
 bool KorvaneStandardDialogBar::DrawItem(win::HDC, int, int, KorvaneImage*) {
     return false;
 }

@@ -70,6 +70,11 @@ public:
     QString GetText() const;
     int GetKorvaneType() const { return KorvaneTypeButton; }
 
+    // What an exported mask writes: never the frame-button kind, other properties when set.
+    bool ShouldSerializeProperty(const ui::DependencyProperty& property) const {
+        return &property != &UsedAsFrameButtonProperty && HasLocalValue(property);
+    }
+
     QSize sizeHint() const override;
 
 protected:

@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QThread>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -231,8 +232,17 @@ void KorvaneImage::RebuildOwnerDrawn() {
 }
 
 int KorvaneImage::Paint(win::HDC dc, int pixelWidth, int pixelHeight) {
-    if (auto* drawer = GetValue(ImageDrawerProperty))
-        return drawer->DrawItem(dc, pixelWidth, pixelHeight, this) ? 1 : 0;
+    if (auto* drawer = GetValue(ImageDrawerProperty)) {
+        const bool painted = drawer->DrawItem(dc, pixelWidth, pixelHeight, this);
+        if (painted && !isEnabled() && drawer->WantsDisabledEffect()) {
+            // A one-pixel border stays as drawn.
+            const QColor grey = palette().color(QPalette::Disabled, QPalette::Text);
+            ApplyDisabledEffect(
+                dc, win::RECT{1, 1, pixelWidth - 1, pixelHeight - 1},
+                win::RGB(win::BYTE(grey.red()), win::BYTE(grey.green()), win::BYTE(grey.blue())));
+        }
+        return painted ? 1 : 0;
+    }
     if (CWPFWindowHelper::instance().GetTopWindow()) {
         TimedSection timed(NativeDrawSection);
         int ablauf = TevMaskeControlIdentity::GetAblaufNum(this);
@@ -314,12 +324,59 @@ bool KorvaneImage::InitialiseImageData(void*) {
     return false;
 }
 
+bool KorvaneImage::createSpaceOfRawData(KORWEN_RawData*& record) {
+    record = new KORWEN_RawData;
+    return true;
+}
+
+void KorvaneImage::deleteSpaceOfRawData(KORWEN_RawData*& record) {
+    delete record;
+    record = nullptr;
+}
+
+bool KorvaneImage::CorretPrescribedRatio(double width, double height) {
+    if (!IsSet(width) || !IsSet(height) || width <= 0 || height <= 0)
+        return false;
+    // Sizes this small count as unset.
+    constexpr double SmallestSize = 0.1;
+    // Ratios closer than this share of the smaller one count as equal.
+    constexpr double RatioTolerance = 0.05;
+    double w = GetValue(WidthProperty), h = GetValue(HeightProperty);
+    if (!IsSet(w) || w < SmallestSize)
+        w = width;
+    if (!IsSet(h) || h < SmallestSize)
+        h = height;
+    const double own = w / h, given = width / height;
+    bool corrected = false;
+    if (std::abs(own - given) > RatioTolerance * std::min(own, given)) {
+        if (height > width)
+            w = h * given;
+        else
+            h = w / given;
+        corrected = true;
+    }
+    SetValue(WidthProperty, w);
+    SetValue(HeightProperty, h);
+    return corrected;
+}
+
+bool KorvaneImage::ShouldSerializeProperty(const ui::DependencyProperty& property) const {
+    if (&property == &SourceProperty)
+        return m_vector != nullptr;
+    if (&property == &TevBitmapIdProperty)
+        return true;
+    if (&property == &ImageDrawerProperty)
+        return false;
+    return HasLocalValue(property);
+}
+
 bool KorvaneImage::LoadRasterFile(const QString& path) {
     if (!Picture().isNull())
         return true;
     const QImage file(path);
     if (file.isNull())
         return false;
+    CorretPrescribedRatio(file.width(), file.height());
     SetValue(StretchProperty, Stretch::Uniform);
     SetValue(SourceProperty, file);
     return true;

@@ -76,6 +76,15 @@ public:
     bool RefreshBinaryDates(const KORWEN_RawData* record);
     // Gives the record a copy of the stored bytes; false for a null record or no stored bytes.
     bool AccessBinaryDates(KORWEN_RawData* record) const;
+    // A raw-data record of no bytes for native code, and its release (the pointer becomes null).
+    static bool createSpaceOfRawData(KORWEN_RawData*& record);
+    static void deleteSpaceOfRawData(KORWEN_RawData*& record);
+    // Gives the image the side ratio of a picture of `width` x `height`, keeping its height when the
+    // picture is taller than wide and its width otherwise; true when it changed.
+    bool CorretPrescribedRatio(double width, double height);
+    // Which properties an exported mask writes: the source only for a vector drawing, the icon number
+    // always, the drawer never.
+    bool ShouldSerializeProperty(const ui::DependencyProperty& property) const;
     // Checks the file and generated-image settings and loads what they name. Throws
     // runtime::NotSupportedException for none or both; false when the file is missing.
     bool InitialiseImageData(void* arrayData);

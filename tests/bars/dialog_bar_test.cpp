@@ -7,6 +7,7 @@
 #include "services/utilities/key_behaviours.h"
 #include "tests/controls/fake_mask_window.h"
 
+#include "platform/markup/xaml_reader.h"
 #include "platform/ui/stack_panel.h"
 #include "platform/ui/text_box.h"
 
@@ -205,6 +206,25 @@ TEST_F(DialogBarTest, UserDefinedOkTextAppliesOnlyWhileOkIsShown) {
     EXPECT_EQ(bar.Button(T::eOK_BUTTON)->text(), QStringLiteral("&OK"));
     bar.SetValue(KorvaneStandardDialogBar::UserDefinedTextID_OK_BUTTONProperty, 1400544);
     EXPECT_EQ(bar.Button(T::eOK_BUTTON)->text(), QStringLiteral("&Print"));
+}
+
+TEST_F(DialogBarTest, XamlNamesTheShownButtonsAndTheExportWritesOnlyThose) {
+    std::unique_ptr<QObject> loaded(markup::XamlReader::Load(QStringLiteral(
+        R"(<KorvaneStandardDialogBar xmlns="http://schemas.formloom.org/controls" Has_OK_BUTTON="True"
+              Has_HELP_TEXT_BUTTON="True" GapBetweenIconButtons="4"/>)")));
+    auto* bar = qobject_cast<KorvaneStandardDialogBar*>(loaded.get());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->HasButton(T::eOK_BUTTON));
+    EXPECT_FALSE(bar->Placeholder(T::eHELP_TEXT_BUTTON)->Created()->isHidden());
+    EXPECT_EQ(bar->Button(T::eHELP_TEXT_BUTTON)->text(), QStringLiteral("&Help"));
+
+    bar->SetHasButtonId(T::eHELP_TEXT_BUTTON, false);
+    EXPECT_TRUE(bar->ShouldSerializeProperty(*KorvaneStandardDialogBar::HasProperty(T::eOK_BUTTON)));
+    EXPECT_FALSE(bar->ShouldSerializeProperty(*KorvaneStandardDialogBar::HasProperty(T::eHELP_TEXT_BUTTON)));
+    EXPECT_FALSE(bar->ShouldSerializeProperty(*KorvaneStandardDialogBar::HasProperty(T::eAPPLY_BUTTON)));
+    EXPECT_FALSE(bar->ShouldSerializeProperty(ui::FrameworkElement::FocusableProperty));
+    EXPECT_TRUE(bar->ShouldSerializeProperty(KorvaneStandardDialogBar::GapBetweenIconButtonsProperty));
+    EXPECT_FALSE(KorvaneStandardDialogBar::ShouldSerializeContent());
 }
 
 } // namespace

@@ -229,6 +229,51 @@ TEST_F(PicturesTest, BinaryDataTravelsAsBase64AndIsFreedWhenTheDialogCloses) {
     EXPECT_FALSE(image.AccessBinaryDates(&out));
 }
 
+// A resource preview asks for the disabled look.
+class GreyingDrawer : public HalfRedDrawer {
+public:
+    bool WantsDisabledEffect() const override { return true; }
+};
+
+TEST_F(PicturesTest, DisabledResourcePreviewIsGreyedInACheckerboardInsideItsBorder) {
+    GreyingDrawer drawer;
+    KorvaneImage image;
+    image.resize(8, 6);
+    image.setEnabled(false);
+    image.SetValue(KorvaneImage::ImageDrawerProperty,
+                   static_cast<WpfGuiHelpers::IKorvaneImageDrawer*>(&drawer));
+    const QImage picture = PictureOf(image);
+    const QRgb red = qRgba(255, 0, 0, 255);
+    const QColor grey = image.palette().color(QPalette::Disabled, QPalette::Text);
+    EXPECT_EQ(picture.pixel(0, 0), red); // the border stays
+    EXPECT_EQ(picture.pixel(2, 2), qRgba(grey.red(), grey.green(), grey.blue(), 255));
+    EXPECT_EQ(picture.pixel(1, 2), red);
+    EXPECT_EQ(qAlpha(picture.pixel(7, 3)), 0); // the border of the key-coloured half stays transparent
+    image.SetValue(KorvaneImage::ImageDrawerProperty,
+                   static_cast<WpfGuiHelpers::IKorvaneImageDrawer*>(nullptr));
+}
+
+TEST_F(PicturesTest, RatioCorrectionKeepsTheLongerSideOfThePicture) {
+    KorvaneImage wide;
+    wide.SetValue(KorvaneImage::WidthProperty, 100.0);
+    wide.SetValue(KorvaneImage::HeightProperty, 100.0);
+    EXPECT_TRUE(wide.CorretPrescribedRatio(200, 100)); // wider than tall: the width stays
+    EXPECT_EQ(wide.GetValue(KorvaneImage::HeightProperty), 50.0);
+    EXPECT_FALSE(wide.CorretPrescribedRatio(204, 100)); // within 5 %
+    KorvaneImage tall;
+    tall.SetValue(KorvaneImage::HeightProperty, 60.0);
+    EXPECT_TRUE(tall.CorretPrescribedRatio(30, 90)); // unset width taken, then the height stays
+    EXPECT_EQ(tall.GetValue(KorvaneImage::WidthProperty), 20.0);
+    EXPECT_FALSE(tall.CorretPrescribedRatio(0, 90));
+
+    KORWEN_RawData* record = nullptr;
+    EXPECT_TRUE(KorvaneImage::createSpaceOfRawData(record));
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->GetRawDataLength(), 0u);
+    KorvaneImage::deleteSpaceOfRawData(record);
+    EXPECT_EQ(record, nullptr);
+}
+
 } // namespace
 
 } // namespace KorvaneWpfControls
