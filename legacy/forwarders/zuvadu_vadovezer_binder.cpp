@@ -10,6 +10,9 @@
 
 namespace {
 
+// The debug line of each library load: its file name, then "successful" or "failed".
+constexpr char LoadLine[] = "Loading '%s' from default location: %s";
+
 // The exports, one cache slot each.
 enum Export : std::size_t {
     CreateExportInstance,

@@ -3,6 +3,7 @@
 #include "platform/runtime/exceptions.h"
 
 #include "tests/fixture/test_fixture.h"
+#include "tests/legacy/legacy_test_support.h"
 
 namespace {
 
@@ -212,6 +213,36 @@ TEST_F(ControlPropertyTest, InitialiseAnalysesAFormatTextThroughTheHost) {
     EXPECT_FALSE(bad.GetValue(CP::IsInitializedProperty));
     EXPECT_FALSE(bad.UpdatePropertyOfControl(nullptr, 1, 1, 0x10));
     EXPECT_FALSE(bad.IsInputBoxOn());
+}
+
+} // namespace
+
+namespace {
+
+class ControlPropertyValueTest : public formloom::test::FormloomTest {};
+
+TEST_F(ControlPropertyValueTest, ValuesAndTextsFollowTheModelsFormat) {
+    ScopedKorvaneRunning running;
+    ControlProperty model;
+    ASSERT_TRUE(model.Initialise(L"F10.3", 1, 1, 0x10));
+    bool ok = false;
+    EXPECT_EQ(model.GetStringFromVariable(2.5, true, 0, nullptr), QStringLiteral("2.500"));
+    EXPECT_EQ(model.GetVariableFromString(QStringLiteral("4*2.5"), true, ok), 10.0);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(model.GetVariableFromString(QStringLiteral("wall"), true, ok), 0.0);
+    EXPECT_FALSE(ok);
+
+    ControlProperty area;
+    ASSERT_TRUE(area.Initialise(L"G8.0;AT=110", 1, 1, 0));
+    int precision = -1;
+    EXPECT_EQ(area.GetPrecisionInRuntime(QStringLiteral("G8.0"), precision, false), QStringLiteral("G8.2"));
+    EXPECT_EQ(precision, 2);
+    area.SetValue(CP::ImperialPrecisionProperty, 1);
+    EXPECT_EQ(area.GetPrecisionInRuntime(QStringLiteral("G8.0"), precision, true), QStringLiteral("G8.0"));
+    EXPECT_EQ(precision, 1);
+
+    ControlProperty undefined;
+    EXPECT_THROW(undefined.GetStringFromVariable(1.0, false, 0, nullptr), runtime::NotSupportedException);
 }
 
 } // namespace
