@@ -89,3 +89,8 @@ void ZuvaduVadovezer_ApplTest::InitFrameworkForApplTest() {
 void ZuvaduVadovezer_ApplTest::DeInitFrameworkForApplTest() {
     ZuvaduVadovezer_DeInitFrameworkForApplTest();
 }
+
+int IsDispatcherProcessingEnabled() {
+    // The platform's dispatcher never suspends its processing: a nested frame is always accepted.
+    return 1;
+}
