@@ -1,0 +1,180 @@
+#pragma once
+
+#include "engine/startup/channel_events.h"
+#include "engine/startup/cwpf_dialogs_manager_callbacking.h"
+#include "include/formloom/formloom_export.h"
+#include "include/formloom/guid.h"
+#include "include/formloom/wpf_dialog_factory.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+// The dialog manager: the process's one backend of the dialog factory and of the legacy mask API. Every
+// operation that touches windows crosses to the GUI thread through the channel events; the handlers of those
+// events, and the factory operations of the rooms above, are installed as hooks (Hooks below) by the rooms
+// that implement them, so this room knows nothing of windows or controllers.
+class FORMLOOM_EXPORT CWPFDialogsManager : public ITevWpfDialogFactory {
+public:
+    // The handler of channel event N, run on the GUI thread.
+    template <unsigned N>
+    using EventHook = std::function<void(CWPFDialogsManager& manager, const ChannelPayload<N>& payload)>;
+
+    // Factory operations implemented above this room. An empty hook gives the neutral answer noted.
+    struct FactoryHooks {
+        // Slots 2 and 4 (by names): default fires event 1 directly. A hook may wrap the firing, e.g. in a
+        // document guard, and calls manager.FireCreateByNames.
+        std::function<IKorvaneWpfDialogNativeController*(CWPFDialogsManager&, const wchar_t*, const wchar_t*)>
+            CreateByNames;
+        std::function<bool()> IsAnyWpfDialogActive;                        // false
+        std::function<bool()> IsAnyWpfDialogCreated;                       // false
+        std::function<bool()> IsWpfInModalState;                           // false
+        std::function<bool(unsigned int)> GetActiveDialogWantsKeyboardMsg; // true
+        std::function<bool()> AnyWpfControlWantsKeyMsgs;                   // false
+        std::function<CommonControlsInitInfoNative*(const CRUX_DocumentWrapper&)>
+            CreateInitInfoFromRUXDocument;
+        std::function<void(void (*)(const wchar_t*), IKorvaneWpfDialogNativeController*, bool)>
+            DoOldDialogCallbackInWorkerThread; // nothing
+        std::function<void(boost::function<void(std::wstring)>, IKorvaneWpfDialogNativeController*, bool)>
+            DoOldDialogCallbackInWorkerThreadFunction; // nothing
+        // Start-up steps of the rooms above: the framework services object and the keyboard-focus tracker.
+        std::function<void()> InstallFrameworkServices;
+        std::function<void()> InitializeKeyboardFocusTracker;
+        // Called at the end of every manager's construction, on the thread that creates it.
+        std::function<void(CWPFDialogsManager&)> Constructed;
+    };
+
+    // Installs the GUI-thread handler of channel event N (0 to 10, 12; event 11 is the manager's own) and
+    // returns the one it replaces. Install at load time or on the GUI thread; every manager runs the hook
+    // installed when the event arrives.
+    template <unsigned N> static EventHook<N> InstallEventHandler(EventHook<N> hook) {
+        std::swap(std::get<N>(EventHooks()), hook);
+        return hook;
+    }
+    // The factory hooks, to be filled at load time.
+    static FactoryHooks& Hooks();
+
+    // The singleton, constructed on first call. Its channel targets the main window stored at that moment.
+    static CWPFDialogsManager* instance();
+    // Application tests only: destroys the singleton when the test switch is on (creating it first when
+    // missing). A later instance() creates a new one.
+    static void deleteInstance();
+
+    CWPFDialogsManager(const CWPFDialogsManager&) = delete;
+    CWPFDialogsManager& operator=(const CWPFDialogsManager&) = delete;
+    ~CWPFDialogsManager() override;
+
+    // --- ITevWpfDialogFactory
+    bool RegisterWpfDialog(const GUID& dialog, const wchar_t* assembly, const wchar_t* className) override;
+    IKorvaneWpfDialogNativeController* CreateWpfDialog(const wchar_t* assembly,
+                                                       const wchar_t* className) override;
+    IKorvaneWpfDialogNativeController* CreateWpfDialog(const GUID& dialog) override;
+    IKorvaneWpfDialogNativeController* CreateWpfPalette(const wchar_t* assembly,
+                                                        const wchar_t* className) override;
+    IKorvaneWpfDialogNativeController* CreateWpfPalette(const GUID& palette) override;
+    IKorvaneWpfDialogNativeController* GetWeakControllerForTopDialog() override;
+    bool IsAnyWpfDialogActive() const override;
+    bool IsAnyWpfDialogCreated() const override;
+    bool IsWpfInModalState() const override;
+    bool GetActiveDialogWantsKeyboardMsg(unsigned int virtualKey) override;
+    bool AnyWpfControlWantsKeyMsgs() const override;
+    bool IsMFCConversionToWPFTurnedOn() const override;
+    bool IsWinFormsConversionToWPFTurnedOn() const override;
+    CommonControlsInitInfoNative*
+    CreateInitInfoFromRUXDocument(const CRUX_DocumentWrapper& document) const override;
+    void DoOldDialogCallbackInWorkerThread(void (*handler)(const wchar_t*),
+                                           IKorvaneWpfDialogNativeController* controller,
+                                           bool lockDocumentArrays) override;
+    void DoOldDialogCallbackInWorkerThread(boost::function<void(std::wstring)> handler,
+                                           IKorvaneWpfDialogNativeController* controller,
+                                           bool lockDocumentArrays) override;
+    void DoCallbackInGuiThread(void (*callback)(void*), void* data) override;
+    bool IsKorvaneCloseAllowedByDFW() const override;
+    void PerfCounter_Start(const wchar_t* section, bool distributed) const override;
+    void PerfCounter_Stop(const wchar_t* section, bool distributed) const override;
+    HWND GetMainAppHwnd() const override;
+
+    // --- Channel firing operations (any thread). Each sets its output to the neutral value, fires, and
+    // returns what the GUI thread wrote; without a main window the neutral value.
+    // Event 1 with the names; the default body of the by-name creation.
+    IKorvaneWpfDialogNativeController* FireCreateByNames(const wchar_t* assembly, const wchar_t* className);
+    // Event 3 with the mask's context.
+    void FireCreateAddedMaske(int width, int height, const wchar_t* title, int titleTextId, double* settings,
+                              int documentId, void* arrayData, void* redrawCallback);
+    // Event 4: a new item record owned by the caller, or null.
+    KORWEN_DlgItemTemplate* GetStateItemKorWenDialog(int ablauf, int bereich, int stateType);
+    // Event 5: 0.0 when not answered.
+    double GetItemValueKorWenDialog(int ablauf, int bereich, int valueType);
+    // Event 6: `text` keeps what the caller passed when not answered.
+    void GetItemTextKorWenDialog(int ablauf, int bereich, int textType, std::wstring& text);
+    // Event 7: 0 when not answered.
+    int GetDboxIndexKorWenDialog(int ablauf, int bereich, int status, int number);
+    // Event 8: 0 when not answered.
+    int SendMessageToKorWenDialog(int ablauf, int bereich, int message, int parameter);
+    // Event 9: true when not answered.
+    bool IsMainDialogArrayResourceUsed(int datei, int tb, int folge);
+    // Event 10: both keep what the caller passed when there is no mask window.
+    void GetTopTevMaskeIDs(int& tb, int& folge);
+    // Event 12: `fileName` keeps what the caller passed when not answered.
+    void GetXamlFilePathKorWenDialog(int datei, int tb, int folge, std::wstring& fileName);
+
+    // --- State
+    // True after start-up with a main window, and in application-test mode.
+    bool IsKorvaneRunning() const;
+    void SwitchOnMaskForApplicationTest();
+    bool IsMaskForApplicationTestOn() const;
+    // The GUI thread id stored at start-up.
+    std::uint32_t GetMainGuiThreadId() const;
+    // The (assembly, class) registered for a GUID, if any.
+    std::optional<std::pair<std::wstring, std::wstring>> FindRegisteredDialog(const GUID& dialog) const;
+    // The channel, for tests and for rooms that fire events themselves.
+    const CWPFDialogsManagerCallbacking& Callbacking() const;
+
+    // Times a block: slot 19 of the singleton on construction, slot 20 on destruction.
+    class FORMLOOM_EXPORT PerfCountForBlock {
+    public:
+        PerfCountForBlock(const wchar_t* section, bool distributed);
+        ~PerfCountForBlock();
+        PerfCountForBlock(const PerfCountForBlock&) = delete;
+        PerfCountForBlock& operator=(const PerfCountForBlock&) = delete;
+
+    private:
+        const wchar_t* m_section;
+        bool m_distributed;
+    };
+
+    // --- GUI-thread handlers of the channel events; each runs the installed hook, if any.
+    void eCreateWpfDialog_callback(ChannelPayload<0> payload);
+    void eCreateWpfDialog_Direct_callback(ChannelPayload<1> payload);
+    void eGetWeakControllerForTopDialog_callback(ChannelPayload<2> payload);
+    void eCreateAddedMaske_callback(ChannelPayload<3> payload);
+    void eGetItemState_callback(ChannelPayload<4> payload);
+    void eGetItemValue_callback(ChannelPayload<5> payload);
+    void eGetItemText_callback(ChannelPayload<6> payload);
+    void eGetItemIndex_callback(ChannelPayload<7> payload);
+    void eSendMessage_callback(ChannelPayload<8> payload);
+    void eIsMainDialogResourceUsed_callback(ChannelPayload<9> payload);
+    void eGetTopTevMaskeIDs_callback(ChannelPayload<10> payload);
+    void eDoCallbackInGuiThread_callback(ChannelPayload<11> payload);
+    void eGetXamlFilePath_callback(ChannelPayload<12> payload);
+
+private:
+    CWPFDialogsManager();
+
+    template <unsigned N> void RunHook(const ChannelPayload<N>& payload) {
+        if (const auto& hook = std::get<N>(EventHooks()))
+            hook(*this, payload);
+    }
+    template <class Sequence> struct HooksOf;
+    template <unsigned... N> struct HooksOf<std::integer_sequence<unsigned, N...>> {
+        using type = std::tuple<EventHook<N>...>;
+    };
+    using EventHookTable = typename HooksOf<std::make_integer_sequence<unsigned, kChannelEventCount>>::type;
+    static EventHookTable& EventHooks();
+
+    struct Private;
+    std::unique_ptr<Private> d;
+};
