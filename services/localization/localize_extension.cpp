@@ -1,6 +1,7 @@
 #include "services/localization/localize_extension.h"
 #include "include/tevkor/general_utils.h"
 #include "platform/runtime/exceptions.h"
+#include "platform/ui/label.h"
 #include "services/localization/host_text_lookup.h"
 #include "services/localization/text_rules.h"
 
@@ -55,6 +56,10 @@ QString LocalizeExtension::ProvideValue(const void* serviceProvider) const {
     if (text.contains(WideEscape))
         text = DecodeWideEscapes(text);
     return TextRules::CheckAndPreserveUnderscores(text);
+}
+
+std::unique_ptr<ui::Label> LocalizeExtension::ProvideContentPresenter() const {
+    return std::make_unique<ui::Label>(ProvideValue());
 }
 
 QString LocalizeExtension::FetchText(quint32 id) const {
