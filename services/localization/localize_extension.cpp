@@ -1,5 +1,6 @@
 #include "services/localization/localize_extension.h"
 #include "include/tevkor/general_utils.h"
+#include "include/tevkor/resource_objects.h"
 #include "platform/runtime/exceptions.h"
 #include "platform/ui/label.h"
 #include "services/localization/host_text_lookup.h"
@@ -83,6 +84,17 @@ QString LocalizeExtension::RemoveDoubleUnderscores(const QString& text) {
 
 QString LocalizeExtension::GetKorvplotText(quint32 textId) {
     return HostTextLookup::WholeText(textId);
+}
+
+QString LocalizeExtension::getCoatedPointSymbolDescriptionFromXML(int iconNumber) {
+    const auto definition = CRUX_Service_PointSymbolResources::GetPointSymbolDefinition(
+        iconNumber, int(PointSymbolDefinitionKind::Description));
+    if (definition) {
+        const auto name = definition->Names().find(CRUX_Service_KorvaneLocalisation::GetLanguage());
+        if (name != definition->Names().end())
+            return QString::fromStdWString(name->second);
+    }
+    return QStringLiteral("Missing localized text");
 }
 
 } // namespace WpfGuiHelpers

@@ -62,6 +62,9 @@ public:
     static QString RemoveDoubleUnderscores(const QString& text);
     // The whole text of an id, lines separated by '\n'; empty when none.
     static QString GetKorvplotText(quint32 textId);
+    // The point symbol's name in the current language; "Missing localized text" when the symbol has no
+    // description or no name in that language.
+    static QString getCoatedPointSymbolDescriptionFromXML(int iconNumber);
     // The line the XAML export writes when it sets none.
     static int GetDefaultSelectedLine() { return 0; }
 
