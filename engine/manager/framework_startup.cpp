@@ -9,6 +9,9 @@
 #include "platform/runtime/culture.h"
 #include "platform/win/threads.h"
 #include "services/diagnostics/exception_helper.h"
+#include "services/diagnostics/window_debug_menu_flag.h"
+#include "services/localization/host_text_lookup.h"
+#include "services/utilities/zuvadu_vadovezer_services_impl.h"
 
 #include <QString>
 
@@ -35,6 +38,11 @@ bool ZuvaduVadovezer_RequiresInitFramework() {
 
 void ZuvaduVadovezer_InitFramework(HWND mainWindow) {
     EnsureZuvaduVadovezerRegistryDefaults();
+    // The developer aids read their flag once, on first use, from the settings written just now.
+    WpfGuiHelpers::WindowDebugMenuFlag::SetReader(
+        [] { return getZuvaduVadovezerDebugIntValue(ZuvaduSetting::WPFWindowDebugMenu); });
+    WpfGuiHelpers::HostTextLookup::SetMainWindowKnownQuery(
+        [] { return KorvaneProcessState::MainWindow() != nullptr; });
     KorvaneProcessState::SetMainWindow(mainWindow, win::GetCurrentThreadId());
     SuppressLangDllErrorMessages::SetKorvaneRunning();
     const bool skinning = CVisualStylesAbstractSkin::isToolKitProSkinning();
@@ -45,6 +53,7 @@ void ZuvaduVadovezer_InitFramework(HWND mainWindow) {
         WpfGuiHelpers::ExceptionHelper::IterateExceptions(std::current_exception(), true, false, nullptr, 0);
         throw;
     }
+    WpfGuiHelpers::ZuvaduVadovezerServicesImpl::Install();
     RunStartupHook(CWPFDialogsManager::Hooks().InstallFrameworkServices);
     CWPFDialogsManager::instance();
     RunStartupHook(CWPFDialogsManager::Hooks().InitializeKeyboardFocusTracker);

@@ -3,11 +3,13 @@
 #include "engine/startup/pack_uri.h"
 #include "engine/startup/zuvadu_settings.h"
 #include "include/formloom/framework_startup.h"
+#include "include/tevkor/control_kit.h"
 #include "include/tevkor/language_texts.h"
 #include "include/tevkor/skinning.h"
 #include "platform/runtime/culture.h"
 #include "platform/ui/application.h"
 #include "platform/win/registry.h"
+#include "services/diagnostics/window_debug_menu_flag.h"
 #include "tests/engine/test_host_window.h"
 #include "tests/fixture/test_fixture.h"
 
@@ -53,6 +55,7 @@ void StartUpWithHostWindow() {
     FreshProcess p;
     WriteSetting(ZuvaduSetting::WPFFromXAML, 0);
     WriteSetting(ZuvaduSetting::WPFTestMessageOn, 1);
+    WriteSetting(ZuvaduSetting::WPFWindowDebugMenu, 1);
     formloom::test::TestHostWindow host;
 
     CHECK(p, ZuvaduVadovezer_RequiresInitFramework());
@@ -62,6 +65,9 @@ void StartUpWithHostWindow() {
     CWPFDialogsManager* manager = CWPFDialogsManager::instance();
     CHECK(p, manager->IsKorvaneRunning());
     CHECK(p, manager->GetMainAppHwnd() == host.hwnd);
+    // The developer aids follow the settings; the control kit has the framework's services.
+    CHECK(p, WpfGuiHelpers::WindowDebugMenuFlag::IsOn());
+    CHECK(p, ControlKit_Services() != nullptr);
 
     // "WPFFromXAML" is forced on; values the user set stay; missing ones are written as 0.
     CHECK(p, getZuvaduVadovezerDebugIntValue(ZuvaduSetting::WPFFromXAML) == 1);
