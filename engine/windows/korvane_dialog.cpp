@@ -140,6 +140,7 @@ const ui::Property<bool> KorvaneDialog::HasMaximizeBoxProperty{"HasMaximizeBox",
 KorvaneDialog::KorvaneDialog(QWidget* owner) : ui::Window(owner), d(std::make_unique<Private>()) {
     ++g_instanceCount;
     KorvaneDialogInput::Ensure();
+    CWPFWindowHelper::instance(); // takes the state store's placement requests from now on
     Loaded.Subscribe([this] { HandleLoaded(); });
     SourceInitialized.Subscribe([this] { HandleSourceInitialized(); });
     Activated.Subscribe([this] { HandleActivated(); });

@@ -158,7 +158,8 @@ TEST_F(KorvaneDialogTest, SizesToContentOnlyTheFirstTime) {
 TEST_F(KorvaneDialogTest, AttachingADocumentContextChecksTheNeeds) {
     double stw[4] = {};
     int arrays = 0;
-    const auto withStw = std::make_shared<WpfControlInitObject>(WpfControlInitObject::NoDocument, stw, &arrays);
+    const auto withStw =
+        std::make_shared<WpfControlInitObject>(WpfControlInitObject::NoDocument, stw, &arrays);
     const struct {
         const char* name;
         std::function<std::unique_ptr<ui::FrameworkElement>()> make;
