@@ -1,5 +1,7 @@
 #include "controls/buttons/korvane_button.h"
 
+#include "legacy/model/tev_maske_wpf_visitor.h"
+
 #include "controls/buttons/button_content.h"
 #include "controls/buttons/click_routing.h"
 #include "controls/pictures/korvane_image.h"
@@ -192,6 +194,10 @@ void KorvaneButton::mouseReleaseEvent(QMouseEvent* event) {
 void KorvaneButton::resizeEvent(QResizeEvent* event) {
     ui::Button::resizeEvent(event);
     SizeVectorContent();
+}
+
+void KorvaneButton::accept(ITevMaskeWpfVisitor& visitor) {
+    visitor.visit(*this);
 }
 
 } // namespace KorvaneWpfControls

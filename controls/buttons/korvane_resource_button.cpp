@@ -1,5 +1,7 @@
 #include "controls/buttons/korvane_resource_button.h"
 
+#include "legacy/model/tev_maske_wpf_visitor.h"
+
 #include "controls/buttons/button_content.h"
 #include "controls/buttons/click_routing.h"
 
@@ -81,6 +83,10 @@ QString KorvaneResourceButton::GetText() const {
 
 QSize KorvaneResourceButton::sizeHint() const {
     return ButtonSizeForContent(*this, ui::Button::sizeHint());
+}
+
+void KorvaneResourceButton::accept(ITevMaskeWpfVisitor& visitor) {
+    visitor.visit(*this);
 }
 
 } // namespace KorvaneWpfControls

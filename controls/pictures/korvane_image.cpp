@@ -1,5 +1,7 @@
 #include "controls/pictures/korvane_image.h"
 
+#include "legacy/model/tev_maske_wpf_visitor.h"
+
 #include "controls/pictures/key_colour_rule.h"
 #include "controls/pictures/korvane_image_icons_cache.h"
 #include "engine/windows/cwpf_window_helper.h"
@@ -442,6 +444,10 @@ void KorvaneImage::changeEvent(QEvent* event) {
     ui::Image::changeEvent(event);
     if (event->type() == QEvent::EnabledChange && isVisible())
         RebuildImage();
+}
+
+void KorvaneImage::accept(ITevMaskeWpfVisitor& visitor) {
+    visitor.visit(*this);
 }
 
 } // namespace KorvaneWpfControls

@@ -4,6 +4,7 @@
 #include "controls/pictures/owner_draw_function_cell.h"
 #include "controls/pictures/vector_drawing.h"
 #include "include/formloom/formloom_export.h"
+#include "legacy/model/tev_maske_wpf_control.h"
 
 #include "platform/ui/image.h"
 
@@ -16,7 +17,7 @@ namespace KorvaneWpfControls {
 // The framework's picture element. It shows an icon of the host icon store by number (icon mode), a
 // picture painted into a 32-bit bitmap by a drawer or a native function (owner-draw mode), an image file,
 // or a vector drawing read from XAML. Owner-drawn pixels of the key colour stay transparent.
-class FORMLOOM_EXPORT KorvaneImage : public ui::Image {
+class FORMLOOM_EXPORT KorvaneImage : public ui::Image, public ITevMaskeWpfControl {
     Q_OBJECT
 public:
     enum class eImageFileType { Unknow_Type = 0, RASTER_IMAGE_Type = 1, XML_Type = 2 };
@@ -101,8 +102,9 @@ public:
     void SetVectorSource(std::shared_ptr<const VectorDrawing> drawing);
 
     // Legacy-control answers: an image carries no text and has no legacy type of its own.
-    QString GetText() const { return {}; }
-    int GetKorvaneType() const { return 0; }
+    QString GetText() const override { return {}; }
+    KorWEN_TypeItem GetKorvaneType() const override { return KorWEN_TypeItem::NoLegacyType; }
+    void accept(ITevMaskeWpfVisitor& visitor) override;
 
     // The dialog closed: the painting functions and bytes are freed and nothing is painted afterwards.
     void DialogClosed(bool closedByCancel);

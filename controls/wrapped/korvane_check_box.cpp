@@ -1,5 +1,7 @@
 #include "controls/wrapped/korvane_check_box.h"
 
+#include "legacy/model/tev_maske_wpf_visitor.h"
+
 #include "controls/buttons/click_routing.h"
 
 namespace KorvaneWpfControls {
@@ -11,6 +13,10 @@ KorvaneCheckBox::KorvaneCheckBox(QWidget* parent) : ui::CheckBox(parent) {
 QString KorvaneCheckBox::GetText() const {
     const QVariant content = Content();
     return content.typeId() == QMetaType::QString ? content.toString() : QString();
+}
+
+void KorvaneCheckBox::accept(ITevMaskeWpfVisitor& visitor) {
+    visitor.visit(*this);
 }
 
 } // namespace KorvaneWpfControls

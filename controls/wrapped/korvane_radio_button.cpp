@@ -1,5 +1,7 @@
 #include "controls/wrapped/korvane_radio_button.h"
 
+#include "legacy/model/tev_maske_wpf_visitor.h"
+
 #include "controls/buttons/click_routing.h"
 
 #include <QPainter>
@@ -46,6 +48,10 @@ QSize KorvaneRadioPushButton::sizeHint() const {
 void KorvaneRadioPushButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     painter.drawControl(QStyle::CE_PushButton, PushOption(*this));
+}
+
+void KorvaneRadioButton::accept(ITevMaskeWpfVisitor& visitor) {
+    visitor.visit(*this);
 }
 
 } // namespace KorvaneWpfControls
