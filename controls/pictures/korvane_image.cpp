@@ -9,6 +9,7 @@
 #include "engine/windows/tev_maske_control_identity.h"
 #include "include/tevkor/folder_access.h"
 #include "include/tevkor/icon_store.h"
+#include "legacy/forwarders/image_control_forwarder.h"
 #include "services/diagnostics/perf_count_helper.h"
 
 #include "platform/runtime/exceptions.h"
@@ -218,7 +219,9 @@ void KorvaneImage::RebuildOwnerDrawn() {
     if (painted != 0) {
         TimedSection timed(InteropSection);
         if (GetValue(ImageFileTypeProperty) == eImageFileType::RASTER_IMAGE_Type) {
-            InitialiseImageData(nullptr);
+            // Raster files are loaded, not drawn; no exception leaves the painting.
+            if (const QString path = ImageFilePath(); !path.isEmpty() && QFileInfo::exists(path))
+                LoadRasterFile(path);
         } else {
             QImage picture(pixelWidth, pixelHeight, QImage::Format_ARGB32);
             const std::size_t bytes = std::size_t(pixelWidth) * std::size_t(pixelHeight) * 4;
@@ -295,7 +298,7 @@ bool KorvaneImage::AccessBinaryDates(KORWEN_RawData* record) const {
     return true;
 }
 
-bool KorvaneImage::InitialiseImageData(void*) {
+bool KorvaneImage::InitialiseImageData(void* arrayData) {
     const bool generated =
         GetValue(GeneratedImageIdProperty) != GeneratedImageIdEnum::eGeneratedImage_Undefined;
     const QString fileName = GetValue(ImageFileNameProperty);
@@ -306,11 +309,22 @@ bool KorvaneImage::InitialiseImageData(void*) {
         throw runtime::NotSupportedException(QStringLiteral(
             "KorvaneImage: Missing type of custom handling of Korvane rendered image. Please define "
             "GeneratedImageId or ImageFileName !"));
-    // Generated pictures and XML images are rendered by the host's image exports.
-    if (generated)
-        return false;
-    const QString folder = QString::fromStdWString(lfinigC(HostImageFolder));
-    const QString path = folder.isEmpty() ? QString() : folder + fileName;
+    NativeCallForwarders::ImageControlForwarder forwarder;
+    double w = GetValue(WidthProperty), h = GetValue(HeightProperty);
+    w = IsSet(w) ? w : width();
+    h = IsSet(h) ? h : height();
+    if (generated) {
+        KORWEN_RawData record;
+        const bool made = forwarder.GenerateImageForNativeWPFDialogUpToId(
+            arrayData, &record,
+            NativeCallForwarders::ImageControlForwarder::GeneratedImageIdEnum(
+                int(GetValue(GeneratedImageIdProperty))),
+            w, h);
+        RefreshBinaryDates(&record);
+        CorretPrescribedRatio(w, h);
+        return made;
+    }
+    const QString path = ImageFilePath();
     if (path.isEmpty())
         throw runtime::NotSupportedException(
             QStringLiteral("KorvaneImage: No path and XML file name defined !"));
@@ -323,7 +337,14 @@ bool KorvaneImage::InitialiseImageData(void*) {
     }
     if (GetValue(ImageFileTypeProperty) == eImageFileType::RASTER_IMAGE_Type)
         return LoadRasterFile(path);
-    return false;
+    if (GetValue(ImageFileTypeProperty) != eImageFileType::XML_Type)
+        return false;
+    KORWEN_RawData record;
+    if (!forwarder.LoadImageForNativeWPFDialogFromXMLFile(arrayData, &record, path, w, h))
+        return false;
+    RefreshBinaryDates(&record);
+    CorretPrescribedRatio(w, h);
+    return true;
 }
 
 bool KorvaneImage::createSpaceOfRawData(KORWEN_RawData*& record) {
@@ -370,6 +391,12 @@ bool KorvaneImage::ShouldSerializeProperty(const ui::DependencyProperty& propert
     if (&property == &ImageDrawerProperty)
         return false;
     return HasLocalValue(property);
+}
+
+QString KorvaneImage::ImageFilePath() const {
+    const QString folder = QString::fromStdWString(lfinigC(HostImageFolder));
+    const QString fileName = GetValue(ImageFileNameProperty);
+    return folder.isEmpty() || fileName.isEmpty() ? QString() : folder + fileName;
 }
 
 bool KorvaneImage::LoadRasterFile(const QString& path) {

@@ -130,6 +130,8 @@ private:
     double ScreenFactor(eScalingDirection direction) const;
     bool HasRenderSize() const;
     bool LoadRasterFile(const QString& path);
+    // The host's image folder and the file name; empty when either is.
+    QString ImageFilePath() const;
 
     OwnerDrawFunctionCell m_cell;
     void* m_arrayData = nullptr;
