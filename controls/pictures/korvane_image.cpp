@@ -16,6 +16,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/win/debug_output.h"
 #include "platform/win/device_context.h"
+#include "platform/win/native_path.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -220,7 +221,8 @@ void KorvaneImage::RebuildOwnerDrawn() {
         TimedSection timed(InteropSection);
         if (GetValue(ImageFileTypeProperty) == eImageFileType::RASTER_IMAGE_Type) {
             // Raster files are loaded, not drawn; no exception leaves the painting.
-            if (const QString path = ImageFilePath(); !path.isEmpty() && QFileInfo::exists(path))
+            if (const QString path = ImageFilePath();
+                !path.isEmpty() && QFileInfo::exists(win::NativePath(path)))
                 LoadRasterFile(path);
         } else {
             QImage picture(pixelWidth, pixelHeight, QImage::Format_ARGB32);
@@ -328,7 +330,7 @@ bool KorvaneImage::InitialiseImageData(void* arrayData) {
     if (path.isEmpty())
         throw runtime::NotSupportedException(
             QStringLiteral("KorvaneImage: No path and XML file name defined !"));
-    if (!QFileInfo::exists(path)) {
+    if (!QFileInfo::exists(win::NativePath(path))) {
         win::OutputDebugStringW(QStringLiteral("XAML file at p rescribed location is not found : %1 ")
                                     .arg(path)
                                     .toStdWString()
@@ -402,7 +404,7 @@ QString KorvaneImage::ImageFilePath() const {
 bool KorvaneImage::LoadRasterFile(const QString& path) {
     if (!Picture().isNull())
         return true;
-    const QImage file(path);
+    const QImage file(win::NativePath(path));
     if (file.isNull())
         return false;
     CorretPrescribedRatio(file.width(), file.height());

@@ -4,14 +4,17 @@
 #include "controls/pictures/vector_drawing.h"
 #include "engine/windows/tev_maske_control_identity.h"
 #include "include/formloom/pen_definition_helper.h"
+#include "include/tevkor/folder_access.h"
 #include "tests/controls/fake_mask_window.h"
 
 #include "platform/runtime/exceptions.h"
 #include "platform/ui/canvas.h"
 #include "platform/win/device_context.h"
+#include "platform/win/native_path.h"
 
 #include "tests/fixture/test_fixture.h"
 
+#include <QDir>
 #include <QImage>
 #include <QThread>
 
@@ -24,6 +27,8 @@ namespace KorvaneWpfControls {
 namespace {
 
 using formloom::test::FormloomTest;
+// The host folder of images and image files.
+constexpr int HostImageFolder = 20;
 
 class PicturesTest : public FormloomTest {};
 
@@ -207,6 +212,26 @@ TEST_F(PicturesTest, PenHelperDrawsItsLineAcrossTheMiddle) {
     win::SelectObject(dc, old);
     win::DeleteObject(bitmap);
     win::DeleteDC(dc);
+}
+
+TEST_F(PicturesTest, RasterFileFromTheHostsImageFolderTakesItsSideRatio) {
+    const QString folder = win::NativePath(QString::fromStdWString(lfinigC(HostImageFolder)));
+    QImage file(40, 20, QImage::Format_RGB32);
+    file.fill(Qt::green);
+    ASSERT_TRUE(file.save(QDir(folder).filePath(QStringLiteral("plan.png"))));
+    KorvaneImage image;
+    image.SetValue(KorvaneImage::ImageFileNameProperty, QStringLiteral("plan.png"));
+    image.SetValue(KorvaneImage::ImageFileTypeProperty, KorvaneImage::eImageFileType::RASTER_IMAGE_Type);
+    image.SetValue(KorvaneImage::WidthProperty, 100.0);
+    image.SetValue(KorvaneImage::HeightProperty, 100.0);
+    EXPECT_TRUE(image.InitialiseImageData(nullptr));
+    EXPECT_FALSE(image.Picture().isNull());
+    EXPECT_EQ(image.GetValue(KorvaneImage::HeightProperty), 50.0);
+
+    KorvaneImage missing;
+    missing.SetValue(KorvaneImage::ImageFileNameProperty, QStringLiteral("absent.png"));
+    missing.SetValue(KorvaneImage::ImageFileTypeProperty, KorvaneImage::eImageFileType::RASTER_IMAGE_Type);
+    EXPECT_FALSE(missing.InitialiseImageData(nullptr));
 }
 
 TEST_F(PicturesTest, FileAndGeneratedImageSettingsAreChecked) {
