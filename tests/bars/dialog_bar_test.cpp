@@ -168,6 +168,25 @@ TEST_F(DialogBarTest, AutomaticFocusAfterEditingGoesToTheFirstShownButton) {
     EXPECT_FALSE(empty.SetFocus(T(147)));
 }
 
+TEST_F(DialogBarTest, RightDoubleClickOnTheDialogPressesAShownEnabledOk) {
+    KorvaneDialog dialog;
+    auto* panel = new ui::StackPanel;
+    dialog.SetContent(panel);
+    auto* bar = new KorvaneStandardDialogBar;
+    panel->AddChild(bar);
+    int clicks = 0;
+    QObject::connect(bar->Button(T::eOK_BUTTON), &QAbstractButton::clicked, [&] { ++clicks; });
+    Show(dialog);
+    QTest::mouseDClick(panel, Qt::RightButton);
+    EXPECT_EQ(clicks, 0); // OK is not shown
+    bar->SetHasButtonId(T::eOK_BUTTON, true);
+    QTest::mouseDClick(panel, Qt::RightButton);
+    EXPECT_EQ(clicks, 1);
+    bar->Button(T::eOK_BUTTON)->setEnabled(false);
+    QTest::mouseDClick(panel, Qt::RightButton);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(DialogBarTest, IconSetIsAppliedWhenTheBarLoads) {
     struct Case {
         IconsSetType set;
