@@ -85,7 +85,7 @@ bool Window::RunClosing() {
     m_closing = true;
     QPointer<Window> self = this;
     CancelEventArgs args;
-    Closing.Raise(args);
+    OnClosing(args);
     if (!self)
         return false;
     if (args.cancel) {
@@ -93,6 +93,10 @@ bool Window::RunClosing() {
         return false;
     }
     return true;
+}
+
+void Window::OnClosing(CancelEventArgs& args) {
+    Closing.Raise(args);
 }
 
 void Window::FinishClose() {
