@@ -7,6 +7,7 @@
 #include "engine/windows/requires_resources_attribute.h"
 
 #include "platform/runtime/exceptions.h"
+#include "platform/ui/string_format.h"
 #include "platform/win/window_handles.h"
 
 #include <QAbstractButton>
@@ -38,37 +39,41 @@ QString ShortClassName(const QObject* object) {
     return colons < 0 ? name : name.mid(colons + 2);
 }
 
+// A developer message with the class name in place of "{0}".
+QString Message(QStringView text, const QString& className) {
+    return ui::FormatValues(text, {className}, QLocale::c());
+}
+
 void ValidateInitObject(ui::DependencyObject& target, const ui::PropertyChange& change) {
     const QString name = ShortClassName(target.Self());
     auto* consumer = dynamic_cast<IWpfControlInitObjectConsumer*>(&target);
     if (!consumer)
-        throw runtime::ArgumentException(
-            QStringLiteral("%1 doesn't implement IWpfControlInitObjectConsumer, thus setting "
-                           "KorvaneDialog::WpfControlInitObject is illegal")
-                .arg(name));
+        throw runtime::ArgumentException(Message(u"{0} doesn't implement IWpfControlInitObjectConsumer, thus "
+                                                 u"setting KorvaneDialog::WpfControlInitObject is illegal",
+                                                 name));
     const auto value = change.newValue.value<WpfControlInitObjectPtr>();
     if (!value)
         return;
     const auto needs = RequiresResourcesAttribute::NeedsOf(target.Type());
     if (!needs)
-        throw runtime::ArgumentException(
-            QStringLiteral("The %1 class implements IWpfControlInitObjectConsumer, but "
-                           "does not specify any RequiresResources attributes")
-                .arg(name));
+        throw runtime::ArgumentException(Message(u"The {0} class implements IWpfControlInitObjectConsumer, "
+                                                 u"but does not specify any RequiresResources attributes",
+                                                 name));
     const struct {
         int bit;
         bool missing;
-        const char* what;
+        const char16_t* message;
     } checks[] = {
-        {RequiresResourcesAttribute::DocumentID, value->KorvaneDocID < 0, "DocumentID"},
-        {RequiresResourcesAttribute::StwPointer, value->KorvaneStwPointer == nullptr, "StwPointer"},
+        {RequiresResourcesAttribute::DocumentID, value->KorvaneDocID < 0,
+         u"{0} needs DocumentID to be set in WpfControlInitObject"},
+        {RequiresResourcesAttribute::StwPointer, value->KorvaneStwPointer == nullptr,
+         u"{0} needs StwPointer to be set in WpfControlInitObject"},
         {RequiresResourcesAttribute::ArrayDataPointer, value->KorvaneArrayDataPointer == nullptr,
-         "ArrayDataPointer"},
+         u"{0} needs ArrayDataPointer to be set in WpfControlInitObject"},
     };
     for (const auto& c : checks) {
         if ((*needs & c.bit) && c.missing)
-            throw runtime::ArgumentException(QStringLiteral("%1 needs %2 to be set in WpfControlInitObject")
-                                                 .arg(name, QLatin1String(c.what)));
+            throw runtime::ArgumentException(Message(c.message, name));
     }
     consumer->OnInitObjectChanged(change.oldValue.value<WpfControlInitObjectPtr>(), value);
 }
