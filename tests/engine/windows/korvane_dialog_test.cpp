@@ -9,6 +9,7 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace KorvaneWpfControls {
@@ -196,6 +197,33 @@ TEST_F(KorvaneDialogTest, AttachingADocumentContextChecksTheNeeds) {
 }
 
 } // namespace
+
+TEST_F(KorvaneDialogTest, ModalStateFollowsEveryModalLoop) {
+    KorvaneDialog dialog;
+    EXPECT_FALSE(KorvaneDialog::IsWpfInModalState());
+    bool modalWhileShown = false;
+    ExpectWarning(QStringLiteral("does not support raise"));
+    QTimer::singleShot(0, &dialog, [&] {
+        modalWhileShown = KorvaneDialog::IsWpfInModalState();
+        dialog.SetDialogResult(true);
+    });
+    EXPECT_EQ(dialog.ShowDialog(), std::optional<bool>(true));
+    EXPECT_TRUE(modalWhileShown);
+    EXPECT_FALSE(KorvaneDialog::IsWpfInModalState());
+}
+
+TEST_F(KorvaneDialogTest, FrameKeepsMinimiseAndMaximiseBoxesOnlyWhenAsked) {
+    KorvaneDialog dialog;
+    EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    dialog.SetValue(KorvaneDialog::HasMinimizeBoxProperty, true);
+    EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    dialog.SetValue(KorvaneDialog::HasMaximizeBoxProperty, true);
+    EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+}
+
 } // namespace KorvaneWpfControls
 
 #include "korvane_dialog_test.moc"
