@@ -6,6 +6,7 @@
 #include "engine/windows/i_wpf_control_init_object_consumer.h"
 #include "engine/windows/requires_resources_attribute.h"
 
+#include "include/tevkor/dialog_life_cycle_monitor.h"
 #include "platform/runtime/exceptions.h"
 #include "platform/ui/component_dispatcher.h"
 #include "platform/ui/string_format.h"
@@ -337,6 +338,8 @@ void KorvaneDialog::HandleDeactivated() {
 void KorvaneDialog::HandleClosed() {
     d->isClosing = false;
     Forget();
+    // Controls that keep something per dialog learn that theirs closed.
+    DialogLifeCycleMonitor::OnWindowClosed(static_cast<const QWidget*>(this));
 }
 
 void KorvaneDialog::Forget() {

@@ -5,6 +5,7 @@
 #include "platform/runtime/exceptions.h"
 #include "platform/ui/framework_element.h"
 
+#include "include/tevkor/dialog_life_cycle_monitor.h"
 #include "tests/fixture/test_fixture.h"
 
 #include <QPushButton>
@@ -222,6 +223,19 @@ TEST_F(KorvaneDialogTest, FrameKeepsMinimiseAndMaximiseBoxesOnlyWhenAsked) {
     EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     dialog.SetValue(KorvaneDialog::HasMaximizeBoxProperty, true);
     EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+TEST_F(KorvaneDialogTest, ClosingTellsTheDialogLifeCycleMonitor) {
+    KorvaneDialog dialog;
+    const void* window = static_cast<const QWidget*>(&dialog);
+    int told = 0;
+    DialogLifeCycleMonitor::Register(window, [&] { ++told; });
+    const auto forgotten = DialogLifeCycleMonitor::Register(window, [&] { told += 100; });
+    DialogLifeCycleMonitor::Unregister(forgotten);
+    ASSERT_TRUE(Shown(dialog));
+    dialog.Close();
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(DialogLifeCycleMonitor::RegisteredFor(window), 0);
 }
 
 } // namespace KorvaneWpfControls
