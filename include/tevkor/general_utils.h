@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-// The host's general utilities: the trace function.
+// The host's general utilities: the trace function, text helpers and number factors.
 
 // Writes one trace line of `category` at `level`. `format` is a printf-style format (%d %i %u %x %X %o %c
 // %s %ls %hs %S %f %e %g %p %% with flags, width, precision and length modifiers); numbers are written
@@ -22,3 +22,14 @@ TEVKOR_EXPORT std::string QTR_FormatTrace(const char* format, va_list args);
 // the level is at most the trace threshold. Returns the previous sink.
 using QTR_TraceSink = std::function<void(int category, int level, std::string_view text)>;
 TEVKOR_EXPORT QTR_TraceSink QTR_SetTraceSink(QTR_TraceSink sink);
+
+// A malloc'ed wide copy of the UTF-8 text `text` in which every escape "%W" followed by four hexadecimal
+// digits is replaced by that UTF-16 code unit (two in a row form a surrogate pair). Other text, non-ASCII
+// characters included, is kept; an escape without four hex digits stays as written. The caller releases
+// the result with free(). Null for a null text.
+TEVKOR_EXPORT wchar_t* AllocateStrUnicodeFromAsciiWithWSeq(const char* text);
+
+// The factor from degrees to radians.
+TEVKOR_EXPORT double drad();
+// The factor from radians to degrees.
+TEVKOR_EXPORT double dgrad();

@@ -3,6 +3,10 @@
 #include "include/tevkor/tevkor_export.h"
 
 // The host's language library: the user-interface language and text lines by number.
+//
+// Texts are addressed by unsigned 32-bit text ids. A text may have several lines, separated by '\n'. Every
+// function that fills a buffer writes at most `capacity - 1` characters and a terminating zero, and returns
+// the number of characters written (0 when the id has no text, or for a null buffer or capacity below 1).
 
 // The host language number (the host's own numbering; 0 is German, 1 English).
 TEVKOR_EXPORT int ll_get_language();
@@ -11,6 +15,23 @@ TEVKOR_EXPORT int ll_get_language();
 TEVKOR_EXPORT int ll_get_lng_shortness_International(wchar_t* buffer, int capacity);
 // Switches the host language (by number); returns false for an unknown number.
 TEVKOR_EXPORT bool ll_set_language(int language);
+
+// The single-line form of a text: its first line.
+TEVKOR_EXPORT int ll_get_text(unsigned textId, wchar_t* buffer, int capacity);
+// The whole text, lines separated by '\n'.
+TEVKOR_EXPORT int ll_get_text_multiline(unsigned textId, wchar_t* buffer, int capacity);
+// Line `line` (counted from 1) of a text; 0 when the text has fewer lines.
+TEVKOR_EXPORT int ll_getTextZeile(unsigned textId, int line, wchar_t* buffer, int capacity);
+// True when the current language's table holds the id (its text may be empty).
+TEVKOR_EXPORT bool ll_has_text(unsigned textId);
+
+// Separators of the parameter text handed to ll_get_message: each inserted value is followed by
+// MessageValueEnd; MessageEmptyValue stands for an empty value.
+constexpr wchar_t MessageValueEnd = 30;
+constexpr wchar_t MessageEmptyValue = 31;
+// The message of `messageNumber` with its placeholders "%1", "%2", ... replaced by the values of
+// `parameters` (null for none). A placeholder without a value stays empty.
+TEVKOR_EXPORT int ll_get_message(int messageNumber, const wchar_t* parameters, wchar_t* buffer, int capacity);
 
 // While an instance lives, or after SetKorvaneRunning, the language library reports lookup failures to the
 // trace instead of showing a message to the user.

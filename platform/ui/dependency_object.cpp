@@ -44,10 +44,21 @@ struct DependencyObject::Listeners {
 DependencyObject::DependencyObject(QObject* self) : m_self(self) {}
 
 DependencyObject::~DependencyObject() {
+    DetachExpressions();
+}
+
+void DependencyObject::DetachExpressions() {
+    m_life.reset();
     for (auto& entry : m_entries) {
-        if (entry->expression)
-            entry->expression->Detach();
+        if (auto expression = std::move(entry->expression))
+            expression->Detach();
     }
+}
+
+std::weak_ptr<const void> DependencyObject::LifeToken() const {
+    if (!m_life)
+        m_life = std::make_shared<const int>(0);
+    return m_life;
 }
 
 const QMetaObject* DependencyObject::Type() const {

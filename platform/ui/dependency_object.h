@@ -111,7 +111,15 @@ public:
     // Re-evaluates an inheriting property after the logical parent changed.
     void InvalidateInherited(const DependencyProperty& property);
 
+    // A token that expires when this object starts to go: observers that cannot hold a QPointer to the
+    // object's QObject part (which outlives this part) hold this.
+    std::weak_ptr<const void> LifeToken() const;
+
 protected:
+    // Detaches every expression and expires the life token. Derived destructors call it first, while the
+    // parts an expression may reach are still whole; the base destructor calls it again.
+    void DetachExpressions();
+
     // The logical parent that inheriting properties read, and the children told of an inherited change.
     virtual DependencyObject* InheritanceParent() const { return nullptr; }
     virtual void ForEachInheritanceChild(const std::function<void(DependencyObject&)>& visit) const {
@@ -134,6 +142,7 @@ private:
     QObject* m_self;
     std::vector<std::unique_ptr<Entry>> m_entries; // sorted by property index
     std::unique_ptr<Listeners> m_listeners;
+    mutable std::shared_ptr<const int> m_life; // made on first request
 };
 
 } // namespace ui

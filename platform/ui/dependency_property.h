@@ -22,8 +22,9 @@ enum class PropertyOption : unsigned {
     Attached = 1 << 0, // settable on any dependency object, declared by another class
     Inherits = 1 << 1, // an unset value is taken from the logical parent
     BindsTwoWayByDefault = 1 << 2,
-    AffectsLayout = 1 << 3, // a change asks the element's layout to run again
-    ReadOnly = 1 << 4,      // XAML and bindings may read it but not set it
+    AffectsLayout = 1 << 3,            // a change asks the element's layout to run again
+    ReadOnly = 1 << 4,                 // XAML and bindings may read it but not set it
+    UpdatesSourceOnLostFocus = 1 << 5, // a two-way binding writes back when the keyboard focus leaves
 };
 constexpr PropertyOption operator|(PropertyOption a, PropertyOption b) {
     return PropertyOption(unsigned(a) | unsigned(b));

@@ -57,4 +57,9 @@ private:
     std::shared_ptr<State> m_state;
 };
 
+// What a cancellable event (a window's Closing) asks of its handlers.
+struct CancelEventArgs {
+    bool cancel = false;
+};
+
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "platform/ui/framework_element.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QPointer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -63,6 +64,7 @@ struct FrameworkElement::Private {
     bool templateBuilt = false;
     QHash<QString, QObject*> parts;
     std::unique_ptr<ActiveTriggers> templateTriggers;
+    std::vector<CommandBinding> commandBindings;
 };
 
 const Property<QString> FrameworkElement::NameProperty{"Name", &QWidget::staticMetaObject, QString()};
@@ -106,6 +108,7 @@ FrameworkElement::FrameworkElement(QWidget* self) : DependencyObject(self), d(st
 }
 
 FrameworkElement::~FrameworkElement() {
+    DetachExpressions(); // while the element part they may reach is still whole
     d->templateTriggers.reset();
     d->appliedStyle.reset();
     if (d->logicalParent) {
@@ -114,6 +117,10 @@ FrameworkElement::~FrameworkElement() {
     }
     for (FrameworkElement* child : d->logicalChildren)
         child->d->logicalParent = nullptr;
+}
+
+std::vector<CommandBinding>& FrameworkElement::CommandBindings() {
+    return d->commandBindings;
 }
 
 QWidget* FrameworkElement::Widget() const {
@@ -401,8 +408,12 @@ void FrameworkElement::OnPropertyChanged(const PropertyChange& change) {
         if (d->loaded)
             ApplyTemplate();
     }
-    if (p.Is(PropertyOption::AffectsLayout) && w->parentWidget())
-        w->updateGeometry();
+    if (p.Is(PropertyOption::AffectsLayout)) {
+        if (QLayout* own = w->layout())
+            own->invalidate();
+        if (w->parentWidget())
+            w->updateGeometry();
+    }
 }
 
 } // namespace ui

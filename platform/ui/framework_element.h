@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/export.h"
+#include "platform/ui/command_binding.h"
 #include "platform/ui/dependency_object.h"
 #include "platform/ui/event.h"
 #include "platform/ui/framework_template.h"
@@ -105,6 +106,9 @@ public:
     bool ApplyTemplate();
     // A named part of the built template; null when absent.
     QObject* GetTemplateChild(QStringView name) const;
+
+    // Code for routed commands run on this element or below it.
+    std::vector<CommandBinding>& CommandBindings();
 
     Event<> Initialized;
     Event<> Loaded;

@@ -1,0 +1,90 @@
+#include "include/formloom/korwen_dlg_item_template.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <malloc.h>
+
+namespace {
+
+// A zero-filled copy of a malloc'ed block in its whole allocated size, or null.
+void* CopyBlock(const void* block) {
+    if (!block)
+        return nullptr;
+    const std::size_t size = malloc_usable_size(const_cast<void*>(block));
+    void* copy = std::calloc(1, size ? size : 1);
+    if (copy && size)
+        std::memcpy(copy, block, size);
+    return copy;
+}
+
+} // namespace
+
+KORWEN_DlgItemTemplate::KORWEN_DlgItemTemplate() : TypeBlock(nullptr), SecondBlock(nullptr) {
+    clear();
+}
+
+KORWEN_DlgItemTemplate::KORWEN_DlgItemTemplate(const KORWEN_DlgItemTemplate& other)
+    : KORWEN_DlgItemTemplate() {
+    *this = other;
+}
+
+KORWEN_DlgItemTemplate& KORWEN_DlgItemTemplate::operator=(const KORWEN_DlgItemTemplate& other) {
+    // Copies are made before the own blocks are freed: with `other` being this record the blocks would
+    // otherwise be read after free.
+    void* typeBlock = CopyBlock(other.TypeBlock);
+    void* secondBlock = CopyBlock(other.SecondBlock);
+    std::free(TypeBlock);
+    std::free(SecondBlock);
+    TypeBlock = typeBlock;
+    SecondBlock = secondBlock;
+
+    HostedInitData = other.HostedInitData;
+    Ablauf = other.Ablauf;
+    Bereich = other.Bereich;
+    ItemType = other.ItemType;
+    State = other.State;
+    ExtraFlags = other.ExtraFlags;
+    x = other.x;
+    y = other.y;
+    cx = other.cx;
+    cy = other.cy;
+    TabPage = other.TabPage;
+    Text = other.Text;
+    Reserved80 = other.Reserved80;
+    TextNumber = other.TextNumber;
+    RawData = other.RawData;
+    GraphicsText = other.GraphicsText;
+    ButtonText = other.ButtonText;
+    InternalValue = other.InternalValue;
+    RedrawFunction = other.RedrawFunction;
+    Value = other.Value;
+    DimSettings = other.DimSettings;
+    return *this;
+}
+
+KORWEN_DlgItemTemplate::~KORWEN_DlgItemTemplate() {
+    clear();
+}
+
+void KORWEN_DlgItemTemplate::clear() {
+    HostedInitData.reset();
+    Ablauf = 0;
+    Bereich = 0;
+    ItemType = 0;
+    State = 0;
+    ExtraFlags = 0;
+    x = y = cx = cy = 0;
+    TabPage = 0;
+    Reserved80 = 0;
+    TextNumber = 0;
+    Text.clear();
+    GraphicsText.clear();
+    ButtonText.clear();
+    std::free(TypeBlock);
+    std::free(SecondBlock);
+    TypeBlock = nullptr;
+    SecondBlock = nullptr;
+    InternalValue = 0;
+    RedrawFunction = nullptr;
+    Value = 0.0;
+}

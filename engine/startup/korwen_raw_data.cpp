@@ -1,0 +1,30 @@
+#include "include/formloom/korwen_raw_data.h"
+
+#include <algorithm>
+
+KORWEN_RawData::KORWEN_RawData(const KORWEN_RawData& other) {
+    SetRawData(other.m_length, other.m_bytes);
+}
+
+KORWEN_RawData& KORWEN_RawData::operator=(const KORWEN_RawData& other) {
+    // SetRawData copies before it frees, so assigning a record to itself keeps its bytes.
+    SetRawData(other.m_length, other.m_bytes);
+    return *this;
+}
+
+KORWEN_RawData::~KORWEN_RawData() {
+    delete[] m_bytes;
+}
+
+void KORWEN_RawData::SetRawData(std::uint64_t length, const void* bytes) {
+    std::uint8_t* copy = nullptr;
+    if (bytes && length > 0) {
+        copy = new std::uint8_t[length];
+        std::copy_n(static_cast<const std::uint8_t*>(bytes), length, copy);
+    } else {
+        length = 0;
+    }
+    delete[] m_bytes;
+    m_bytes = copy;
+    m_length = length;
+}

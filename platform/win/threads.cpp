@@ -1,0 +1,89 @@
+#include "platform/win/threads.h"
+
+#include "platform/win/debug_output.h"
+#include "platform/win/kernel_object.h"
+#include "platform/win/thread_state.h"
+
+#include <exception>
+#include <system_error>
+#include <thread>
+
+namespace win {
+
+using detail::KernelGuard;
+using detail::KernelLock;
+using detail::KernelObject;
+
+namespace {
+thread_local DWORD t_lastError = ERROR_SUCCESS;
+} // namespace
+
+DWORD GetCurrentThreadId() {
+    return detail::CurrentThreadId();
+}
+
+DWORD GetLastError() {
+    return t_lastError;
+}
+
+void SetLastError(DWORD error) {
+    t_lastError = error;
+}
+
+HANDLE CreateThread(void*, std::size_t, LPTHREAD_START_ROUTINE start, void* parameter, DWORD,
+                    DWORD* threadId) {
+    if (!start) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    auto object = std::make_shared<KernelObject>();
+    object->kind = KernelObject::Kind::Thread;
+    object->exitCode = STILL_ACTIVE;
+    const DWORD id = detail::ReserveThreadId();
+    HANDLE handle = nullptr;
+    {
+        KernelGuard lock(KernelLock());
+        handle = detail::HandleTable::Instance().Add(object);
+    }
+    try {
+        std::thread([object, start, parameter, id] {
+            detail::AdoptThreadId(id);
+            DWORD code = 0;
+            try {
+                code = start(parameter);
+            } catch (const std::exception& e) {
+                OutputDebugStringW(
+                    (L"thread ended by an exception: " + QString::fromUtf8(e.what()).toStdWString()).c_str());
+            } catch (...) {
+                OutputDebugStringW(L"thread ended by an unknown exception");
+            }
+            // Its windows go before the handle is signalled, so a waiter sees them gone.
+            detail::ThreadState::EndCurrentThread();
+            KernelGuard lock(KernelLock());
+            object->exitCode = code;
+            object->signalled = true;
+            detail::ThreadState::WakeWaiters();
+        }).detach();
+    } catch (const std::system_error&) {
+        KernelGuard lock(KernelLock());
+        detail::HandleTable::Instance().Close(handle);
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
+    if (threadId)
+        *threadId = id;
+    return handle;
+}
+
+BOOL GetExitCodeThread(HANDLE thread, DWORD* exitCode) {
+    KernelGuard lock(KernelLock());
+    const auto object = detail::HandleTable::Instance().Find(thread);
+    if (!object || object->kind != KernelObject::Kind::Thread || !exitCode) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    *exitCode = object->exitCode;
+    return TRUE;
+}
+
+} // namespace win
