@@ -5,6 +5,7 @@
 #include "engine/startup/zuvadu_settings.h"
 #include "platform/win/synchronization.h"
 #include "platform/win/threads.h"
+#include "services/diagnostics/perf_count_helper.h"
 
 #include <map>
 #include <mutex>
@@ -213,13 +214,21 @@ bool CWPFDialogsManager::IsKorvaneCloseAllowedByDFW() const {
 }
 
 void CWPFDialogsManager::PerfCounter_Start(const wchar_t* section, bool distributed) const {
-    if (Hooks().PerfCounterStart)
-        Hooks().PerfCounterStart(section, distributed);
+    const QString name = section ? QString::fromWCharArray(section) : QString();
+    auto& timing = WpfGuiHelpers::PerfCountHelper::instance();
+    if (distributed)
+        timing.StartDistributed(name);
+    else
+        timing.Start(name);
 }
 
 void CWPFDialogsManager::PerfCounter_Stop(const wchar_t* section, bool distributed) const {
-    if (Hooks().PerfCounterStop)
-        Hooks().PerfCounterStop(section, distributed);
+    const QString name = section ? QString::fromWCharArray(section) : QString();
+    auto& timing = WpfGuiHelpers::PerfCountHelper::instance();
+    if (distributed)
+        timing.StopDistributed(name);
+    else
+        timing.Stop(name);
 }
 
 HWND CWPFDialogsManager::GetMainAppHwnd() const {

@@ -40,9 +40,9 @@ public:
             DoOldDialogCallbackInWorkerThread; // nothing
         std::function<void(boost::function<void(std::wstring)>, IKorvaneWpfDialogNativeController*, bool)>
             DoOldDialogCallbackInWorkerThreadFunction; // nothing
-        // Named timing sections (slots 19, 20): nothing when empty.
-        std::function<void(const wchar_t*, bool)> PerfCounterStart;
-        std::function<void(const wchar_t*, bool)> PerfCounterStop;
+        // Start-up steps of the rooms above: the framework services object and the keyboard-focus tracker.
+        std::function<void()> InstallFrameworkServices;
+        std::function<void()> InitializeKeyboardFocusTracker;
         // Called at the end of every manager's construction, on the thread that creates it.
         std::function<void(CWPFDialogsManager&)> Constructed;
     };

@@ -53,3 +53,27 @@ bool IsInFlight(const void* payload) {
 }
 
 } // namespace TevKor_GuiSends
+
+namespace TevKor_GuiSends {
+namespace {
+// The payload as the sender lays it out.
+struct TaskPayload {
+    void (*execute)(TaskPayload* payload);
+    const void* task;
+    const void* arguments;
+};
+static_assert(sizeof(TaskPayload) == kTaskPayloadSize);
+} // namespace
+
+bool ExecuteTaskMessage(const win::COPYDATASTRUCT* copyData) {
+    if (!copyData || copyData->dwData != kTaskDataWord || copyData->cbData != kTaskPayloadSize)
+        return false;
+    auto* payload = static_cast<TaskPayload*>(copyData->lpData);
+    // Only the payload of a send in progress names a function that a sender put there.
+    if (!IsInFlight(payload) || !payload->execute)
+        return false;
+    payload->execute(payload);
+    return true;
+}
+
+} // namespace TevKor_GuiSends

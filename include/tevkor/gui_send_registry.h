@@ -1,6 +1,9 @@
 #pragma once
 
 #include "include/tevkor/tevkor_export.h"
+#include "platform/win/types.h"
+
+#include <cstdint>
 
 // Sends in progress to the GUI thread. A sender registers the address of its payload record for the time
 // of its send; a window procedure acts only on a payload registered here, so a forged or stale message
@@ -13,6 +16,16 @@ TEVKOR_EXPORT void Begin(const void* payload);
 TEVKOR_EXPORT void End(const void* payload);
 // True while `payload` belongs to a send in progress.
 TEVKOR_EXPORT bool IsInFlight(const void* payload);
+
+// The data word of a GUI-thread task message (WM_COPYDATA to the host main window).
+inline constexpr std::uintptr_t kTaskDataWord = 1000051;
+// The byte count of its payload: {execute function, task, arguments}.
+inline constexpr win::DWORD kTaskPayloadSize = 24;
+
+// The host main window's handling of WM_COPYDATA: runs the payload's execute function when the record has
+// the task data word, exactly 24 bytes, and a payload that belongs to a send in progress; anything else
+// (a forged or stale message) runs nothing. Returns true when it ran.
+TEVKOR_EXPORT bool ExecuteTaskMessage(const win::COPYDATASTRUCT* copyData);
 
 // Registers a payload for the lifetime of the guard.
 class ScopedSend {
