@@ -11,6 +11,7 @@
 namespace {
 
 constexpr char ThemeName[] = "breeze";
+constexpr char SystemIconFolder[] = "/usr/share/icons";
 // The largest size the framework asks for; beyond it nothing is drawn.
 constexpr int MaxIconSize = 1024;
 
@@ -23,7 +24,11 @@ struct SizeFolder {
 const QList<SizeFolder>& ThemeFolders() {
     static const QList<SizeFolder> folders = [] {
         QList<SizeFolder> found;
-        for (const QString& base : QIcon::themeSearchPaths()) {
+        // Qt's search paths follow the user's data folders; the system's theme folder is always wanted too.
+        QStringList bases = QIcon::themeSearchPaths();
+        if (!bases.contains(QLatin1String(SystemIconFolder)))
+            bases.push_back(QLatin1String(SystemIconFolder));
+        for (const QString& base : bases) {
             const QDir theme(base + QLatin1Char('/') + QLatin1String(ThemeName));
             for (const QString& category : theme.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
                 const QDir sizes(theme.filePath(category));

@@ -117,3 +117,4 @@ PLATFORM_EXPORT BindingExpressionBase* GetBindingExpression(const DependencyObje
 Q_DECLARE_METATYPE(std::shared_ptr<const ui::IValueConverter>)
 Q_DECLARE_METATYPE(std::shared_ptr<const ui::IMultiValueConverter>)
 Q_DECLARE_METATYPE(std::shared_ptr<const ui::BindingBase>)
+Q_DECLARE_METATYPE(std::shared_ptr<QObject>)

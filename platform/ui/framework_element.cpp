@@ -1,5 +1,8 @@
 #include "platform/ui/framework_element.h"
 
+#include "platform/ui/input_router.h"
+#include "platform/ui/logical_tree_helper.h"
+
 #include <QEvent>
 #include <QLayout>
 #include <QPointer>
@@ -21,6 +24,8 @@ constexpr double Infinity = std::numeric_limits<double>::infinity();
 // One event filter serves every element: it learns when a window shows and when a widget changes parent.
 class ElementEvents : public QObject {
 public:
+    ElementEvents() { InputRouter::Start(); }
+
     static ElementEvents& Instance() {
         static ElementEvents* instance = new ElementEvents; // lives as long as the process
         return *instance;
@@ -28,6 +33,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (InputRouter::Filter(watched, event))
+            return true;
         switch (event->type()) {
         case QEvent::Show:
             if (auto* e = FrameworkElement::From(watched); e && !e->IsLoaded())
@@ -65,6 +72,14 @@ struct FrameworkElement::Private {
     QHash<QString, QObject*> parts;
     std::unique_ptr<ActiveTriggers> templateTriggers;
     std::vector<CommandBinding> commandBindings;
+    struct Handler {
+        HandlerToken token;
+        const RoutedEvent* event;
+        std::shared_ptr<RoutedEventHandler> call;
+        bool handledToo;
+    };
+    std::vector<Handler> handlers;
+    HandlerToken nextToken = 0;
 };
 
 const Property<QString> FrameworkElement::NameProperty{"Name", &QWidget::staticMetaObject, QString()};
@@ -100,6 +115,12 @@ const Property<std::shared_ptr<const Style>> FrameworkElement::StyleProperty{
     "Style", &QWidget::staticMetaObject, std::shared_ptr<const Style>()};
 const Property<std::shared_ptr<const ControlTemplate>> FrameworkElement::TemplateProperty{
     "Template", &QWidget::staticMetaObject, std::shared_ptr<const ControlTemplate>()};
+const Property<bool> FrameworkElement::IsFocusedProperty{"IsFocused", &QWidget::staticMetaObject, false,
+                                                         PropertyOption::ReadOnly};
+const Property<bool> FrameworkElement::IsKeyboardFocusedProperty{
+    "IsKeyboardFocused", &QWidget::staticMetaObject, false, PropertyOption::ReadOnly};
+const Property<bool> FrameworkElement::IsKeyboardFocusWithinProperty{
+    "IsKeyboardFocusWithin", &QWidget::staticMetaObject, false, PropertyOption::ReadOnly};
 
 FrameworkElement::FrameworkElement(QWidget* self) : DependencyObject(self), d(std::make_unique<Private>()) {
     d->widget = self;
@@ -117,6 +138,65 @@ FrameworkElement::~FrameworkElement() {
     }
     for (FrameworkElement* child : d->logicalChildren)
         child->d->logicalParent = nullptr;
+}
+
+FrameworkElement* FrameworkElement::Nearest(const QWidget* widget) {
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (FrameworkElement* e = From(w))
+            return e;
+        if (w->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
+FrameworkElement::HandlerToken
+FrameworkElement::AddHandler(const RoutedEvent& event, RoutedEventHandler handler, bool handledEventsToo) {
+    const HandlerToken token = ++d->nextToken;
+    d->handlers.push_back(
+        {token, &event, std::make_shared<RoutedEventHandler>(std::move(handler)), handledEventsToo});
+    return token;
+}
+
+void FrameworkElement::RemoveHandler(HandlerToken token) {
+    auto& h = d->handlers;
+    h.erase(
+        std::remove_if(h.begin(), h.end(), [token](const Private::Handler& i) { return i.token == token; }),
+        h.end());
+}
+
+void FrameworkElement::RaiseEvent(RoutedEventArgs& args) {
+    if (!args.routedEvent)
+        return;
+    args.source = this;
+    if (!args.originalSource)
+        args.originalSource = this;
+    // The route is fixed before the first handler runs; elements that go on the way are skipped.
+    std::vector<QPointer<QWidget>> route;
+    if (args.routedEvent->Strategy() == RoutingStrategy::Direct) {
+        route.emplace_back(Widget());
+    } else {
+        for (FrameworkElement* e = this; e; e = LogicalTreeHelper::GetParent(*e))
+            route.emplace_back(e->Widget());
+        if (args.routedEvent->Strategy() == RoutingStrategy::Tunnel)
+            std::reverse(route.begin(), route.end());
+    }
+    for (const QPointer<QWidget>& w : route) {
+        FrameworkElement* e = w ? From(w.data()) : nullptr;
+        if (!e)
+            continue;
+        std::vector<Private::Handler> due;
+        for (const auto& h : e->d->handlers) {
+            if (h.event == args.routedEvent)
+                due.push_back(h);
+        }
+        for (const auto& h : due) {
+            if (!w)
+                break;
+            if (!args.handled || h.handledToo)
+                (*h.call)(*e, args);
+        }
+    }
 }
 
 std::vector<CommandBinding>& FrameworkElement::CommandBindings() {

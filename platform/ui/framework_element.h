@@ -6,6 +6,7 @@
 #include "platform/ui/event.h"
 #include "platform/ui/framework_template.h"
 #include "platform/ui/resource_dictionary.h"
+#include "platform/ui/routed_event.h"
 #include "platform/ui/style.h"
 #include "platform/ui/thickness.h"
 
@@ -58,6 +59,8 @@ public:
     QWidget* Widget() const;
     // The element of a widget, or null when the widget is a plain Qt widget.
     static FrameworkElement* From(const QObject* object);
+    // The element of `widget` or of its nearest widget ancestor within its window; null when none.
+    static FrameworkElement* Nearest(const QWidget* widget);
 
     static const Property<QString> NameProperty;
     static const Property<double> WidthProperty;  // NaN: sized by content and alignment
@@ -77,6 +80,10 @@ public:
     static const Property<QVariant> TagProperty;
     static const Property<std::shared_ptr<const Style>> StyleProperty;
     static const Property<std::shared_ptr<const ControlTemplate>> TemplateProperty;
+    // Focus state, kept by the focus tracking; read-only.
+    static const Property<bool> IsFocusedProperty; // has the logical focus of its scope
+    static const Property<bool> IsKeyboardFocusedProperty;
+    static const Property<bool> IsKeyboardFocusWithinProperty;
 
     QString Name() const { return GetValue(NameProperty); }
 
@@ -106,6 +113,28 @@ public:
     bool ApplyTemplate();
     // A named part of the built template; null when absent.
     QObject* GetTemplateChild(QStringView name) const;
+
+    // Routed events. A handler runs when the event passes this element, unless an earlier one marked it
+    // handled and `handledEventsToo` is false. Returns a token for RemoveHandler.
+    using RoutedEventHandler = std::function<void(FrameworkElement& sender, RoutedEventArgs& args)>;
+    using HandlerToken = quint64;
+    HandlerToken AddHandler(const RoutedEvent& event, RoutedEventHandler handler,
+                            bool handledEventsToo = false);
+    // The same with the event's own argument type: AddHandler<KeyEventArgs>(Keyboard::KeyDownEvent, ...).
+    template <class Args>
+    HandlerToken AddHandler(const RoutedEvent& event, std::function<void(FrameworkElement&, Args&)> handler,
+                            bool handledEventsToo = false) {
+        return AddHandler(
+            event,
+            [h = std::move(handler)](FrameworkElement& s, RoutedEventArgs& a) {
+                h(s, static_cast<Args&>(a));
+            },
+            handledEventsToo);
+    }
+    void RemoveHandler(HandlerToken token);
+    // Raises `args.routedEvent` with this element as the source, along the route its strategy gives: the
+    // element and its logical ancestors (else its nearest element ancestors).
+    void RaiseEvent(RoutedEventArgs& args);
 
     // Code for routed commands run on this element or below it.
     std::vector<CommandBinding>& CommandBindings();

@@ -94,6 +94,12 @@ LayoutInput InputOf(const QWidget* widget) {
         return in;
     const QSize hint = widget->sizeHint().expandedTo(widget->minimumSizeHint()).expandedTo(QSize(0, 0));
     in.content = QSizeF(hint);
+    // Qt's own limits of the widget (a fixed size) hold as well.
+    auto limit = [](double v) { return v >= QWIDGETSIZE_MAX ? qInf() : v; };
+    in.minWidth = widget->minimumWidth();
+    in.minHeight = widget->minimumHeight();
+    in.maxWidth = limit(widget->maximumWidth());
+    in.maxHeight = limit(widget->maximumHeight());
     const FrameworkElement* e = FrameworkElement::From(widget);
     if (!e) {
         in.visibility = widget->isHidden() ? Visibility::Collapsed : Visibility::Visible;
@@ -101,10 +107,10 @@ LayoutInput InputOf(const QWidget* widget) {
     }
     in.width = e->GetValue(FrameworkElement::WidthProperty);
     in.height = e->GetValue(FrameworkElement::HeightProperty);
-    in.minWidth = e->GetValue(FrameworkElement::MinWidthProperty);
-    in.minHeight = e->GetValue(FrameworkElement::MinHeightProperty);
-    in.maxWidth = e->GetValue(FrameworkElement::MaxWidthProperty);
-    in.maxHeight = e->GetValue(FrameworkElement::MaxHeightProperty);
+    in.minWidth = std::max(in.minWidth, e->GetValue(FrameworkElement::MinWidthProperty));
+    in.minHeight = std::max(in.minHeight, e->GetValue(FrameworkElement::MinHeightProperty));
+    in.maxWidth = std::min(in.maxWidth, e->GetValue(FrameworkElement::MaxWidthProperty));
+    in.maxHeight = std::min(in.maxHeight, e->GetValue(FrameworkElement::MaxHeightProperty));
     in.margin = e->GetValue(FrameworkElement::MarginProperty);
     in.horizontal = e->GetValue(FrameworkElement::HorizontalAlignmentProperty);
     in.vertical = e->GetValue(FrameworkElement::VerticalAlignmentProperty);

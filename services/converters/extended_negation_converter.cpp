@@ -1,0 +1,19 @@
+#include "services/converters/extended_negation_converter.h"
+#include "platform/runtime/exceptions.h"
+#include "services/converters/converter_values.h"
+
+namespace WpfGuiHelpers {
+
+QVariant ExtendedNegationConverter::Convert(const QVariant& value, QMetaType targetType,
+                                            const QVariant& parameter, const QLocale& culture) const {
+    (void)targetType, (void)culture, (void)parameter;
+    return value.isNull() ? false : !value.toBool();
+}
+
+QVariant ExtendedNegationConverter::ConvertBack(const QVariant& value, QMetaType sourceType,
+                                                const QVariant& parameter, const QLocale& culture) const {
+    (void)sourceType, (void)parameter, (void)culture;
+    return value.isNull() ? false : !value.toBool();
+}
+
+} // namespace WpfGuiHelpers

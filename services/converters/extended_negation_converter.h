@@ -1,0 +1,23 @@
+#pragma once
+
+#include "include/formloom/formloom_export.h"
+#include "platform/ui/binding.h"
+
+#include <QObject>
+
+namespace WpfGuiHelpers {
+
+// Negates a nullable bool both ways; null counts as true, so it gives false.
+class FORMLOOM_EXPORT ExtendedNegationConverter : public QObject, public ui::IValueConverter {
+    Q_OBJECT
+public:
+    Q_INVOKABLE ExtendedNegationConverter() = default;
+    // See the class comment.
+    QVariant Convert(const QVariant& value, QMetaType targetType, const QVariant& parameter,
+                     const QLocale& culture) const override;
+    // See the class comment.
+    QVariant ConvertBack(const QVariant& value, QMetaType sourceType, const QVariant& parameter,
+                         const QLocale& culture) const override;
+};
+
+} // namespace WpfGuiHelpers

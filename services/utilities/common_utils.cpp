@@ -1,0 +1,46 @@
+#include "services/utilities/common_utils.h"
+
+#include <cwchar>
+#include <string>
+
+namespace WpfGuiHelpers {
+
+namespace {
+
+constexpr wchar_t Backslash = L'\\';
+
+} // namespace
+
+void CommonUtils::SystemString2Wchar(wchar_t* target, const QString& source, std::size_t max_length) {
+    if (!target || max_length == 0)
+        return;
+    const std::wstring wide = source.toStdWString();
+    if (wide.size() >= max_length) {
+        target[0] = L'\0';
+        return;
+    }
+    wide.copy(target, wide.size());
+    target[wide.size()] = L'\0';
+}
+
+bool CommonUtils::AddBackslash(wchar_t* text, std::size_t capacity) {
+    if (!text || capacity == 0)
+        return false;
+    const std::size_t length = wcsnlen(text, capacity);
+    if (length == capacity) // not terminated within its buffer: leave it alone
+        return false;
+    if (length == 0 || text[length - 1] == Backslash)
+        return true;
+    if (length + 2 > capacity)
+        return false;
+    text[length] = Backslash;
+    text[length + 1] = L'\0';
+    return true;
+}
+
+void CommonUtils::AddBackslash(QString& text) {
+    if (!text.isEmpty() && !text.endsWith(QChar(Backslash)))
+        text += QChar(Backslash);
+}
+
+} // namespace WpfGuiHelpers
