@@ -47,10 +47,12 @@ public:
         std::function<void(CWPFDialogsManager&)> Constructed;
     };
 
-    // Installs the GUI-thread handler of channel event N (0 to 10, 12; event 11 is the manager's own).
-    // Install at load time, before any manager exists; a later install reaches managers created after it.
-    template <unsigned N> static void InstallEventHandler(EventHook<N> hook) {
-        std::get<N>(EventHooks()) = std::move(hook);
+    // Installs the GUI-thread handler of channel event N (0 to 10, 12; event 11 is the manager's own) and
+    // returns the one it replaces. Install at load time or on the GUI thread; every manager runs the hook
+    // installed when the event arrives.
+    template <unsigned N> static EventHook<N> InstallEventHandler(EventHook<N> hook) {
+        std::swap(std::get<N>(EventHooks()), hook);
+        return hook;
     }
     // The factory hooks, to be filled at load time.
     static FactoryHooks& Hooks();

@@ -10,7 +10,7 @@ namespace VQ_InterfaceManager {
 
 // Publishes `Class` under `OBJID` for as long as the factory object lives. Declare one at file scope in the
 // class's source file; its construction registers, its destruction at exit unregisters.
-template <class Class, class OBJID> class CObjFactory : public IObjFactory {
+template <class Class, class OBJID> class CObjFactory final : public IObjFactory {
 public:
     CObjFactory() { RegisterClassFactory(OBJID::uuid(), this); }
     ~CObjFactory() { UnregisterClassFactory(OBJID::uuid()); }

@@ -164,8 +164,7 @@ public:
         if (m_ancestorType.isValid()) {
             if (!m_mode.isValid())
                 r.mode = ui::RelativeSourceMode::FindAncestor;
-            if (m_ancestorType.canView<const QMetaObject*>() &&
-                m_ancestorType.metaType() == QMetaType::fromType<const QMetaObject*>())
+            if (m_ancestorType.metaType() == QMetaType::fromType<const QMetaObject*>())
                 r.ancestorType = m_ancestorType.value<const QMetaObject*>();
             else
                 r.ancestorType = context.resolveType(m_ancestorType.toString());

@@ -11,8 +11,8 @@ class FrameworkElement;
 namespace markup {
 
 // {TemplateBinding P}: a one-way link from a property of the templated control to a property of an
-// element inside its template. The control may be destroyed before its template's elements (a widget's
-// children die after its element part), so the expression learns of that through its listener's lifetime
+// element inside its template. The control's element part dies before the widgets of its template (a
+// widget's children go after its element part), so the expression watches the control's life token
 // instead of touching a dead store.
 class TemplateBindingExpression : public ui::PropertyExpression {
 public:
@@ -30,7 +30,7 @@ private:
     ui::DependencyObject* m_target = nullptr;
     const ui::DependencyProperty* m_targetProperty = nullptr;
     ui::ListenerId m_listener = 0;
-    std::shared_ptr<bool> m_sourceAlive;
+    std::weak_ptr<const void> m_sourceLife;
 };
 
 } // namespace markup

@@ -1,5 +1,6 @@
 #include "platform/markup/type_converters.h"
 
+#include "platform/ui/grid_length.h"
 #include "platform/ui/thickness.h"
 
 #include <QBrush>
@@ -341,6 +342,13 @@ std::optional<QString> TypeConverters::ToText(const QVariant& value, bool nanAsA
         return to(value);
     if (type.flags() & QMetaType::IsEnumeration)
         return EnumToText(value);
+    // Value types whose owners registered a Qt conversion to text (GridLength, optional bool).
+    if (QMetaType::canConvert(type, QMetaType::fromType<QString>()) &&
+        !(type.flags() & QMetaType::PointerToQObject)) {
+        QVariant text = value;
+        if (text.convert(QMetaType::fromType<QString>()))
+            return text.toString();
+    }
     return std::nullopt;
 }
 

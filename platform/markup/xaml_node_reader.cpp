@@ -164,13 +164,14 @@ private:
                 Directive(node, name, value);
                 continue;
             }
-            if (!ns.isEmpty())
+            const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+            // A prefixed attribute is an attached property whose owner is in that namespace (av:Grid.Row).
+            if (!ns.isEmpty() && dot < 0)
                 Fail(QStringLiteral("The attribute '%1' is in an unknown namespace").arg(a.qualifiedName()));
             XamlMember member;
-            const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
             member.name = name.mid(dot + 1);
             member.owner = dot < 0 ? QString() : name.left(dot);
-            member.ownerNs = node.scope->value(QString());
+            member.ownerNs = ns.isEmpty() ? node.scope->value(QString()) : ns;
             member.pos = node.pos;
             if (MarkupExtensionParser::IsExtension(value)) {
                 member.isText = false;

@@ -11,9 +11,13 @@
 #include "platform/ui/binding.h"
 #include "platform/ui/framework_element.h"
 #include "platform/ui/framework_template.h"
+#include "platform/ui/grid_length.h"
 #include "platform/ui/resource_dictionary.h"
 #include "platform/ui/style.h"
+#include "platform/ui/thickness.h"
 
+#include <QBrush>
+#include <QColor>
 #include <QMetaEnum>
 #include <QMetaProperty>
 #include <QPointer>
@@ -41,8 +45,37 @@ enum class Builtin {
     DataTemplate,
     Null,
     Type,
-    Static
+    Static,
+    Primitive
 };
+
+// Value elements for resources: <Color x:Key="accent">#FF2050A0</Color>, <x:Double>12</x:Double>,
+// <SolidColorBrush Color="Red"/>. The text content (or the Color attribute) converts to the type.
+struct PrimitiveType {
+    const char16_t* name;
+    bool language; // in the x namespace, else in the presentation namespace
+    QMetaType type;
+};
+const std::array<PrimitiveType, 8> Primitives{{
+    {u"String", true, QMetaType::fromType<QString>()},
+    {u"Double", true, QMetaType::fromType<double>()},
+    {u"Int32", true, QMetaType::fromType<int>()},
+    {u"Boolean", true, QMetaType::fromType<bool>()},
+    {u"Color", false, QMetaType::fromType<QColor>()},
+    {u"SolidColorBrush", false, QMetaType::fromType<QBrush>()},
+    {u"Thickness", false, QMetaType::fromType<ui::Thickness>()},
+    {u"GridLength", false, QMetaType::fromType<ui::GridLength>()},
+}};
+
+const PrimitiveType* PrimitiveOf(const XamlNode& node) {
+    for (const PrimitiveType& p : Primitives) {
+        if (node.typeName == QStringView(p.name) &&
+            (p.language ? node.ns == XamlLanguageNamespace
+                        : (node.ns == PresentationNamespace || node.ns == FormloomControlsNamespace)))
+            return &p;
+    }
+    return nullptr;
+}
 
 const std::array<std::pair<const char16_t*, Builtin>, 8> PresentationBuiltins{{
     {u"ResourceDictionary", Builtin::ResourceDictionary},
@@ -65,6 +98,8 @@ bool IsStandardNamespace(const QString& ns) {
 }
 
 Builtin BuiltinOf(const XamlNode& node) {
+    if (PrimitiveOf(node))
+        return Builtin::Primitive;
     if (node.ns == XamlLanguageNamespace) {
         for (const auto& [name, kind] : LanguageBuiltins) {
             if (node.typeName == QStringView(name))
@@ -96,10 +131,13 @@ QString ClassName(const QMetaObject* meta) {
     return name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
 }
 
-// The member of the type that content goes to when the type is not IAddChild.
+// The member of the type that content goes to when the type is not IAddChild: the one its class info names,
+// else a dependency property called Content.
 QString ContentPropertyOf(const QMetaObject* meta) {
     const int index = meta->indexOfClassInfo("ContentProperty");
-    return index < 0 ? QString() : QString::fromLatin1(meta->classInfo(index).value());
+    if (index >= 0)
+        return QString::fromLatin1(meta->classInfo(index).value());
+    return ui::DependencyProperty::Find(meta, u"Content") ? QStringLiteral("Content") : QString();
 }
 
 const XamlNode* FindNamed(const XamlNode& node, const QString& name) {
@@ -521,6 +559,23 @@ struct XamlObjectBuilder::Private {
         Fail(node.pos, QStringLiteral("x:Static cannot find '%1'").arg(text));
     }
 
+    QVariant PrimitiveValue(const XamlNode& node) {
+        const PrimitiveType* p = PrimitiveOf(node);
+        QString text;
+        for (const XamlMember& m : node.members) {
+            if (m.name == u"Color" && m.isText && p->type == QMetaType::fromType<QBrush>())
+                text = m.text;
+            else
+                Fail(m.pos, QStringLiteral("'%1' has no member '%2'").arg(node.typeName, m.name));
+        }
+        for (const XamlNodePtr& c : node.content) {
+            if (c->kind != XamlNode::Kind::Text)
+                Fail(c->pos, QStringLiteral("'%1' takes text only").arg(node.typeName));
+            text += c->text;
+        }
+        return ConvertText(p->type, text, node.typeName, node.pos);
+    }
+
     Built BuildValue(const XamlNode& node, const Target& target) {
         if (node.kind == XamlNode::Kind::Text)
             return {node.text, nullptr};
@@ -549,6 +604,8 @@ struct XamlObjectBuilder::Private {
         }
         case Builtin::Static:
             return {StaticMember(node), nullptr};
+        case Builtin::Primitive:
+            return {PrimitiveValue(node), nullptr};
         case Builtin::None:
             break;
         }
@@ -687,7 +744,8 @@ struct XamlObjectBuilder::Private {
             if (auto* w = qobject_cast<QWidget*>(raw); w && qobject_cast<QWidget*>(t.object)) {
                 // An element as a property value (a tool tip, a header) lives under the element it is set on.
                 w->setParent(static_cast<QWidget*>(t.object));
-                w->hide();
+                if (ContentPropertyOf(t.object->metaObject()) != t.name)
+                    w->hide();
                 value = QVariant::fromValue(built.object.release());
             } else {
                 value = Standalone(std::move(built.object));
@@ -702,6 +760,12 @@ struct XamlObjectBuilder::Private {
             At(pos, [&] { ui::BindingOperations::SetBinding(*t.dobj, *t.dp, std::move(binding)); });
             return;
         }
+        // Elements keep plain colours where XAML speaks of brushes: a solid brush fits a colour and back.
+        if (t.Type() == QMetaType::fromType<QColor>() && value.metaType() == QMetaType::fromType<QBrush>())
+            value = value.value<QBrush>().color();
+        else if (t.Type() == QMetaType::fromType<QBrush>() &&
+                 value.metaType() == QMetaType::fromType<QColor>())
+            value = QBrush(value.value<QColor>());
         if (t.dp) {
             if (!t.dp->Convert(value))
                 Fail(pos, QStringLiteral("A value of type %1 cannot be set on '%2' of type %3")

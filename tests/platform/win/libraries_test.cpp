@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -55,10 +56,15 @@ TEST_F(LibrariesTest, LoadsBesideItselfNeverFromTheWorkingFolder) {
     EXPECT_EQ(GetProcAddress(own, "NoSuchExport"), nullptr);
     EXPECT_EQ(GetLastError(), ERROR_PROC_NOT_FOUND);
 
-    // A copy in the working folder is not looked at.
+    // A copy of a plain system library (found on the run path) in the working folder is not looked at.
+    const HMODULE system = LoadLibraryW(L"libz.so.1");
+    ASSERT_NE(system, nullptr);
+    const QString systemPath = ModuleFilePath(system);
+    EXPECT_TRUE(QFileInfo(systemPath).isAbsolute()) << systemPath.toStdString();
     const QString working = TempPath(QStringLiteral("working"));
     QDir().mkpath(working);
-    ASSERT_TRUE(QFile::copy(path, working + QStringLiteral("/libWorkingOnly.so")));
+    ASSERT_TRUE(QFile::copy(systemPath, working + QStringLiteral("/libWorkingOnly.so")));
+    EXPECT_TRUE(FreeLibrary(system));
     const QString before = QDir::currentPath();
     QDir::setCurrent(working);
     EXPECT_EQ(LoadLibraryW(L"WorkingOnly.dll"), nullptr);

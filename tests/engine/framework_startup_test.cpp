@@ -1,0 +1,163 @@
+#include "engine/manager/c_wpf_dialogs_manager.h"
+#include "engine/startup/korvane_process_state.h"
+#include "engine/startup/pack_uri.h"
+#include "engine/startup/zuvadu_settings.h"
+#include "include/formloom/framework_startup.h"
+#include "platform/ui/application.h"
+#include "platform/win/registry.h"
+#include "tests/engine/test_host_window.h"
+#include "tests/fixture/test_fixture.h"
+
+#include <QFile>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+class FrameworkStartupTest : public formloom::test::FormloomTest {};
+
+// Start-up state belongs to the process and is never reset, so each sequence runs in a fresh process of
+// its own (a re-executed test binary) and reports its failed checks on the error stream.
+struct FreshProcess {
+    int failures = 0;
+    void Check(bool condition, const char* what) {
+        if (!condition) {
+            std::fprintf(stderr, "check failed: %s\n", what);
+            ++failures;
+        }
+    }
+    [[noreturn]] void End() const {
+        std::fflush(stderr);
+        std::_Exit(failures == 0 ? 0 : 1);
+    }
+};
+
+#define CHECK(p, condition) (p).Check((condition), #condition)
+
+constexpr wchar_t kSettingsKey[] = L"Software\\Tevrand\\Korvane\\Settings\\ZuvaduVadovezer";
+
+void WriteSetting(const wchar_t* name, win::DWORD value) {
+    win::HKEY key = nullptr;
+    win::RegCreateKeyW(win::HKEY_CURRENT_USER, kSettingsKey, &key);
+    win::RegSetValueExW(key, name, 0, win::REG_DWORD, reinterpret_cast<const win::BYTE*>(&value),
+                        sizeof value);
+    win::RegCloseKey(key);
+}
+
+void StartUpWithHostWindow() {
+    FreshProcess p;
+    WriteSetting(ZuvaduSetting::WPFFromXAML, 0);
+    WriteSetting(ZuvaduSetting::WPFTestMessageOn, 1);
+    formloom::test::TestHostWindow host;
+
+    CHECK(p, ZuvaduVadovezer_RequiresInitFramework());
+    CHECK(p, !KorvaneProcessState::IsKorvaneRunning());
+    ZuvaduVadovezer_InitFramework(host.hwnd);
+    CHECK(p, !ZuvaduVadovezer_RequiresInitFramework());
+    CWPFDialogsManager* manager = CWPFDialogsManager::instance();
+    CHECK(p, manager->IsKorvaneRunning());
+    CHECK(p, manager->GetMainAppHwnd() == host.hwnd);
+
+    // "WPFFromXAML" is forced on; values the user set stay; missing ones are written as 0.
+    CHECK(p, getZuvaduVadovezerDebugIntValue(ZuvaduSetting::WPFFromXAML) == 1);
+    CHECK(p, getZuvaduVadovezerDebugIntValue(ZuvaduSetting::WPFTestMessageOn) == 1);
+    CHECK(p, isZuvaduVadovezerDebugIntValueCreated(ZuvaduSetting::MFCConvertedToWPF) == 1);
+    CHECK(p, isZuvaduVadovezerDebugIntValueCreated(ZuvaduSetting::ShowControlBkColorStatus) == 1);
+    CHECK(p, !manager->IsMFCConversionToWPFTurnedOn());
+    CHECK(p, isZuvaduVadovezerDebugIntValueCreated(ZuvaduSetting::ActionsLogEnabled) == 0);
+    WriteSetting(ZuvaduSetting::WinFormsConvertedToWPF, 1);
+    CHECK(p, manager->IsWinFormsConversionToWPFTurnedOn()); // read on every call
+
+    // The theme of the host's style module is merged into the new application.
+    CHECK(p, ui::Application::Current() != nullptr);
+    CHECK(p,
+          ui::Application::Current()->GetShutdownMode() == ui::Application::ShutdownMode::OnExplicitShutdown);
+    CHECK(p, ui::Application::Current()->Resources().Find(QStringLiteral("AccentText")).isValid());
+
+    // The application-test start-up does nothing after a real one.
+    ZuvaduVadovezer_InitFrameworkForApplTest();
+    CHECK(p, !manager->IsMaskForApplicationTestOn());
+    ZuvaduVadovezer_DeInitFrameworkForApplTest();
+    CHECK(p, CWPFDialogsManager::instance() == manager);
+
+    // The channel reaches the host window.
+    int ran = 0;
+    manager->DoCallbackInGuiThread([](void* data) { ++*static_cast<int*>(data); }, &ran);
+    CHECK(p, ran == 1);
+    CHECK(p, host.executed == 1);
+    p.End();
+}
+
+void ApplicationTestMode() {
+    FreshProcess p;
+    CHECK(p, !KorvaneProcessState::IsKorvaneRunning());
+    ZuvaduVadovezer_InitFrameworkForApplTest();
+    CWPFDialogsManager* manager = CWPFDialogsManager::instance();
+    CHECK(p, manager->IsMaskForApplicationTestOn());
+    CHECK(p, manager->IsKorvaneRunning());
+    CHECK(p, ZuvaduVadovezer_RequiresInitFramework());
+
+    // The channel has no target: handlers never run and outputs keep their initial values.
+    int handled = 0;
+    CWPFDialogsManager::InstallEventHandler<eGetItemValue>(
+        [&](CWPFDialogsManager&, const ChannelPayload<5>& payload) {
+            ++handled;
+            boost::get<3>(payload) = 9.0;
+        });
+    CHECK(p, manager->GetItemValueKorWenDialog(1, 2, 3) == 0.0);
+    CHECK(p, manager->GetStateItemKorWenDialog(1, 2, 3) == nullptr);
+    CHECK(p, manager->IsMainDialogArrayResourceUsed(19, 1, 1));
+    int ran = 0;
+    manager->DoCallbackInGuiThread([](void* data) { ++*static_cast<int*>(data); }, &ran);
+    CHECK(p, ran == 0 && handled == 0);
+    CHECK(p, manager->IsKorvaneCloseAllowedByDFW());
+
+    // Even a manager made after start-up in this mode keeps a dead channel.
+    ZuvaduVadovezer_DeInitFrameworkForApplTest();
+    formloom::test::TestHostWindow host;
+    CWPFDialogsManager::instance()->DoCallbackInGuiThread([](void* data) { ++*static_cast<int*>(data); },
+                                                          &ran);
+    CHECK(p, ran == 0);
+    p.End();
+}
+
+TEST_F(FrameworkStartupTest, StartUpWritesDefaultsStoresTheWindowAndAppliesTheTheme) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(StartUpWithHostWindow(), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(FrameworkStartupTest, ApplicationTestModeRunsWithADeadChannel) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(ApplicationTestMode(), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(FrameworkStartupTest, TheSetterCreatesAMissingKeyAndReportsAFailedWrite) {
+    win::SetRegistryRoot(TempPath(QStringLiteral("registry")));
+    EXPECT_EQ(setZuvaduVadovezerDebugIntValue(ZuvaduSetting::WPFFromXAML, 1), 0);
+    EXPECT_EQ(getZuvaduVadovezerDebugIntValue(ZuvaduSetting::WPFFromXAML), 1);
+
+    // A registry that cannot be written: its folder would have to be inside a plain file.
+    QFile blocker(TempPath(QStringLiteral("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    win::SetRegistryRoot(TempPath(QStringLiteral("file/registry")));
+    EXPECT_NE(setZuvaduVadovezerDebugIntValue(ZuvaduSetting::WPFFromXAML, 1), 0);
+    EXPECT_EQ(getZuvaduVadovezerDebugIntValue(ZuvaduSetting::WPFFromXAML), 0);
+    win::SetRegistryRoot(TempPath(QStringLiteral("registry")));
+}
+
+TEST_F(FrameworkStartupTest, PackUrisNameAModuleAndAPathInside) {
+    const auto theme = PackUri::Parse(
+        u"pack://application:,,,/TevKor_StyleKit;component/SnowWhiteStyles/MainDictionary.xaml");
+    ASSERT_TRUE(theme);
+    EXPECT_EQ(theme->module, QStringLiteral("TevKor_StyleKit"));
+    EXPECT_EQ(theme->path, QStringLiteral("SnowWhiteStyles/MainDictionary.xaml"));
+    for (const char16_t* bad :
+         {u"", u"SnowWhiteStyles/MainDictionary.xaml", u"pack://application:,,,/;component/a.xaml",
+          u"pack://application:,,,/Kit;component/", u"pack://siteoforigin:,,,/Kit;component/a.xaml",
+          u"pack://application:,,,/Kit;component/../../etc/a.xaml"})
+        EXPECT_FALSE(PackUri::Parse(bad)) << QString::fromUtf16(bad).toStdString();
+}
+
+} // namespace
