@@ -1,13 +1,15 @@
 #include "engine/dialogs/loosely_coupled_caller.h"
 
+#include "engine/startup/korvane_process_state.h"
+
 #include "platform/runtime/exception_chain.h"
 #include "platform/runtime/exceptions.h"
 #include "platform/runtime/members.h"
 #include "platform/runtime/modules.h"
+#include "platform/win/message_box.h"
 
 #include <QDebug>
 #include <QFileInfo>
-#include <QMutex>
 
 #include <dlfcn.h>
 
@@ -18,26 +20,12 @@ namespace {
 const QString DllSuffix = QStringLiteral(".dll");
 const QChar Backslash = QLatin1Char('\\');
 
-std::function<void(const QString&)>& Reporter() {
-    static std::function<void(const QString&)> reporter;
-    return reporter;
-}
-
-QMutex& ReporterLock() {
-    static QMutex lock;
-    return lock;
-}
-
+// Errors of late-bound calls are shown to the user, as the host shows its messages: a message box owned by
+// the host main window.
 void ReportError(const QString& text) {
-    std::function<void(const QString&)> reporter;
-    {
-        QMutexLocker lock(&ReporterLock());
-        reporter = Reporter();
-    }
-    if (reporter)
-        reporter(text);
-    else
-        qWarning().noquote() << text;
+    const std::wstring message = text.toStdWString();
+    win::MessageBoxW(KorvaneProcessState::MainWindow(), message.c_str(), L"Formloom",
+                     win::MB_OK | win::MB_ICONERROR);
 }
 
 // A message for the user from whatever a late-bound call threw.
@@ -193,9 +181,4 @@ QString LooselyCoupledCaller::FormloomFolder() {
     if (dladdr(&s_anchor, &info) && info.dli_fname)
         return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
     return {};
-}
-
-void LooselyCoupledCaller::SetErrorReporter(std::function<void(const QString&)> reporter) {
-    QMutexLocker lock(&ReporterLock());
-    Reporter() = std::move(reporter);
 }
