@@ -1,9 +1,13 @@
 #include "host/app/scene.h"
 
+#include "host/app/scenes/project_scene.h"
+
 namespace host {
 
 const std::vector<Scene>& AllScenes() {
-    static const std::vector<Scene> scenes{};
+    static const std::vector<Scene> scenes{
+        {QStringLiteral("project"), QStringLiteral("Project settings"), &OpenProjectScene},
+    };
     return scenes;
 }
 
