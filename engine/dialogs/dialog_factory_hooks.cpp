@@ -39,6 +39,16 @@ template <class Create> IKorvaneWpfDialogNativeController* Reported(const char* 
     }
 }
 
+// The dialog registered for the GUID, created and wrapped; null when none is registered.
+std::unique_ptr<DialogNativeController> checkForRegisteredDlgController(const CWPFDialogsManager& manager,
+                                                                        const GUID& id) {
+    const auto registered = manager.FindRegisteredDialog(id);
+    if (!registered)
+        return nullptr;
+    return createDialogFromNames(QString::fromStdWString(registered->first),
+                                 QString::fromStdWString(registered->second));
+}
+
 void CreateByGuidOnGui(CWPFDialogsManager& manager, const ChannelPayload<eCreateWpfDialog>& payload) {
     const GUID& id = payload.get<0>();
     IKorvaneWpfDialogNativeController*& result = payload.get<1>();
@@ -46,10 +56,7 @@ void CreateByGuidOnGui(CWPFDialogsManager& manager, const ChannelPayload<eCreate
         // A GUID of the host's table is final, whether or not its class can be created.
         if (const std::optional<WellKnownDialogs::Entry> known = WellKnownDialogs::Find(id))
             return createDialogFromNames(known->assembly, known->className);
-        if (const auto registered = manager.FindRegisteredDialog(id))
-            return createDialogFromNames(QString::fromStdWString(registered->first),
-                                         QString::fromStdWString(registered->second));
-        return std::unique_ptr<DialogNativeController>();
+        return checkForRegisteredDlgController(manager, id);
     });
 }
 

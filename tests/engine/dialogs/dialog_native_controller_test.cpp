@@ -1,5 +1,6 @@
 #include "engine/dialogs/dialog_creation.h"
 #include "engine/dialogs/dialog_native_controller.h"
+#include "engine/dialogs/property_change_to_native_forwarder.h"
 #include "engine/windows/korvane_dialog.h"
 #include "include/formloom/event_handler_helper.h"
 #include "include/formloom/zuvadu_vadovezer_function_args.h"
@@ -67,6 +68,22 @@ private:
     bool m_flag = false;
     void* m_pointer = nullptr;
     QVariant m_nothing;
+};
+
+// A managed object that announces its changes.
+class Observed : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int Level MEMBER m_level NOTIFY LevelChanged)
+public:
+    void SetLevel(int level) {
+        m_level = level;
+        Q_EMIT LevelChanged();
+    }
+Q_SIGNALS:
+    void LevelChanged();
+
+private:
+    int m_level = 0;
 };
 
 } // namespace dialog_road
@@ -307,6 +324,18 @@ TEST_F(DialogNativeControllerTest, CloseClosesAFrameworkDialogAndAStrongControll
     controller.reset();
     EXPECT_FALSE(dialog) << "the controller deletes the dialog it adopted";
     (void)again;
+}
+
+TEST_F(DialogNativeControllerTest, PropertyChangesReachANativeCallbackUntilDisposed) {
+    Observed observed;
+    std::vector<std::wstring> names;
+    std::function<void(const wchar_t*)> callback = [&](const wchar_t* name) { names.emplace_back(name); };
+    PropertyChangeToNativeForwarder forwarder(&observed, &callback);
+    observed.SetLevel(1);
+    EXPECT_EQ(names, std::vector<std::wstring>{L"Level"});
+    forwarder.Dispose();
+    observed.SetLevel(2);
+    EXPECT_EQ(names.size(), 1u);
 }
 
 } // namespace
