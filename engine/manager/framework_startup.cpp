@@ -23,8 +23,7 @@ namespace {
 
 constexpr int kLanguageNameCapacity = 32;
 
-// Start-up steps that live in rooms above this one (framework services, focus tracker) run through the
-// manager's hooks.
+// A start-up step installed by the room that implements it.
 void RunStartupHook(const std::function<void()>& hook) {
     if (hook)
         hook();
@@ -54,7 +53,6 @@ void ZuvaduVadovezer_InitFramework(HWND mainWindow) {
         throw;
     }
     WpfGuiHelpers::ZuvaduVadovezerServicesImpl::Install();
-    RunStartupHook(CWPFDialogsManager::Hooks().InstallFrameworkServices);
     CWPFDialogsManager::instance();
     RunStartupHook(CWPFDialogsManager::Hooks().InitializeKeyboardFocusTracker);
 }
@@ -97,4 +95,9 @@ void ZuvaduVadovezer_ApplTest::InitFrameworkForApplTest() {
 
 void ZuvaduVadovezer_ApplTest::DeInitFrameworkForApplTest() {
     ZuvaduVadovezer_DeInitFrameworkForApplTest();
+}
+
+int IsDispatcherProcessingEnabled() {
+    // The platform's dispatcher never suspends its processing: a nested frame is always accepted.
+    return 1;
 }

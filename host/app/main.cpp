@@ -1,8 +1,11 @@
+#include "host/app/framework_host.h"
 #include "host/app/main_window.h"
 #include "host/app/screenshots.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+
+#include <cstdio>
 
 int main(int argc, char** argv) {
     // Windows can be placed on X11 only; prefer it where both are offered.
@@ -19,10 +22,16 @@ int main(int argc, char** argv) {
     parser.addOption(screenshots);
     parser.process(app);
 
+    // The main window exists before the framework starts: the framework keeps its handle as the target of
+    // its GUI-thread calls.
+    host::MainWindow window;
+    QString error;
+    if (!host::FrameworkHost::StartFramework(host::FrameworkHost::AttachMainWindow(&window), &error))
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+
     if (parser.isSet(screenshots))
         return host::SaveScreenshots(parser.value(screenshots)) == 0 ? 0 : 1;
 
-    host::MainWindow window;
     window.show();
     return app.exec();
 }

@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QObject>
 
 namespace runtime {
@@ -90,7 +91,7 @@ QString Module::ResourcePath(QStringView name) const {
         if (relative.split(QLatin1Char('/')).contains(QStringLiteral("..")))
             return {};
         const QString path = prefix + relative;
-        return QFile::exists(path) && !relative.isEmpty() ? path : QString();
+        return QFileInfo(path).isFile() ? path : QString();
     }
     // Dots are ambiguous (folder separator or part of a file name), so compare with every resource.
     const QString full = name.toString();

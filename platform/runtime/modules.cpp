@@ -84,14 +84,6 @@ QString DlError() {
 
 } // namespace
 
-std::optional<TypeLocation> TypeLocation::Parse(QStringView location) {
-    const qsizetype bang = location.indexOf(QLatin1Char('!'));
-    if (bang <= 0 || bang + 1 >= location.size())
-        return std::nullopt;
-    return TypeLocation{location.left(bang).trimmed().toString(),
-                        location.mid(bang + 1).trimmed().toString()};
-}
-
 QString Modules::NormalizedName(QStringView name) {
     QStringView n = name.trimmed();
     if (n.endsWith(QLatin1String(".dll"), Qt::CaseInsensitive))
@@ -187,8 +179,7 @@ Module& Modules::Load(const QString& name) {
     const QString path = moduleName.isEmpty() ? QString() : Locate(moduleName);
     if (path.isEmpty())
         throw FileNotFoundException(
-            QStringLiteral("Could not load file or assembly '%1'. The system cannot find the file specified.")
-                .arg(moduleName),
+            QStringLiteral("Could not load file or assembly '%1'. The file was not found.").arg(moduleName),
             moduleName);
 
     dlerror();

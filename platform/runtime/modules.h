@@ -2,6 +2,7 @@
 
 #include "platform/export.h"
 #include "platform/runtime/module.h"
+#include "platform/runtime/type_location.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,15 +15,6 @@
 class QObject;
 
 namespace runtime {
-
-// A type named with its module: "Formbridge!NativeDataMarshallers.IntListMarshaller".
-struct TypeLocation {
-    QString module;
-    QString typeName;
-
-    // Splits at the first "!"; nullopt when there is none or either side is empty.
-    static std::optional<TypeLocation> Parse(QStringView location);
-};
 
 // The process's modules, by assembly name. Built-in modules (ModuleRegistration) are known once their
 // library is loaded; plug-ins are loaded on demand from "lib<Name>.so". A module stays loaded for the life of

@@ -13,7 +13,8 @@ namespace {
 
 struct Registry {
     QReadWriteLock lock;
-    // Entries are never moved once made, so pointers handed out stay valid until their module unloads.
+    // Entries are never moved once made, and replaced or removed ones are retired, not freed: pointers
+    // handed out stay valid for the life of the process.
     QHash<QString, std::shared_ptr<TypeInfo>> byName;
     QHash<const QMetaObject*, std::shared_ptr<TypeInfo>> byMeta;
     // Replaced and removed entries stay alive: callers may still hold pointers to them.

@@ -2,6 +2,7 @@
 #include "platform/markup/xaml_reader.h"
 #include "platform/markup/xaml_writer.h"
 #include "platform/runtime/type_registry.h"
+#include "platform/ui/binding.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/standard_types.h"
 #include "platform/ui/text_box.h"
@@ -135,6 +136,24 @@ TEST_F(XamlWriterTest, ReaderReadsTheWrittenWindowBackToTheSameValues) {
     EXPECT_EQ(badge->GetValue(TestWriterBadge::RatioProperty), 0.1);
     EXPECT_EQ(badge->GetValue(TestWriterBadge::ShapeProperty), TestWriterBadge::Shape::Square);
     EXPECT_EQ(ui::Grid::GetColumn(*badge), 1);
+}
+
+TEST_F(XamlWriterTest, BindingsAreWrittenAsExtensionsAndReadBack) {
+    const char* xaml = R"(<TextBox xmlns="http://schemas.microsoft.com/winfx/2006/xaml/presentation"
+        Text="{Binding Path=UserName, Mode=TwoWay, UpdateSourceTrigger=PropertyChanged}"/>)";
+    std::unique_ptr<QObject> box(XamlReader::Load(QByteArray(xaml)));
+    const QString written = XamlWriter::Save(box.get());
+    EXPECT_TRUE(written.contains(
+        QStringLiteral("Text=\"{Binding Path=UserName, Mode=TwoWay, UpdateSourceTrigger=PropertyChanged}\"")))
+        << written.toStdString();
+    std::unique_ptr<QObject> again(XamlReader::Load(written));
+    auto* e = ui::BindingOperations::GetBindingExpression(*ui::FrameworkElement::From(again.get()),
+                                                          ui::TextBox::TextProperty);
+    ASSERT_TRUE(e);
+    auto* b = dynamic_cast<const ui::Binding*>(&e->ParentBinding());
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->path, QStringLiteral("UserName"));
+    EXPECT_EQ(b->mode, ui::BindingMode::TwoWay);
 }
 
 struct Conversion {
