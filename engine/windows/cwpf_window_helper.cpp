@@ -245,9 +245,10 @@ PlacementInput CWPFWindowHelper::GatherPlacementInput(ui::Window* window, double
     win::GetCursorPos(&cursor);
     in.cursor = {int(cursor.x), int(cursor.y)};
     in.cursorWorkArea = WorkAreaOf(win::MonitorFromPoint(cursor, win::MONITOR_DEFAULTTONEAREST));
-    in.virtualScreen = {win::GetSystemMetrics(win::SM_XVIRTUALSCREEN), win::GetSystemMetrics(win::SM_YVIRTUALSCREEN),
-                        win::GetSystemMetrics(win::SM_XVIRTUALSCREEN) + win::GetSystemMetrics(win::SM_CXVIRTUALSCREEN),
-                        win::GetSystemMetrics(win::SM_YVIRTUALSCREEN) + win::GetSystemMetrics(win::SM_CYVIRTUALSCREEN)};
+    in.virtualScreen = {
+        win::GetSystemMetrics(win::SM_XVIRTUALSCREEN), win::GetSystemMetrics(win::SM_YVIRTUALSCREEN),
+        win::GetSystemMetrics(win::SM_XVIRTUALSCREEN) + win::GetSystemMetrics(win::SM_CXVIRTUALSCREEN),
+        win::GetSystemMetrics(win::SM_YVIRTUALSCREEN) + win::GetSystemMetrics(win::SM_CYVIRTUALSCREEN)};
     in.workAreaNearestTo = [](const PixelRect& r) {
         const win::RECT native = ToRect(r);
         return WorkAreaOf(win::MonitorFromRect(&native, win::MONITOR_DEFAULTTONEAREST));

@@ -92,11 +92,21 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::MouseButtonDblClick || !watched->isWidgetType())
             return false;
+        // An unaccepted click travels up to the parents: one click, one time stamp, handled once.
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (m_handledAny && mouse->timestamp() == m_lastTime)
+            return false;
+        m_handledAny = true;
+        m_lastTime = mouse->timestamp();
         auto* dialog = qobject_cast<KorvaneDialog*>(static_cast<QWidget*>(watched)->window());
         if (dialog && dialog->IsWindowEnabled())
-            dialog->HandleDoubleClick(static_cast<QMouseEvent*>(event)->button());
+            dialog->HandleDoubleClick(mouse->button());
         return false;
     }
+
+private:
+    bool m_handledAny = false;
+    quint64 m_lastTime = 0;
 };
 
 IDialogBarAccess::~IDialogBarAccess() = default;
@@ -130,6 +140,7 @@ const ui::Property<bool> KorvaneDialog::HasMaximizeBoxProperty{"HasMaximizeBox",
 KorvaneDialog::KorvaneDialog(QWidget* owner) : ui::Window(owner), d(std::make_unique<Private>()) {
     ++g_instanceCount;
     KorvaneDialogInput::Ensure();
+    CWPFWindowHelper::instance(); // takes the state store's placement requests from now on
     Loaded.Subscribe([this] { HandleLoaded(); });
     SourceInitialized.Subscribe([this] { HandleSourceInitialized(); });
     Activated.Subscribe([this] { HandleActivated(); });

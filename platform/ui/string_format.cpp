@@ -22,12 +22,12 @@ bool IsNumber(const QVariant& v) {
     }
 }
 
-QString FormatOne(const QVariant& value, QStringView spec, const QLocale& culture) {
-    if (spec.isEmpty() || !IsNumber(value))
+QString FormatOne(const QVariant& value, QStringView numberFormat, const QLocale& culture) {
+    if (numberFormat.isEmpty() || !IsNumber(value))
         return value.toString();
-    const QChar kind = spec.at(0).toUpper();
+    const QChar kind = numberFormat.at(0).toUpper();
     bool ok = false;
-    const int digits = spec.size() > 1 ? spec.mid(1).toInt(&ok) : -1;
+    const int digits = numberFormat.size() > 1 ? numberFormat.mid(1).toInt(&ok) : -1;
     const double v = value.toDouble();
     switch (kind.unicode()) {
     case 'F':

@@ -118,7 +118,7 @@ void Window::Hide() {
 }
 
 void Window::Activate() {
-    raise();
+    // Activation raises the window on every platform that can; raise() itself warns where it cannot.
     activateWindow();
 }
 
