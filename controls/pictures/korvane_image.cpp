@@ -258,6 +258,10 @@ int KorvaneImage::Paint(win::HDC dc, int pixelWidth, int pixelHeight) {
             ablauf = CTevMaskeWpfWindow::GetAblaufNum(LogicalParent());
             bereich = CTevMaskeWpfWindow::GetBereichNum(LogicalParent());
         }
+        // Without an item function the mask's redraw callback paints; it is kept from then on.
+        if (!m_cell.maskFunction && !m_cell.freed)
+            m_cell.maskFunction =
+                reinterpret_cast<MaskRedrawFunction>(CTevMaskeWpfWindow::GetRedrawButtonKorvaneFuncPtr());
         if (!m_cell.maskFunction || (ablauf == 0 && bereich == 0))
             return -1;
         return m_cell.maskFunction(ablauf, bereich, dc, pixelWidth, pixelHeight);
