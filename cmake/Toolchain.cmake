@@ -16,6 +16,10 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -
 if(FORMLOOM_WERROR)
   add_compile_options(-Werror)
 endif()
+# GCC 12 at -O3 reports Qt's string builder temporaries as maybe uninitialized, a known false positive.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  add_compile_options(-Wno-maybe-uninitialized)
+endif()
 add_compile_definitions(QT_NO_KEYWORDS QT_NO_CAST_FROM_BYTEARRAY QT_USE_QSTRINGBUILDER)
 
 if(FORMLOOM_SANITIZE)

@@ -40,8 +40,7 @@ public:
             DoOldDialogCallbackInWorkerThread; // nothing
         std::function<void(boost::function<void(std::wstring)>, IKorvaneWpfDialogNativeController*, bool)>
             DoOldDialogCallbackInWorkerThreadFunction; // nothing
-        // Start-up steps of the rooms above: the framework services object and the keyboard-focus tracker.
-        std::function<void()> InstallFrameworkServices;
+        // The last start-up step: the keyboard-focus tracker, whose room installs it.
         std::function<void()> InitializeKeyboardFocusTracker;
         // Called at the end of every manager's construction, on the thread that creates it.
         std::function<void(CWPFDialogsManager&)> Constructed;

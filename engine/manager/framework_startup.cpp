@@ -9,6 +9,9 @@
 #include "platform/runtime/culture.h"
 #include "platform/win/threads.h"
 #include "services/diagnostics/exception_helper.h"
+#include "services/diagnostics/window_debug_menu_flag.h"
+#include "services/localization/host_text_lookup.h"
+#include "services/utilities/zuvadu_vadovezer_services_impl.h"
 
 #include <QString>
 
@@ -20,8 +23,7 @@ namespace {
 
 constexpr int kLanguageNameCapacity = 32;
 
-// Start-up steps that live in rooms above this one (framework services, focus tracker) run through the
-// manager's hooks.
+// A start-up step installed by the room that implements it.
 void RunStartupHook(const std::function<void()>& hook) {
     if (hook)
         hook();
@@ -35,6 +37,11 @@ bool ZuvaduVadovezer_RequiresInitFramework() {
 
 void ZuvaduVadovezer_InitFramework(HWND mainWindow) {
     EnsureZuvaduVadovezerRegistryDefaults();
+    // The developer aids read their flag once, on first use, from the settings written just now.
+    WpfGuiHelpers::WindowDebugMenuFlag::SetReader(
+        [] { return getZuvaduVadovezerDebugIntValue(ZuvaduSetting::WPFWindowDebugMenu); });
+    WpfGuiHelpers::HostTextLookup::SetMainWindowKnownQuery(
+        [] { return KorvaneProcessState::MainWindow() != nullptr; });
     KorvaneProcessState::SetMainWindow(mainWindow, win::GetCurrentThreadId());
     SuppressLangDllErrorMessages::SetKorvaneRunning();
     const bool skinning = CVisualStylesAbstractSkin::isToolKitProSkinning();
@@ -45,7 +52,7 @@ void ZuvaduVadovezer_InitFramework(HWND mainWindow) {
         WpfGuiHelpers::ExceptionHelper::IterateExceptions(std::current_exception(), true, false, nullptr, 0);
         throw;
     }
-    RunStartupHook(CWPFDialogsManager::Hooks().InstallFrameworkServices);
+    WpfGuiHelpers::ZuvaduVadovezerServicesImpl::Install();
     CWPFDialogsManager::instance();
     RunStartupHook(CWPFDialogsManager::Hooks().InitializeKeyboardFocusTracker);
 }
@@ -88,4 +95,9 @@ void ZuvaduVadovezer_ApplTest::InitFrameworkForApplTest() {
 
 void ZuvaduVadovezer_ApplTest::DeInitFrameworkForApplTest() {
     ZuvaduVadovezer_DeInitFrameworkForApplTest();
+}
+
+int IsDispatcherProcessingEnabled() {
+    // The platform's dispatcher never suspends its processing: a nested frame is always accepted.
+    return 1;
 }

@@ -12,7 +12,7 @@
 // plain text.
 namespace {
 
-struct Spec {
+struct Conversion {
     bool left = false, plus = false, space = false, alt = false, zero = false;
     int width = -1;
     int precision = -1;
@@ -40,7 +40,7 @@ void AppendUtf8(std::string& out, char32_t c) {
 }
 
 // Pads `body` to the width; `prefixLength` leading characters (sign, 0x) stay in front of zero padding.
-std::string Pad(std::string body, const Spec& s, bool zeroAllowed, std::size_t prefixLength = 0) {
+std::string Pad(std::string body, const Conversion& s, bool zeroAllowed, std::size_t prefixLength = 0) {
     if (s.width < 0 || body.size() >= static_cast<std::size_t>(s.width))
         return body;
     const std::size_t fill = static_cast<std::size_t>(s.width) - body.size();
@@ -51,7 +51,7 @@ std::string Pad(std::string body, const Spec& s, bool zeroAllowed, std::size_t p
     return std::string(fill, ' ') + body;
 }
 
-std::string FormatInteger(std::uintmax_t magnitude, bool negative, char conversion, const Spec& s) {
+std::string FormatInteger(std::uintmax_t magnitude, bool negative, char conversion, const Conversion& s) {
     std::string digits;
     switch (conversion) {
     case 'x':
@@ -85,7 +85,7 @@ std::string FormatInteger(std::uintmax_t magnitude, bool negative, char conversi
     return Pad(prefix + digits, s, s.precision < 0, prefix.size());
 }
 
-std::string FormatDouble(double v, char conversion, const Spec& s) {
+std::string FormatDouble(double v, char conversion, const Conversion& s) {
     const int precision = s.precision < 0 ? 6 : s.precision;
     std::string body;
     const bool finite = std::isfinite(v);
@@ -125,7 +125,7 @@ std::string FormatDouble(double v, char conversion, const Spec& s) {
     return Pad(body, s, finite, prefix);
 }
 
-std::string NarrowText(const char* text, const Spec& s) {
+std::string NarrowText(const char* text, const Conversion& s) {
     if (!text)
         text = "(null)";
     std::size_t n = std::strlen(text);
@@ -134,7 +134,7 @@ std::string NarrowText(const char* text, const Spec& s) {
     return Pad(std::string(text, n), s, false);
 }
 
-std::string WideText(const wchar_t* text, const Spec& s) {
+std::string WideText(const wchar_t* text, const Conversion& s) {
     if (!text)
         return NarrowText(nullptr, s);
     std::string out;
@@ -163,7 +163,7 @@ std::string QTR_FormatTrace(const char* format, va_list args) {
             ++p;
             continue;
         }
-        Spec s;
+        Conversion s;
         for (;; ++p) {
             if (*p == '-')
                 s.left = true;
@@ -201,7 +201,7 @@ std::string QTR_FormatTrace(const char* format, va_list args) {
                     s.precision = s.precision * 10 + (*p++ - '0');
             }
         }
-        using L = Spec::Length;
+        using L = Conversion::Length;
         if (p[0] == 'h' && p[1] == 'h') {
             s.length = L::hh;
             p += 2;

@@ -173,6 +173,14 @@ void AddStandard(QHash<int, Entry>& table) {
         },
         [](const QVariant& v) { return std::optional<QString>(v.value<ui::Thickness>().ToString()); });
     add(
+        QMetaType::fromType<ui::GridLength>(),
+        [](QStringView s, const ConversionContext&) -> std::optional<QVariant> {
+            if (auto g = ui::GridLength::Parse(s))
+                return QVariant::fromValue(*g);
+            return std::nullopt;
+        },
+        [](const QVariant& v) { return std::optional<QString>(v.value<ui::GridLength>().ToString()); });
+    add(
         QMetaType::fromType<QUuid>(),
         [](QStringView s, const ConversionContext&) -> std::optional<QVariant> {
             const QUuid id = QUuid::fromString(s.trimmed());

@@ -56,9 +56,11 @@ template <class F> auto Named(const QString& path, F&& f) -> decltype(f()) {
     try {
         return f();
     } catch (const XamlParseException& e) {
-        if (e.Reason().startsWith(path))
+        if (e.Reason().startsWith(path) && !e.BaseUri().isEmpty())
             throw;
-        throw XamlParseException(QStringLiteral("%1: %2").arg(path, e.Reason()), e.Line(), e.Column());
+        const QString reason =
+            e.Reason().startsWith(path) ? e.Reason() : QStringLiteral("%1: %2").arg(path, e.Reason());
+        throw XamlParseException(reason, e.Line(), e.Column(), path);
     }
 }
 

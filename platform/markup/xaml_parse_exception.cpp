@@ -8,8 +8,9 @@ QString WithPosition(const QString& message, qint64 line, qint64 column) {
 }
 } // namespace
 
-XamlParseException::XamlParseException(const QString& message, qint64 line, qint64 column)
+XamlParseException::XamlParseException(const QString& message, qint64 line, qint64 column,
+                                       const QString& baseUri)
     : runtime::Exception(WithPosition(message, line, column)), m_reason(message), m_line(line),
-      m_column(column) {}
+      m_column(column), m_baseUri(baseUri) {}
 
 } // namespace markup

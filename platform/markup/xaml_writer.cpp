@@ -298,7 +298,7 @@ private:
     }
 
     void WriteTrigger(const ui::Trigger& t, const QMetaObject* type, int depth) {
-        auto condition = [&](const ui::Condition& c) {
+        auto condition = [&](const ui::Condition& c) -> QString {
             return Attr(QStringLiteral("Property"), PropertyName(*c.property, type)) +
                    Attr(QStringLiteral("Value"), ValueText(*c.property, c.value).value_or(QString()));
         };

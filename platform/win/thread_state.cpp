@@ -167,6 +167,7 @@ void ThreadState::DropMessagesFor(HWND hwnd) {
         if (!hwnd || (r->hwnd == hwnd && !r->call)) {
             Unlink(*r);
             r->state = SentMessage::State::Dropped;
+            r->finished.store(true, std::memory_order_release);
             r->sender->Wake();
         }
         r = next;
@@ -208,6 +209,7 @@ bool ThreadState::RunOneSent(KernelGuard& lock) {
     if (slot.request) {
         slot.request->result = result;
         slot.request->state = SentMessage::State::Done;
+        slot.request->finished.store(true, std::memory_order_release);
         slot.request->sender->Wake();
     }
     return true;
@@ -244,6 +246,8 @@ SendResult SendAndWait(KernelGuard& lock, ThreadState& self, ThreadState& target
     target.Enqueue(request);
     const bool infinite = timeoutMs == INFINITE;
     const auto deadline = start + std::chrono::milliseconds(infinite ? 0 : timeoutMs);
+    constexpr auto SenderSpin = std::chrono::microseconds(50);
+    bool spun = false;
     for (;;) {
         if (request.state == SentMessage::State::Done)
             return SendResult::Done;
@@ -252,6 +256,17 @@ SendResult SendAndWait(KernelGuard& lock, ThreadState& self, ThreadState& target
         // Serving messages sent to us keeps two threads that send to each other from deadlocking.
         if (self.RunOneSent(lock))
             continue;
+        // A worker waits a few microseconds awake before it sleeps: most GUI-thread calls end by then, and
+        // the sleep and wake-up would cost more than the call. The GUI thread never spins; it must pump.
+        if (!spun && !self.IsGuiThread()) {
+            spun = true;
+            lock.unlock();
+            const auto spinEnd = Clock::now() + SenderSpin;
+            while (!request.finished.load(std::memory_order_acquire) && Clock::now() < spinEnd)
+                __builtin_ia32_pause();
+            lock.lock();
+            continue;
+        }
         if (infinite) {
             self.wake.wait(lock);
             continue;
@@ -273,12 +288,31 @@ SendResult SendAndWait(KernelGuard& lock, ThreadState& self, ThreadState& target
     }
 }
 
+constexpr auto GuiSpin = std::chrono::microseconds(20);
+
 void PumpGuiThreadQueue() {
     ThreadState& self = ThreadState::Current();
     KernelGuard lock(KernelLock());
+    bool ranSent = false;
     for (;;) {
-        if (self.RunOneSent(lock))
+        if (self.RunOneSent(lock)) {
+            ranSent = true;
             continue;
+        }
+        if (ranSent) {
+            // Senders often call again at once (a legacy mask asks item after item): stay awake briefly
+            // for the next one instead of sleeping in the event loop and being woken again.
+            ranSent = false;
+            const auto spinEnd = std::chrono::steady_clock::now() + GuiSpin;
+            while (!self.HasSent() && std::chrono::steady_clock::now() < spinEnd) {
+                lock.unlock();
+                for (int i = 0; i < 64; ++i)
+                    __builtin_ia32_pause();
+                lock.lock();
+            }
+            if (self.HasSent())
+                continue;
+        }
         auto it = self.posted.begin();
         while (it != self.posted.end() && !it->hwnd)
             ++it;

@@ -5,6 +5,7 @@
 
 #include "platform/win/types.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -41,6 +42,8 @@ struct SentMessage {
     ThreadState* sender = nullptr;
     RunningSlot* slot = nullptr;
     State state = State::Queued;
+    // Set with the state Done or Dropped, so that a sender may spin on it briefly without the lock.
+    std::atomic<bool> finished{false};
     std::chrono::steady_clock::time_point queuedAt;
 };
 

@@ -1,6 +1,8 @@
 #include "services/localization/localize_extension.h"
 #include "include/tevkor/general_utils.h"
+#include "include/tevkor/resource_objects.h"
 #include "platform/runtime/exceptions.h"
+#include "platform/ui/label.h"
 #include "services/localization/host_text_lookup.h"
 #include "services/localization/text_rules.h"
 
@@ -57,6 +59,10 @@ QString LocalizeExtension::ProvideValue(const void* serviceProvider) const {
     return TextRules::CheckAndPreserveUnderscores(text);
 }
 
+std::unique_ptr<ui::Label> LocalizeExtension::ProvideContentPresenter() const {
+    return std::make_unique<ui::Label>(ProvideValue());
+}
+
 QString LocalizeExtension::FetchText(quint32 id) const {
     if (!m_isMultiLine) {
         if (m_selectedLine <= 0)
@@ -78,6 +84,17 @@ QString LocalizeExtension::RemoveDoubleUnderscores(const QString& text) {
 
 QString LocalizeExtension::GetKorvplotText(quint32 textId) {
     return HostTextLookup::WholeText(textId);
+}
+
+QString LocalizeExtension::getCoatedPointSymbolDescriptionFromXML(int iconNumber) {
+    const auto definition = CRUX_Service_PointSymbolResources::GetPointSymbolDefinition(
+        iconNumber, int(PointSymbolDefinitionKind::Description));
+    if (definition) {
+        const auto name = definition->Names().find(CRUX_Service_KorvaneLocalisation::GetLanguage());
+        if (name != definition->Names().end())
+            return QString::fromStdWString(name->second);
+    }
+    return QStringLiteral("Missing localized text");
 }
 
 } // namespace WpfGuiHelpers

@@ -5,6 +5,12 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
+namespace ui {
+class Label;
+}
+
 namespace WpfGuiHelpers {
 
 // Turns a host text id into a display string: "{loc:Localize 2600095}" in XAML, or in code
@@ -32,6 +38,9 @@ public:
     // The display string. Throws runtime::FormatException for an `Id` that is not a decimal 32-bit number;
     // missing texts never throw.
     QString ProvideValue(const void* serviceProvider = nullptr) const;
+    // A new caption showing ProvideValue() whose "_" marks the access key, for code that builds content
+    // itself. The caller owns it.
+    std::unique_ptr<ui::Label> ProvideContentPresenter() const;
 
     QString Id() const { return m_id; }
     void SetId(const QString& id) { m_id = id; }
@@ -53,6 +62,9 @@ public:
     static QString RemoveDoubleUnderscores(const QString& text);
     // The whole text of an id, lines separated by '\n'; empty when none.
     static QString GetKorvplotText(quint32 textId);
+    // The point symbol's name in the current language; "Missing localized text" when the symbol has no
+    // description or no name in that language.
+    static QString getCoatedPointSymbolDescriptionFromXML(int iconNumber);
     // The line the XAML export writes when it sets none.
     static int GetDefaultSelectedLine() { return 0; }
 

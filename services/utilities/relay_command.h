@@ -1,7 +1,8 @@
 #pragma once
 
 #include "platform/runtime/exceptions.h"
-#include "platform/ui/event.h"
+#include "platform/ui/command.h"
+#include "platform/ui/routed_command.h"
 
 #include <QVariant>
 
@@ -12,7 +13,9 @@ namespace WpfGuiHelpers {
 
 // A command for view models and native callbacks. Built on functions of T, it hands them the parameter;
 // built on native callables (no arguments), it shows the parameter as CurrentParameter while they run.
-template <class T> class RelayCommand {
+// Its CanExecuteChanged follows the application-wide requery (RoutedCommand::InvalidateRequerySuggested),
+// as every command source expects.
+template <class T> class RelayCommand : public ui::ICommand {
 public:
     using Execute_t = std::function<void(T)>;
     using CanExecute_t = std::function<bool(T)>;
@@ -24,6 +27,7 @@ public:
         : m_execute(std::move(execute)), m_canExecute(std::move(canExecute)) {
         if (!m_execute)
             throw runtime::ArgumentNullException(QStringLiteral("execute"));
+        FollowRequery();
     }
     // Copies the native callables into storage of its own. Throws runtime::ArgumentNullException naming
     // "voidCastedExecuteNativeCallback" for a missing execute callable.
@@ -33,13 +37,12 @@ public:
         m_nativeExecute = std::make_unique<NativeExecute>(*execute);
         if (canExecute && *canExecute)
             m_nativeCanExecute = std::make_unique<NativeCanExecute>(*canExecute);
+        FollowRequery();
     }
-    ~RelayCommand() { Dispose(); }
-    RelayCommand(const RelayCommand&) = delete;
-    RelayCommand& operator=(const RelayCommand&) = delete;
+    ~RelayCommand() override { Dispose(); }
 
     // Whether the command can run with `parameter`; true without a predicate.
-    bool CanExecute(const QVariant& parameter) {
+    bool CanExecute(const QVariant& parameter) const override {
         if (m_nativeExecute) {
             const ParameterScope scope(m_currentParameter, parameter);
             return !m_nativeCanExecute || (*m_nativeCanExecute)();
@@ -47,7 +50,7 @@ public:
         return !m_canExecute || m_canExecute(parameter.value<T>());
     }
     // Runs the command with `parameter`.
-    void Execute(const QVariant& parameter) {
+    void Execute(const QVariant& parameter) override {
         if (m_nativeExecute) {
             const ParameterScope scope(m_currentParameter, parameter);
             (*m_nativeExecute)();
@@ -57,14 +60,11 @@ public:
     }
     // The parameter of the native callback that runs now; null otherwise.
     const QVariant& CurrentParameter() const { return m_currentParameter; }
-    // Releases the native callables; the command then does nothing.
+    // Releases the native callables; a command built on them then does nothing.
     void Dispose() {
         m_nativeExecute.reset();
         m_nativeCanExecute.reset();
     }
-
-    // Raised when sources should ask CanExecute again.
-    ui::Event<> CanExecuteChanged;
 
 private:
     struct ParameterScope {
@@ -73,11 +73,17 @@ private:
         QVariant& m_slot;
     };
 
+    // A routed command hears every requery; this one passes it on as its own CanExecuteChanged.
+    void FollowRequery() {
+        m_requery.CanExecuteChanged.Subscribe([this] { CanExecuteChanged.Raise(); });
+    }
+
     Execute_t m_execute;
     CanExecute_t m_canExecute;
-    QVariant m_currentParameter;
+    mutable QVariant m_currentParameter;
     std::unique_ptr<NativeExecute> m_nativeExecute;
     std::unique_ptr<NativeCanExecute> m_nativeCanExecute;
+    ui::RoutedCommand m_requery{QStringLiteral("RequerySuggested")};
 };
 
 } // namespace WpfGuiHelpers

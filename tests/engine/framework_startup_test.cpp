@@ -3,8 +3,13 @@
 #include "engine/startup/pack_uri.h"
 #include "engine/startup/zuvadu_settings.h"
 #include "include/formloom/framework_startup.h"
+#include "include/tevkor/control_kit.h"
+#include "include/tevkor/language_texts.h"
+#include "include/tevkor/skinning.h"
+#include "platform/runtime/culture.h"
 #include "platform/ui/application.h"
 #include "platform/win/registry.h"
+#include "services/diagnostics/window_debug_menu_flag.h"
 #include "tests/engine/test_host_window.h"
 #include "tests/fixture/test_fixture.h"
 
@@ -35,6 +40,7 @@ struct FreshProcess {
 
 #define CHECK(p, condition) (p).Check((condition), #condition)
 
+constexpr int kGerman = 0; // the host's language number
 constexpr wchar_t kSettingsKey[] = L"Software\\Tevrand\\Korvane\\Settings\\ZuvaduVadovezer";
 
 void WriteSetting(const wchar_t* name, win::DWORD value) {
@@ -49,6 +55,7 @@ void StartUpWithHostWindow() {
     FreshProcess p;
     WriteSetting(ZuvaduSetting::WPFFromXAML, 0);
     WriteSetting(ZuvaduSetting::WPFTestMessageOn, 1);
+    WriteSetting(ZuvaduSetting::WPFWindowDebugMenu, 1);
     formloom::test::TestHostWindow host;
 
     CHECK(p, ZuvaduVadovezer_RequiresInitFramework());
@@ -58,6 +65,9 @@ void StartUpWithHostWindow() {
     CWPFDialogsManager* manager = CWPFDialogsManager::instance();
     CHECK(p, manager->IsKorvaneRunning());
     CHECK(p, manager->GetMainAppHwnd() == host.hwnd);
+    // The developer aids follow the settings; the control kit has the framework's services.
+    CHECK(p, WpfGuiHelpers::WindowDebugMenuFlag::IsOn());
+    CHECK(p, ControlKit_Services() != nullptr);
 
     // "WPFFromXAML" is forced on; values the user set stay; missing ones are written as 0.
     CHECK(p, getZuvaduVadovezerDebugIntValue(ZuvaduSetting::WPFFromXAML) == 1);
@@ -74,6 +84,8 @@ void StartUpWithHostWindow() {
     CHECK(p,
           ui::Application::Current()->GetShutdownMode() == ui::Application::ShutdownMode::OnExplicitShutdown);
     CHECK(p, ui::Application::Current()->Resources().Find(QStringLiteral("AccentText")).isValid());
+    CHECK(p, ui::Application::Current()->Resources().MergedDictionaries().front()->Source().contains(
+                 QStringLiteral("SnowWhiteStyles")));
 
     // The application-test start-up does nothing after a real one.
     ZuvaduVadovezer_InitFrameworkForApplTest();
@@ -122,6 +134,32 @@ void ApplicationTestMode() {
     p.End();
 }
 
+void ClassicThemeAndHostLanguage() {
+    FreshProcess p;
+    CVisualStylesAbstractSkin::setToolKitProSkinning(false);
+    formloom::test::TestHostWindow host;
+    ZuvaduVadovezer_InitFramework(host.hwnd);
+    const auto& merged = ui::Application::Current()->Resources().MergedDictionaries();
+    CHECK(p, merged.size() == 1 && merged.front()->Source().contains(QStringLiteral("WindowsXPStyles")));
+
+    CHECK(p, ll_set_language(kGerman));
+    ZuvaduVadovezer_InitFrameworkLanguage();
+    CHECK(p, runtime::Culture::Current().language() == QLocale::German);
+    CHECK(p, runtime::Culture::CurrentUi().language() == QLocale::German);
+    p.End();
+}
+
+void ExistingApplicationKeepsItsResources() {
+    FreshProcess p;
+    ui::Application own;
+    formloom::test::TestHostWindow host;
+    ZuvaduVadovezer_InitFramework(host.hwnd);
+    CHECK(p, ui::Application::Current() == &own);
+    CHECK(p, own.Resources().MergedDictionaries().empty());
+    CHECK(p, !ZuvaduVadovezer_RequiresInitFramework());
+    p.End();
+}
+
 TEST_F(FrameworkStartupTest, StartUpWritesDefaultsStoresTheWindowAndAppliesTheTheme) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(StartUpWithHostWindow(), ::testing::ExitedWithCode(0), "");
@@ -130,6 +168,16 @@ TEST_F(FrameworkStartupTest, StartUpWritesDefaultsStoresTheWindowAndAppliesTheTh
 TEST_F(FrameworkStartupTest, ApplicationTestModeRunsWithADeadChannel) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(ApplicationTestMode(), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(FrameworkStartupTest, TheSkinningSwitchChoosesTheClassicThemeAndTheLanguageTheCulture) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(ClassicThemeAndHostLanguage(), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(FrameworkStartupTest, AHostApplicationObjectGetsNoThemeDictionary) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(ExistingApplicationKeepsItsResources(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(FrameworkStartupTest, TheSetterCreatesAMissingKeyAndReportsAFailedWrite) {

@@ -1,9 +1,12 @@
+#include "include/tevkor/callback_center.h"
 #include "include/tevkor/folder_access.h"
 #include "include/tevkor/general_utils.h"
 #include "include/tevkor/registry_access.h"
+#include "include/tevkor/vpanes.h"
 #include "tests/fixture/test_fixture.h"
 
 #include <clocale>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -66,6 +69,20 @@ TEST_F(TraceFormatTest, FoldersByNumberAndTagAreHostPathsUnderTheDataFolder) {
     EXPECT_FALSE(QSYST_GetKorvaneFolderByTag(L"ETC").empty());
     EXPECT_TRUE(QSYST_GetKorvaneFolderByTag(L"XYZ").empty());
     EXPECT_TRUE(QSYST_GetKorvaneFolderByTag(nullptr).empty());
+}
+
+TEST_F(TraceFormatTest, HostCallbackCentresCallTheirHandlersPerEvent) {
+    // Handlers stay registered for the process, so they hold their record themselves.
+    auto seen = std::make_shared<std::vector<int>>();
+    auto& views = ViewPanes::VPanesCallbackCenter::Instance();
+    views.Register<ViewPanes::ModalDialogStarts>([seen] { seen->push_back(14); });
+    views.Register<ViewPanes::ModalDialogEnded>([seen] { seen->push_back(15); });
+    views.FireEvent<ViewPanes::ModalDialogStarts>();
+    views.FireEvent<ViewPanes::ModalDialogEnded>();
+    auto& centre = TevKor_CallbackCenter::Instance();
+    centre.Register<MainViewToolbarChanged>([seen](const int& change) { seen->push_back(change); });
+    centre.FireEvent<MainViewToolbarChanged>(86);
+    EXPECT_EQ(*seen, (std::vector<int>{14, 15, 86}));
 }
 
 } // namespace

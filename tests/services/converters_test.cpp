@@ -1,3 +1,4 @@
+#include "include/tevkor/resource_store.h"
 #include "platform/runtime/exceptions.h"
 #include "platform/runtime/type_registry.h"
 #include "platform/ui/framework_element.h"
@@ -56,6 +57,11 @@ TEST_F(ConvertersTest, SingleValueConvertersByName) {
         {"UnitKgToLbsConverter", false, none, QString("kg")},
         {"AngleDegToRadConverter", 180.0, none, std::numbers::pi},
         {"ArithmeticHelperConverter", nan, QString("5"), nan}, // no operation: unchanged
+        {"WeightKgToLbsConverter", 10.0, none, 10.0},          // metric: unchanged
+        {"MillimeterToActualUnitStringConverter", 1250.0, none, QString("1250.0 mm")},
+        {"DiameterToKomentarIndexConverter", 12.0, none, 3},
+        {"DiameterToKomentarIndexConverter", 15.2, none, 5}, // the nearest: 16
+        {"DiameterToKomentarIndexConverter", none, none, -1},
     };
     for (const Case& c : cases) {
         const std::unique_ptr<QObject> object = Create(c.converter);
@@ -67,6 +73,39 @@ TEST_F(ConvertersTest, SingleValueConvertersByName) {
         else
             EXPECT_EQ(result, c.expected) << c.converter << " " << c.value.toString().toStdString();
     }
+}
+
+TEST_F(ConvertersTest, UnitsFollowTheHostsLengthUnit) {
+    ASSERT_TRUE(SetCurrentLengthUnit(int(KorvaneLengthUnit::Foot)));
+    const QVariant none;
+    struct Case {
+        const char* converter;
+        bool back;
+        QVariant value;
+        QVariant expected;
+    } cases[] = {
+        {"WeightKgToLbsConverter", false, 0.453592, 1.0},
+        {"WeightKgToLbsConverter", true, 1.0, 0.453592},
+        {"MillimeterToActualUnitStringConverter", false, 304.8, QString("1.000 ft")},
+        {"MillimeterToActualUnitStringConverter", false, std::nan(""), QString()},
+        {"MillimeterToActualUnitStringConverter", true, QString("1.000 ft"), 0.0},
+        {"DiameterToKomentarIndexConverter", true, 0, 6.0},
+        {"DiameterToKomentarIndexConverter", true, 11, 50.0},
+        {"DiameterToKomentarIndexConverter", true, 12, none},
+        {"DiameterToKomentarIndexConverter", true, -1, none},
+    };
+    for (const Case& c : cases) {
+        const std::unique_ptr<QObject> object = Create(c.converter);
+        auto* converter = dynamic_cast<ui::IValueConverter*>(object.get());
+        ASSERT_TRUE(converter) << c.converter;
+        const QVariant result = c.back ? converter->ConvertBack(c.value, QMetaType(), {}, QLocale::c())
+                                       : converter->Convert(c.value, QMetaType(), {}, QLocale::c());
+        if (c.expected.typeId() == QMetaType::Double)
+            EXPECT_NEAR(result.toDouble(), c.expected.toDouble(), 1e-9) << c.converter;
+        else
+            EXPECT_EQ(result, c.expected) << c.converter << " " << c.value.toString().toStdString();
+    }
+    SetCurrentLengthUnit(int(KorvaneLengthUnit::Millimetre));
 }
 
 TEST_F(ConvertersTest, ArithmeticOperations) {

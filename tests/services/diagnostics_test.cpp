@@ -1,9 +1,12 @@
+#include "platform/markup/xaml_loader.h"
 #include "platform/runtime/exceptions.h"
 #include "services/diagnostics/conversion_with_overflow_checking.h"
 #include "services/diagnostics/exception_helper.h"
 #include "services/diagnostics/fpu_control_scoped_bypass.h"
 #include "services/diagnostics/perf_count_helper.h"
 #include "tests/fixture/test_fixture.h"
+
+#include <QFile>
 
 #include <cfenv>
 #include <iostream>
@@ -108,6 +111,38 @@ TEST_F(DiagnosticsTest, ExceptionChainOnTheConsole) {
               "of an invocation.\n    runtime::IOException - msg: cannot write\n");
     EXPECT_EQ(types.size(), 2);
     EXPECT_EQ(notices, 0); // no XAML parse error in the chain
+}
+
+TEST_F(DiagnosticsTest, XamlParseErrorNamesItsDocumentAndTellsTheUser) {
+    const QString path = TempPath("broken.xaml");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<Nothing xmlns=\"http://schemas.microsoft.com/winfx/2006/xaml/presentation\"/>");
+    file.close();
+    std::exception_ptr chain;
+    try {
+        try {
+            delete markup::XamlLoader::LoadFile(path);
+        } catch (...) {
+            throw runtime::TargetInvocationException();
+        }
+    } catch (...) {
+        chain = std::current_exception();
+    }
+    ASSERT_TRUE(chain);
+    std::ostringstream captured;
+    std::streambuf* old = std::cout.rdbuf(captured.rdbuf());
+    QStringList notices;
+    auto previous =
+        WpfGuiHelpers::ExceptionHelper::SetUserNotice([&notices](const QString& text) { notices << text; });
+    WpfGuiHelpers::ExceptionHelper::IterateExceptions(chain, true, true);
+    std::cout.rdbuf(old);
+    WpfGuiHelpers::ExceptionHelper::SetUserNotice(previous);
+    const QStringList lines = QString::fromStdString(captured.str()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << captured.str();
+    EXPECT_TRUE(lines[1].startsWith("    markup::XamlParseException - msg: ")) << captured.str();
+    EXPECT_EQ(lines[2], "     - URI: " + path);
+    EXPECT_EQ(notices, QStringList{"Check language settings."});
 }
 
 } // namespace

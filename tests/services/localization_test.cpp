@@ -1,6 +1,7 @@
 #include "include/tevkor/classic_controls.h"
 #include "include/tevkor/general_utils.h"
 #include "include/tevkor/language_texts.h"
+#include "include/tevkor/resource_objects.h"
 #include "platform/runtime/exceptions.h"
 #include "services/localization/localization.h"
 #include "services/localization/localize_extension.h"
@@ -136,6 +137,17 @@ TEST_F(LocalizationTest, HostBuffersAndMessages) {
     const wchar_t parameters[] = {L'1', MessageValueEnd, MessageEmptyValue, MessageValueEnd, 0};
     ll_get_message(2, parameters, message, 128);
     EXPECT_EQ(std::wstring(message), L"The value must lie between 1 and .");
+}
+
+TEST_F(LocalizationTest, PointSymbolNamesInTheCurrentLanguage) {
+    using WpfGuiHelpers::LocalizeExtension;
+    EXPECT_EQ(LocalizeExtension::getCoatedPointSymbolDescriptionFromXML(4), "Street lamp");
+    ASSERT_TRUE(ll_set_language(German));
+    EXPECT_EQ(LocalizeExtension::getCoatedPointSymbolDescriptionFromXML(4),
+              QString::fromUtf8("Straßenlaterne"));
+    EXPECT_EQ(LocalizeExtension::getCoatedPointSymbolDescriptionFromXML(999), "Missing localized text");
+    EXPECT_EQ(LocalizeExtension::getCoatedPointSymbolDescriptionFromXML(-1), "Missing localized text");
+    EXPECT_FALSE(CRUX_Service_PointSymbolResources::GetPointSymbolDefinition(4, 1)); // no drawing here
 }
 
 class Table : public WpfGuiHelpers::ResourceManager {

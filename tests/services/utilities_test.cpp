@@ -1,5 +1,6 @@
 #include "platform/runtime/exceptions.h"
 #include "platform/ui/framework_element.h"
+#include "platform/ui/routed_command.h"
 #include "services/utilities/common_utils.h"
 #include "services/utilities/korvane_logical_descendants_helper.h"
 #include "services/utilities/korvane_logical_tree_helper.h"
@@ -108,6 +109,18 @@ TEST_F(UtilitiesTest, RelayCommands) {
     EXPECT_FALSE(native.CurrentParameter().isValid()); // only while the callback runs
     EXPECT_THROW(WpfGuiHelpers::RelayCommand<int>(static_cast<const std::function<void()>*>(nullptr)),
                  runtime::ArgumentNullException);
+
+    // Through the platform's command interface, and told when the application asks sources to re-ask.
+    ui::ICommand& command = managed;
+    int changes = 0;
+    command.CanExecuteChanged.Subscribe([&changes] { ++changes; });
+    ui::RoutedCommand::InvalidateRequerySuggested();
+    EXPECT_EQ(changes, 1);
+    command.Execute(8);
+    EXPECT_EQ(last, 8);
+    native.Dispose();
+    native.Execute(12); // the native callables are gone: nothing runs
+    EXPECT_EQ(seen, 11);
 }
 
 TEST_F(UtilitiesTest, BackslashAndWideCopiesRespectCapacity) {

@@ -1,3 +1,4 @@
+#include "platform/markup/markup_extension_registry.h"
 #include "platform/markup/xaml_loader.h"
 #include "platform/markup/xaml_parse_exception.h"
 #include "platform/markup/xaml_reader.h"
@@ -6,6 +7,7 @@
 #include "platform/ui/border.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/group_box.h"
 #include "platform/ui/stack_panel.h"
 #include "platform/ui/standard_types.h"
 #include "platform/ui/text_block.h"
@@ -226,6 +228,46 @@ TEST_F(XamlReaderTest, ExtensionsInBothSyntaxes) {
     ASSERT_TRUE(quoted);
     EXPECT_EQ(quoted->path, QStringLiteral("Text, really"));
     EXPECT_EQ(quoted->elementName, QStringLiteral("a"));
+}
+
+// Stands for the localisation extension another room adds: {Localize Id=5} and <Localize Id="5"/>.
+class TestLocalizeExtension : public markup::MarkupExtension {
+public:
+    bool SetMember(const QString& name, const QVariant& value) override {
+        if (name != u"Id")
+            return false;
+        m_id = value.toString();
+        return true;
+    }
+    QVariant ProvideValue(const markup::MarkupContext&) override {
+        return QStringLiteral("Text %1").arg(m_id);
+    }
+
+private:
+    QString m_id;
+};
+
+TEST_F(XamlReaderTest, RegisteredExtensionsWorkAsAttributesAndAsContent) {
+    markup::MarkupExtensionRegistry::Register(QStringLiteral("TestLocalizeExtension"),
+                                              [] { return std::make_unique<TestLocalizeExtension>(); });
+    markup::XamlNameTable names;
+    auto panel = Load<ui::StackPanel>(R"(<StackPanel NS>
+        <Button x:Name="ok"><k:TestLocalize Id="5"/></Button>
+        <GroupBox x:Name="group" Header="{TestLocalizeExtension Id=6}"/>
+      </StackPanel>)",
+                                      &names);
+    markup::MarkupExtensionRegistry::Unregister(QStringLiteral("TestLocalize"));
+    ASSERT_TRUE(panel);
+    auto* ok = ui::FrameworkElement::From(names.value(QStringLiteral("ok")));
+    EXPECT_EQ(ok->GetValue(ui::ButtonBase::ContentProperty).toString(), QStringLiteral("Text 5"));
+    auto* group = ui::FrameworkElement::From(names.value(QStringLiteral("group")));
+    EXPECT_EQ(group->GetValue(ui::GroupBox::HeaderProperty), QStringLiteral("Text 6"));
+    try {
+        delete XamlReader::Load(Xaml("<Button NS Content=\"{TestLocalize Id=1}\"/>"));
+        ADD_FAILURE() << "an unregistered extension was accepted";
+    } catch (const markup::XamlParseException& e) {
+        EXPECT_TRUE(e.Reason().contains(QLatin1String("TestLocalize"))) << e.what();
+    }
 }
 
 TEST_F(XamlReaderTest, StaticResourcesResolveUpTheTreeAndThroughDictionaries) {

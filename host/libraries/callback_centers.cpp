@@ -1,3 +1,4 @@
+#include "include/tevkor/callback_center.h"
 #include "include/tevkor/vpanes.h"
 
 namespace ViewPanes {
@@ -8,3 +9,8 @@ VPanesCallbackCenter& VPanesCallbackCenter::Instance() {
 }
 
 } // namespace ViewPanes
+
+TevKor_CallbackCenter& TevKor_CallbackCenter::Instance() {
+    static TevKor_CallbackCenter centre;
+    return centre;
+}

@@ -1,0 +1,45 @@
+#include "host/app/scenes/about_scene.h"
+
+#include "host/app/scenes/about_view_model.h"
+#include "platform/markup/xaml_loader.h"
+#include "platform/ui/button.h"
+#include "platform/ui/standard_types.h"
+#include "platform/ui/window.h"
+
+#include <QWidget>
+
+// The scenes' resources live in a static library, whose initialiser the linker would otherwise drop.
+static void InitSceneResources() {
+    Q_INIT_RESOURCE(scenes);
+}
+
+namespace host {
+
+namespace {
+const QString AboutXaml = QStringLiteral(":/scenes/about.xaml");
+} // namespace
+
+std::unique_ptr<QWidget> OpenAboutDialog() {
+    InitSceneResources();
+    ui::RegisterStandardTypes();
+    markup::XamlNameTable names;
+    std::unique_ptr<QObject> root(markup::XamlLoader::TryLoadResource(AboutXaml, {}, &names));
+    auto* window = qobject_cast<ui::Window*>(root.get());
+    if (!window)
+        return nullptr;
+    root.release();
+    std::unique_ptr<QWidget> owned(window);
+    auto* model = new AboutViewModel(window);
+    window->SetValue(ui::FrameworkElement::DataContextProperty, QVariant::fromValue<QObject*>(model));
+    for (const char* name : {"okButton", "closeButton"}) {
+        if (auto* button = qobject_cast<ui::Button*>(names.value(QString::fromLatin1(name))))
+            button->Click.Subscribe([window] { window->Close(); });
+    }
+    return owned;
+}
+
+Scene AboutScene() {
+    return Scene{QStringLiteral("about"), QStringLiteral("About Formloom"), [] { return OpenAboutDialog(); }};
+}
+
+} // namespace host
