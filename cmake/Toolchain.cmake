@@ -27,7 +27,25 @@ if(FORMLOOM_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# formloom_library(NAME SHARED|STATIC SOURCES...) keeps the shared include root in one place.
+# Sources are collected by glob. When a glob finds a new file, CMake configures again, but the automoc step
+# only reruns when a file it scanned before changes. So when a target's list of sources changes, its automoc
+# stamp is removed, and the next build scans again.
+function(formloom_autogen_tracks_sources target)
+  get_target_property(sources ${target} SOURCES)
+  list(JOIN sources "\n" listed)
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+  set(previous "")
+  if(EXISTS ${list_file})
+    file(READ ${list_file} previous)
+  endif()
+  if(NOT previous STREQUAL listed)
+    file(WRITE ${list_file} "${listed}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
+endfunction()
+
+# Settings every target of ours shares: the include root, and automoc following the globs.
 function(formloom_target_defaults target)
   target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
+  formloom_autogen_tracks_sources(${target})
 endfunction()

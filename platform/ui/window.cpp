@@ -1,5 +1,7 @@
 #include "platform/ui/window.h"
 
+#include "platform/ui/component_dispatcher.h"
+
 #include "platform/runtime/exceptions.h"
 #include "platform/ui/button.h"
 
@@ -61,9 +63,12 @@ std::optional<bool> Window::ShowDialog() {
     setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     m_loop = &loop;
-    Show();
-    if (isVisible())
-        loop.exec(QEventLoop::DialogExec);
+    {
+        ComponentDispatcher::ModalScope modal;
+        Show();
+        if (isVisible())
+            loop.exec(QEventLoop::DialogExec);
+    }
     if (!self)
         return std::nullopt;
     m_loop = nullptr;
@@ -85,7 +90,7 @@ bool Window::RunClosing() {
     m_closing = true;
     QPointer<Window> self = this;
     CancelEventArgs args;
-    Closing.Raise(args);
+    OnClosing(args);
     if (!self)
         return false;
     if (args.cancel) {
@@ -93,6 +98,10 @@ bool Window::RunClosing() {
         return false;
     }
     return true;
+}
+
+void Window::OnClosing(CancelEventArgs& args) {
+    Closing.Raise(args);
 }
 
 void Window::FinishClose() {

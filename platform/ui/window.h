@@ -63,6 +63,8 @@ public:
     Event<> ContentRendered;
 
 protected:
+    // Raises Closing; a derived window may look at the outcome after calling the base.
+    virtual void OnClosing(CancelEventArgs& args);
     bool event(QEvent* event) override;
     void setVisible(bool visible) override;
     void closeEvent(QCloseEvent* event) override;
