@@ -257,4 +257,27 @@ TEST_F(ControlPropertyForwarderTest, MismatchedAttributeTypeShowsHostMessages) {
     SetGuiMessageSink(previous);
 }
 
+TEST_F(ControlPropertyForwarderTest, ItemMethodsKeepValuesInTheHostBetweenOpenings) {
+    ScopedKorvaneRunning running;
+    ControlProperty closing;
+    ASSERT_TRUE(closing.Initialise(L"F8.2;DV=7.25", 812, 3, 0x10));
+    int result = 0;
+    EXPECT_TRUE(forwarder.CloseMethodsOfInternalRespons(closing, nullptr, 812, 3, &result, false, false));
+    EXPECT_EQ(result, 1);
+
+    ControlProperty opening;
+    ASSERT_TRUE(opening.Initialise(L"F8.2", 812, 3, 0x10));
+    EXPECT_TRUE(forwarder.StartMethodsOfInternalRespons(opening, nullptr, 812, 3, true));
+    EXPECT_EQ(opening.GetValue(CP::DisplayedDValProperty), QVariant(7.25));
+    EXPECT_EQ(opening.GetAblaufNum(), 812);
+
+    // Removing the item's internal database forgets the value.
+    EXPECT_TRUE(forwarder.CloseMethodsOfInternalRespons(closing, nullptr, 812, 3, nullptr, false, true));
+    ControlProperty again;
+    ASSERT_TRUE(again.Initialise(L"F8.2", 812, 3, 0x10));
+    forwarder.StartMethodsOfInternalRespons(again, nullptr, 812, 3, true);
+    EXPECT_EQ(again.GetValue(CP::DisplayedDValProperty), QVariant(0.0));
+    EXPECT_EQ(forwarder.StartMethodsOfArrayDatatestForXaml(&result, 812, 3, 0, 0), 1);
+}
+
 } // namespace
