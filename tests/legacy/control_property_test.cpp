@@ -1,5 +1,6 @@
 #include "legacy/model/additional_info.h"
 #include "legacy/model/control_property.h"
+#include "platform/markup/xaml_reader.h"
 #include "platform/runtime/exceptions.h"
 
 #include "tests/fixture/test_fixture.h"
@@ -243,6 +244,26 @@ TEST_F(ControlPropertyValueTest, ValuesAndTextsFollowTheModelsFormat) {
 
     ControlProperty undefined;
     EXPECT_THROW(undefined.GetStringFromVariable(1.0, false, 0, nullptr), runtime::NotSupportedException);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ControlPropertyValueTest, ModelReadsBackFromXaml) {
+    const QByteArray xaml =
+        "<ControlProperty xmlns=\"http://schemas.formloom.org/controls\" IsInitialized=\"True\" "
+        "FormatType=\"FormatType_Float\" TextLength=\"10\" Precision=\"3\" Label=\"Width\" "
+        "ButtonAttribute=\"ATTRNR_BREITE\" TextAlignmentType=\"Left\" MinValue=\"0\"/>";
+    std::unique_ptr<QObject> object(markup::XamlReader::Load(xaml));
+    auto* model = qobject_cast<ControlProperty*>(object.get());
+    ASSERT_NE(model, nullptr);
+    EXPECT_TRUE(model->GetValue(CP::IsInitializedProperty));
+    EXPECT_EQ(model->GetKorvaneTypeFormat(), QStringLiteral("F10.3"));
+    EXPECT_EQ(model->GetValue(CP::LabelProperty), QStringLiteral("Width"));
+    EXPECT_EQ(model->ConvertButtonAttributeToKorvane(), 101);
+    EXPECT_EQ(model->GetValue(CP::TextAlignmentTypeProperty), CP::TextAlignment::Left);
+    EXPECT_EQ(model->MinValue(), QVariant(0.0));
 }
 
 } // namespace
