@@ -233,7 +233,8 @@ public:
     static const ui::Property<bool> SuperscriptSignOnProperty;
     static const ui::Property<bool> RemoveEndingZeroOnProperty;
     static const ui::Property<bool> FolgeIsOutOfRangeProperty;
-    static const ui::Property<AdditionalInfo*> BP_AdditionalInfoProperty;
+    // Holds an AdditionalInfo (shared, as XAML hands objects over).
+    static const ui::Property<std::shared_ptr<QObject>> BP_AdditionalInfoProperty;
 
     // The eight bound-method values, in key order (entry 0 is BMK_DataType).
     static const std::array<const ui::DependencyProperty*, MethodKeyLength>& MethodKeyProperties();

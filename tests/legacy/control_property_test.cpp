@@ -264,6 +264,16 @@ TEST_F(ControlPropertyValueTest, ModelReadsBackFromXaml) {
     EXPECT_EQ(model->ConvertButtonAttributeToKorvane(), 101);
     EXPECT_EQ(model->GetValue(CP::TextAlignmentTypeProperty), CP::TextAlignment::Left);
     EXPECT_EQ(model->MinValue(), QVariant(0.0));
+
+    const QByteArray withFlags =
+        "<ControlProperty xmlns=\"http://schemas.formloom.org/controls\" IsInitialized=\"True\">"
+        "<ControlProperty.BP_AdditionalInfo><AdditionalInfo IsInitialized=\"True\" Flag_CheckBox=\"True\"/>"
+        "</ControlProperty.BP_AdditionalInfo></ControlProperty>";
+    std::unique_ptr<QObject> flagged(markup::XamlReader::Load(withFlags));
+    auto* checkBox = qobject_cast<ControlProperty*>(flagged.get());
+    ASSERT_NE(checkBox, nullptr);
+    EXPECT_TRUE(checkBox->IsCheckBoxOn());
+    EXPECT_EQ(checkBox->GetButtonProperty(), 0x2);
 }
 
 } // namespace
