@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -123,6 +124,43 @@ TEST_F(ProjectRoadTest, ANativeModuleDrivesTheProjectDialogFromItsWorkerThread) 
     EXPECT_TRUE(modeless->HasResult());
     EXPECT_EQ(modeless->Result().name, L"Riverside Library");
     EXPECT_EQ(modeless->Events(), std::vector<std::wstring>{L"DialogClosed"});
+}
+
+TEST_F(ProjectRoadTest, TheDialogOpensAgainWhereItWasLeft) {
+    ExpectWarning(QStringLiteral("does not support raise"));
+    StartFrameworkOnce();
+    ProjectSettingsValues initial;
+    initial.name = L"Depot";
+    initial.number = 7;
+    initial.scale = 100.0;
+
+    // Opens the dialog modeless, lets `act` handle it, closes it with Escape and waits until it is gone.
+    auto openAndClose = [&](const std::function<void(QWidget&)>& act) {
+        std::unique_ptr<IProjectCommand> command = NewCommand();
+        command->StartModeless(initial);
+        EXPECT_TRUE(WaitFor([&] { return command->IsFinished(); }, 15000));
+        QPointer<QWidget> dialog = win::WidgetFromWindow(command->DialogWindow());
+        EXPECT_TRUE(dialog);
+        if (!dialog)
+            return;
+        EXPECT_TRUE(WaitFor([&] { return dialog->isVisible(); }));
+        act(*dialog);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        EXPECT_TRUE(WaitFor([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return !dialog;
+        }));
+    };
+
+    QPoint movedTo;
+    openAndClose([&](QWidget& dialog) {
+        movedTo = dialog.pos() + QPoint(37, 23);
+        dialog.move(movedTo);
+        QCoreApplication::processEvents();
+    });
+    QPoint reopenedAt;
+    openAndClose([&](QWidget& dialog) { reopenedAt = dialog.pos(); });
+    EXPECT_EQ(reopenedAt, movedTo);
 }
 
 } // namespace

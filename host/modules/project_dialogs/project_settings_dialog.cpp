@@ -63,8 +63,12 @@ struct ProjectSettingsDialog::Private {
 };
 
 ProjectSettingsDialog::ProjectSettingsDialog() : d(std::make_unique<Private>()) {
-    InitializeComponent();
+    // The container id comes first: the state store reads the window's file when the window is initialised.
     WpfGuiPersistence::KorvanePersistence::SetContainerUid(*this, QString::fromLatin1(ContainerId));
+    // Centred the first time, then where the user left it.
+    WpfGuiPersistence::KorvanePersistence::SetWindowPositioningMode(
+        *this, WpfGuiPersistence::WindowPositioningModes::CenterOrPersistent);
+    InitializeComponent();
     Closed.Subscribe([this] { Q_EMIT DialogClosed(); });
 }
 
