@@ -148,14 +148,18 @@ public:
         ATTRNR_FLAECHE = 110,
         ATTRNR_MATERIAL = 120,
         ATTRNR_DICKE = 131,
+        ATTRNR_TIEFE = 132,
+        ATTRNR_ABSTAND = 167,
         ATTRNR_ANZAHL = 200,
         ATTRNR_LEERZEILE = 210,
+        ATTRNR_BRUESTUNG = 221,
         ATTRNR_WINKEL = 230,
         ATTRNR_DATUM = 300,
         ATTRNR_BEZEICHNUNG = 400,
         ATTRNR_SICHTBAR = 500,
         ATTRNR_TRAGEND = 508,
         ATTRNR_PREIS = 600,
+        ATTRNR_SOCKELHOEHE = 1035,
     };
     Q_ENUM(ButtonAttrEnum)
 

@@ -1,3 +1,4 @@
+#include "include/tevkor/attributes.h"
 #include "legacy/model/additional_info.h"
 #include "legacy/model/control_property.h"
 #include "platform/markup/xaml_reader.h"
@@ -5,6 +6,8 @@
 
 #include "tests/fixture/test_fixture.h"
 #include "tests/legacy/legacy_test_support.h"
+
+#include <QMetaEnum>
 
 namespace {
 
@@ -274,6 +277,21 @@ TEST_F(ControlPropertyValueTest, ModelReadsBackFromXaml) {
     ASSERT_NE(checkBox, nullptr);
     EXPECT_TRUE(checkBox->IsCheckBoxOn());
     EXPECT_EQ(checkBox->GetButtonProperty(), 0x2);
+}
+
+TEST_F(ControlPropertyValueTest, AttributeNamesAreTheHostsTable) {
+    const QMetaEnum names = QMetaEnum::fromType<CP::ButtonAttrEnum>();
+    int named = 0;
+    for (int i = 0; i < names.keyCount(); ++i) {
+        if (names.value(i) <= 0)
+            continue;
+        ++named;
+        const AttributeDefinition* definition = FindAttributeDefinition(names.value(i));
+        ASSERT_NE(definition, nullptr) << names.key(i);
+        EXPECT_EQ(QStringLiteral("ATTRNR_") + QString::fromWCharArray(definition->name),
+                  QLatin1String(names.key(i)));
+    }
+    EXPECT_EQ(named, int(AttributeDefinitions().size()));
 }
 
 } // namespace
