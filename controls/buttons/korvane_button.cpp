@@ -1,5 +1,8 @@
 #include "controls/buttons/korvane_button.h"
 
+#include "engine/windows/ctev_maske_wpf_window.h"
+#include "legacy/model/control_property.h"
+
 #include "legacy/model/tev_maske_wpf_visitor.h"
 
 #include "controls/buttons/button_content.h"
@@ -198,6 +201,13 @@ void KorvaneButton::resizeEvent(QResizeEvent* event) {
 
 void KorvaneButton::accept(ITevMaskeWpfVisitor& visitor) {
     visitor.visit(*this);
+}
+
+void KorvaneButton::OnInitialized() {
+    ui::Button::OnInitialized();
+    if (ControlProperty* model = CTevMaskeWpfWindow::GetSettingsOfControl(this);
+        model && !model->IsDisabledOn())
+        setEnabled(true);
 }
 
 } // namespace KorvaneWpfControls

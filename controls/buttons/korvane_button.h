@@ -80,6 +80,8 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    // A legacy item that is not disabled starts enabled.
+    void OnInitialized() override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

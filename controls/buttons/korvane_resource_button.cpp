@@ -1,5 +1,8 @@
 #include "controls/buttons/korvane_resource_button.h"
 
+#include "engine/windows/ctev_maske_wpf_window.h"
+#include "legacy/model/control_property.h"
+
 #include "legacy/model/tev_maske_wpf_visitor.h"
 
 #include "controls/buttons/button_content.h"
@@ -87,6 +90,13 @@ QSize KorvaneResourceButton::sizeHint() const {
 
 void KorvaneResourceButton::accept(ITevMaskeWpfVisitor& visitor) {
     visitor.visit(*this);
+}
+
+void KorvaneResourceButton::OnInitialized() {
+    ui::Button::OnInitialized();
+    if (ControlProperty* model = CTevMaskeWpfWindow::GetSettingsOfControl(this);
+        model && !model->IsDisabledOn())
+        setEnabled(true);
 }
 
 } // namespace KorvaneWpfControls

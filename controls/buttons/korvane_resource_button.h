@@ -74,6 +74,10 @@ private:
     void Rebuild();
 
     GradientFillingParams m_gradient;
+
+protected:
+    // A legacy item that is not disabled starts enabled.
+    void OnInitialized() override;
 };
 
 } // namespace KorvaneWpfControls

@@ -4,9 +4,9 @@
 
 #include "controls/pictures/key_colour_rule.h"
 #include "controls/pictures/korvane_image_icons_cache.h"
+#include "engine/windows/ctev_maske_wpf_window.h"
 #include "engine/windows/cwpf_window_helper.h"
 #include "engine/windows/korvane_dialog.h"
-#include "engine/windows/tev_maske_control_identity.h"
 #include "include/tevkor/folder_access.h"
 #include "include/tevkor/icon_store.h"
 #include "legacy/forwarders/image_control_forwarder.h"
@@ -123,7 +123,7 @@ void KorvaneImage::OnRedrawTriggerChanged(const bool&, const bool&) {
 
 void KorvaneImage::OnPropertyChanged(const ui::PropertyChange& change) {
     ui::Image::OnPropertyChanged(change);
-    if (&change.property == &TevMaskeControlIdentity::TevBinaryDataProperty)
+    if (&change.property == &CTevMaskeWpfWindow::TevBinaryDataProperty)
         m_cell.rawData = QByteArray::fromBase64(change.newValue.toString().toLatin1());
 }
 
@@ -252,12 +252,16 @@ int KorvaneImage::Paint(win::HDC dc, int pixelWidth, int pixelHeight) {
     }
     if (CWPFWindowHelper::instance().GetTopWindow()) {
         TimedSection timed(NativeDrawSection);
-        int ablauf = TevMaskeControlIdentity::GetAblaufNum(this);
-        int bereich = TevMaskeControlIdentity::GetBereichNum(this);
+        int ablauf = CTevMaskeWpfWindow::GetAblaufNum(this);
+        int bereich = CTevMaskeWpfWindow::GetBereichNum(this);
         if (ablauf == 0 && bereich == 0 && LogicalParent()) {
-            ablauf = TevMaskeControlIdentity::GetAblaufNum(LogicalParent());
-            bereich = TevMaskeControlIdentity::GetBereichNum(LogicalParent());
+            ablauf = CTevMaskeWpfWindow::GetAblaufNum(LogicalParent());
+            bereich = CTevMaskeWpfWindow::GetBereichNum(LogicalParent());
         }
+        // Without an item function the mask's redraw callback paints; it is kept from then on.
+        if (!m_cell.maskFunction && !m_cell.freed)
+            m_cell.maskFunction =
+                reinterpret_cast<MaskRedrawFunction>(CTevMaskeWpfWindow::GetRedrawButtonKorvaneFuncPtr());
         if (!m_cell.maskFunction || (ablauf == 0 && bereich == 0))
             return -1;
         return m_cell.maskFunction(ablauf, bereich, dc, pixelWidth, pixelHeight);
@@ -287,12 +291,12 @@ bool KorvaneImage::RefreshBinaryDates(const KORWEN_RawData* record) {
         return false;
     const QByteArray bytes(reinterpret_cast<const char*>(record->GetRawData()),
                            qsizetype(record->GetRawDataLength()));
-    TevMaskeControlIdentity::SetTevBinaryData(this, QString::fromLatin1(bytes.toBase64()));
+    CTevMaskeWpfWindow::SetTevBinaryData(this, QString::fromLatin1(bytes.toBase64()));
     return true;
 }
 
 bool KorvaneImage::AccessBinaryDates(KORWEN_RawData* record) const {
-    const QString stored = TevMaskeControlIdentity::GetTevBinaryData(this);
+    const QString stored = CTevMaskeWpfWindow::GetTevBinaryData(this);
     if (!record || stored.isEmpty())
         return false;
     const QByteArray bytes = QByteArray::fromBase64(stored.toLatin1());
@@ -436,7 +440,7 @@ void KorvaneImage::GetImagePosition(double* position) const {
 
 void KorvaneImage::DialogClosed(bool) {
     m_cell.Free();
-    TevMaskeControlIdentity::SetTevBinaryData(this, QString());
+    CTevMaskeWpfWindow::SetTevBinaryData(this, QString());
 }
 
 QSize KorvaneImage::sizeHint() const {

@@ -1,5 +1,8 @@
 #include "controls/wrapped/korvane_check_box.h"
 
+#include "engine/windows/ctev_maske_wpf_window.h"
+#include "legacy/model/control_property.h"
+
 #include "legacy/model/tev_maske_wpf_visitor.h"
 
 #include "controls/buttons/click_routing.h"
@@ -17,6 +20,13 @@ QString KorvaneCheckBox::GetText() const {
 
 void KorvaneCheckBox::accept(ITevMaskeWpfVisitor& visitor) {
     visitor.visit(*this);
+}
+
+void KorvaneCheckBox::OnInitialized() {
+    ui::CheckBox::OnInitialized();
+    if (ControlProperty* model = CTevMaskeWpfWindow::GetSettingsOfControl(this);
+        model && !model->IsDisabledOn())
+        setEnabled(true);
 }
 
 } // namespace KorvaneWpfControls

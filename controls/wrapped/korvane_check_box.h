@@ -16,6 +16,10 @@ public:
     QString GetText() const override;
     KorWEN_TypeItem GetKorvaneType() const override { return KorWEN_TypeItem::Checkbox; }
     void accept(ITevMaskeWpfVisitor& visitor) override;
+
+protected:
+    // A legacy item that is not disabled starts enabled.
+    void OnInitialized() override;
 };
 
 } // namespace KorvaneWpfControls

@@ -17,6 +17,10 @@ public:
     KorWEN_TypeItem GetKorvaneType() const override { return KorWEN_TypeItem::Radiobutton; }
     // Push-style radio items are visited as radio buttons.
     void accept(ITevMaskeWpfVisitor& visitor) override;
+
+protected:
+    // A legacy item that is not disabled starts enabled.
+    void OnInitialized() override;
 };
 
 // A push-style legacy radio item: drawn as a button that stays pressed while it is the chosen one.

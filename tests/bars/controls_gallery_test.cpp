@@ -13,6 +13,7 @@
 #include "controls/wrapped/korvane_list_box.h"
 #include "controls/wrapped/korvane_radio_button.h"
 #include "controls/wrapped/korvane_tab_control.h"
+#include "include/tevkor/language_texts.h"
 
 #include "platform/ui/tab_item.h"
 #include "platform/win/device_context.h"
@@ -189,6 +190,30 @@ TEST_F(ControlsGalleryTest, EveryControlInAWindow) {
     Save(window, QStringLiteral("formloom-controls.png"));
     drawn->SetValue(KorvaneImage::ImageDrawerProperty,
                     static_cast<WpfGuiHelpers::IKorvaneImageDrawer*>(nullptr));
+}
+
+TEST_F(ControlsGalleryTest, GermanDialogBarCaptionsFit) {
+    constexpr int German = 0;
+    const int before = ll_get_language();
+    ASSERT_TRUE(ll_set_language(German));
+    ExpectWarning(QStringLiteral("does not support propagateSizeHints"));
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* bar = new KorvaneStandardDialogBar;
+    for (T type : {T::eRESET_BUTTON, T::eZURUECK_BUTTON, T::eWEITER_BUTTON, T::eOK_BUTTON, T::eCANCEL_BUTTON,
+                   T::eAPPLY_BUTTON, T::eHELP_TEXT_BUTTON})
+        bar->SetHasButtonId(type, true);
+    layout->addWidget(bar);
+    window.show();
+    bar->RaiseLoaded();
+    ASSERT_TRUE(formloom::test::WaitFor([&] { return window.isVisible(); }));
+    // Sized to content as a dialog is (adjustSize would keep it within two thirds of the small test screen).
+    window.resize(window.sizeHint());
+    window.layout()->activate();
+    EXPECT_EQ(bar->Button(T::eAPPLY_BUTTON)->text(), QStringLiteral("\u00DC&bernehmen"));
+    ExpectCaptionsFit(window);
+    Save(window, QStringLiteral("formloom-dialog-bar-de.png"));
+    ll_set_language(before);
 }
 
 } // namespace

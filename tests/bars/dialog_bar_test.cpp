@@ -2,8 +2,8 @@
 #include "bars/dialog_bar/korvane_standard_dialog_bar.h"
 #include "controls/buttons/korvane_button.h"
 #include "controls/pictures/korvane_image.h"
+#include "engine/windows/ctev_maske_wpf_window.h"
 #include "engine/windows/korvane_dialog.h"
-#include "engine/windows/tev_maske_control_identity.h"
 #include "services/utilities/key_behaviours.h"
 #include "tests/controls/fake_mask_window.h"
 
@@ -75,8 +75,8 @@ TEST_F(DialogBarTest, ShowsTheButtonsItsPropertiesNameInTableOrder) {
     EXPECT_EQ(bar.Item(T(147)), nullptr);
 
     // Legacy identity: native code finds the bar's buttons as frame buttons.
-    EXPECT_EQ(TevMaskeControlIdentity::GetAblaufNum(ok), 103);
-    EXPECT_EQ(TevMaskeControlIdentity::GetBereichNum(ok), 65535);
+    EXPECT_EQ(CTevMaskeWpfWindow::GetAblaufNum(ok), 103);
+    EXPECT_EQ(CTevMaskeWpfWindow::GetBereichNum(ok), 65535);
     EXPECT_EQ(ok->objectName(), QStringLiteral("KorvaneButton_103_65535"));
 
     // Two icon buttons are separated by the icon gap, an icon and a text button by the standard gap.

@@ -7,6 +7,8 @@
 #include "controls/buttons/precast_ref_point_button.h"
 #include "controls/buttons/ref_point_rules.h"
 #include "controls/pictures/korvane_image.h"
+#include "engine/windows/ctev_maske_wpf_window.h"
+#include "legacy/model/control_property.h"
 #include "legacy/model/tev_maske_wpf_visitor.h"
 #include "tests/controls/fake_mask_window.h"
 
@@ -189,6 +191,29 @@ TEST_F(ButtonsTest, PrecastAndPositionNumberPickersTakeClicks) {
     EXPECT_EQ(number->PositionNumberRefPointPosition(),
               PositionNumberRefPointButton::PositionNumberRefPoint_Position::TopLeft);
     EXPECT_EQ(mask.reports.size(), 3u);
+}
+
+TEST_F(ButtonsTest, ALegacyItemThatIsNotDisabledStartsEnabled) {
+    struct Case {
+        int buttonProperty;
+        bool enabled;
+    };
+    constexpr int Normal = 0x1, Disabled = 0x8000;
+    for (const Case& c : {Case{Normal, true}, Case{Normal | Disabled, false}}) {
+        KorvaneButton button;
+        button.setEnabled(false);
+        auto* model = new ControlProperty(&button);
+        model->SetAdditionalInfoOfControlFromButtonProperty(c.buttonProperty);
+        CTevMaskeWpfWindow::SetSettingsOfControl(&button, model);
+        button.BeginInit();
+        button.EndInit();
+        EXPECT_EQ(button.isEnabled(), c.enabled) << c.buttonProperty;
+    }
+    KorvaneButton withoutModel;
+    withoutModel.setEnabled(false);
+    withoutModel.BeginInit();
+    withoutModel.EndInit();
+    EXPECT_FALSE(withoutModel.isEnabled());
 }
 
 TEST_F(ButtonsTest, FontAttributeIconsFollowTheLanguage) {

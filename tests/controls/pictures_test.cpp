@@ -2,7 +2,7 @@
 #include "controls/pictures/korvane_image.h"
 #include "controls/pictures/path_geometry_parser.h"
 #include "controls/pictures/vector_drawing.h"
-#include "engine/windows/tev_maske_control_identity.h"
+#include "engine/windows/ctev_maske_wpf_window.h"
 #include "include/formloom/pen_definition_helper.h"
 #include "include/tevkor/folder_access.h"
 #include "tests/controls/fake_mask_window.h"
@@ -334,8 +334,8 @@ TEST_F(PicturesTest, WhileAMaskIsOpenOnlyTheMaskFormPaintsWithTheItemsIdentity) 
     g_calls = {};
     formloom::test::FakeMaskWindow mask;
     auto* parent = mask.Add(new KorvaneImage); // stands for a legacy control holding the picture
-    TevMaskeControlIdentity::SetAblaufNum(parent, 7);
-    TevMaskeControlIdentity::SetBereichNum(parent, 3);
+    CTevMaskeWpfWindow::SetAblaufNum(parent, 7);
+    CTevMaskeWpfWindow::SetBereichNum(parent, 3);
     auto* image = new KorvaneImage(parent);
     parent->AddLogicalChild(*image);
     image->SetOwnerDrawFunctions(&MaskForm);
