@@ -72,6 +72,23 @@ TEST_F(ControlPropertyForwarderTest, NextControlLayoutsRoundTrip) {
         EXPECT_EQ(back.nextControlB, c.b);
         EXPECT_EQ(back.signFlagsOrNextControl, c.word);
     }
+
+    // Reading an in-range record into a model that was out of range switches the layout back.
+    BUTTONTEXT outOfRange = Record();
+    outOfRange.nextControlA = -1;
+    outOfRange.nextControlB = -1;
+    outOfRange.signFlagsOrNextControl = 300;
+    BUTTONTEXT inRange = Record();
+    inRange.nextControlA = 4;
+    inRange.nextControlB = 1;
+    ControlProperty model;
+    forwarder.SetPropertyOfControlFromButtonText(&outOfRange, 1, 2, model);
+    forwarder.SetPropertyOfControlFromButtonText(&inRange, 1, 2, model);
+    EXPECT_FALSE(model.GetValue(CP::FolgeIsOutOfRangeProperty));
+    BUTTONTEXT back = Record();
+    forwarder.SetButtonTextFromPropertyOfControl(model, &back);
+    EXPECT_EQ(back.nextControlA, 4);
+    EXPECT_EQ(back.nextControlB, 1);
 }
 
 TEST_F(ControlPropertyForwarderTest, RecordToModelKeepsTextsLimitsAndAtMostEightKeyEntries) {
