@@ -389,7 +389,9 @@ void CTevMaskeWpfWindow::HandleClosed() {
     d->items.clear();
     // Wakes a native thread waiting for an action: it returns 0.
     d->queue->Close();
-    WpfGuiPersistence::KorvanePersistence::Instance().OnPreCloseSaveRequired(this);
+    // Only a window with a container id keeps state; the others need not touch the store's folder.
+    if (!WpfGuiPersistence::KorvanePersistence::GetContainerUid(*this).isEmpty())
+        WpfGuiPersistence::KorvanePersistence::Instance().OnPreCloseSaveRequired(this);
     d->controls.clear();
     d->cache->Dispose();
     SetContent(QVariant());
