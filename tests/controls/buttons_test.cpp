@@ -102,6 +102,13 @@ TEST_F(ButtonsTest, ClicksAndRightReleasesReachTheTopMaskWindow) {
     EXPECT_EQ(resource->GetValue(KorvaneResourceButton::TypeProperty),
               KorvaneResourceButton::TypeResourceButton_Type::TYPE_RGBCOLOR);
 
+    // The font-attribute toggle only toggles.
+    auto* font = mask.Add(new KorvaneFontAttribsButton);
+    font->show();
+    QTest::mouseClick(font, Qt::LeftButton);
+    EXPECT_TRUE(font->isChecked());
+    EXPECT_EQ(mask.reports.size(), 4u);
+
     // Outside a mask window nothing is reported.
     KorvaneButton loose;
     loose.click();
