@@ -140,6 +140,8 @@ private:
     OwnerDrawFunctionCell m_cell;
     void* m_arrayData = nullptr;
     unsigned long long m_drawerToken = 0;
+    // Registration for the closing of the image's dialog; 0 when none.
+    unsigned long long m_lifeCycleToken = 0;
     std::shared_ptr<const VectorDrawing> m_vector;
     bool m_rebuilding = false;
 };

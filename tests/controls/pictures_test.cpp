@@ -2,15 +2,19 @@
 #include "controls/pictures/korvane_image.h"
 #include "controls/pictures/path_geometry_parser.h"
 #include "controls/pictures/vector_drawing.h"
+#include "engine/startup/korvane_process_state.h"
 #include "engine/windows/ctev_maske_wpf_window.h"
 #include "include/formloom/pen_definition_helper.h"
+#include "include/tevkor/dialog_life_cycle_monitor.h"
 #include "include/tevkor/folder_access.h"
 #include "tests/controls/fake_mask_window.h"
+#include "tests/engine/test_host_window.h"
 
 #include "platform/runtime/exceptions.h"
 #include "platform/ui/canvas.h"
 #include "platform/win/device_context.h"
 #include "platform/win/native_path.h"
+#include "platform/win/threads.h"
 
 #include "tests/fixture/test_fixture.h"
 
@@ -352,6 +356,33 @@ TEST_F(PicturesTest, WhileAMaskIsOpenOnlyTheMaskFormPaintsWithTheItemsIdentity) 
     image->DialogClosed(true);
     image->RebuildImage();
     EXPECT_EQ(g_calls.maskCalls, 1);
+}
+
+TEST_F(PicturesTest, WhileTheHostRunsTheImageFreesItsBytesWhenItsDialogCloses) {
+    const HWND previousMain = KorvaneProcessState::MainWindow();
+    const std::uint32_t previousThread = KorvaneProcessState::MainGuiThreadId();
+    formloom::test::TestHostWindow host;
+    KorvaneProcessState::SetMainWindow(host.hwnd, win::GetCurrentThreadId());
+    ExpectWarning(QStringLiteral("does not support raise"));
+    {
+        KorvaneDialog dialog;
+        auto* canvas = new ui::Canvas;
+        dialog.SetContent(canvas);
+        auto* image = new KorvaneImage;
+        image->SetValue(KorvaneImage::WidthProperty, 8.0);
+        image->SetValue(KorvaneImage::HeightProperty, 8.0);
+        canvas->AddChild(image);
+        KORWEN_RawData bytes;
+        bytes.SetRawData(2, "ab");
+        image->RefreshBinaryDates(&bytes);
+        dialog.Show();
+        ASSERT_TRUE(formloom::test::WaitFor([&] { return image->isVisible(); }));
+        EXPECT_EQ(DialogLifeCycleMonitor::RegisteredFor(&dialog), 1);
+        dialog.Close();
+        KORWEN_RawData out;
+        EXPECT_FALSE(image->AccessBinaryDates(&out));
+    }
+    KorvaneProcessState::SetMainWindow(previousMain, previousThread);
 }
 
 TEST_F(PicturesTest, InAFrameworkDialogTheDialogFormGetsArrayDataBytesAndPosition) {
