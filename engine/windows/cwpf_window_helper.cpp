@@ -209,7 +209,8 @@ void CWPFWindowHelper::StartPlacement(ui::Window* window) {
                 QTimer::singleShot(0, [done] {});
             }
             ui::Window* w = args.WindowBeingPlaced;
-            HWND hwnd = w ? win::WindowFromWidget(w) : nullptr;
+            // The window may not have been asked for its handle yet; placing it needs one.
+            HWND hwnd = w ? win::CreateWindowForWidget(w) : nullptr;
             if (!hwnd)
                 return;
             PlacementInput in = GatherPlacementInput(w, args.RequestedLeftPos, args.RequestedTopPos,
