@@ -230,10 +230,11 @@ TEST_F(DialogBarTest, UserDefinedOkTextAppliesOnlyWhileOkIsShown) {
 TEST_F(DialogBarTest, XamlNamesTheShownButtonsAndTheExportWritesOnlyThose) {
     std::unique_ptr<QObject> loaded(markup::XamlReader::Load(QStringLiteral(
         R"(<KorvaneStandardDialogBar xmlns="http://schemas.formloom.org/controls" Has_OK_BUTTON="True"
-              Has_HELP_TEXT_BUTTON="True" GapBetweenIconButtons="4"/>)")));
+              Has_HELP_TEXT_BUTTON="True" GapBetweenIconButtons="4" IconsSet="SnowWhite"/>)")));
     auto* bar = qobject_cast<KorvaneStandardDialogBar*>(loaded.get());
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->HasButton(T::eOK_BUTTON));
+    EXPECT_EQ(bar->GetValue(KorvaneStandardDialogBar::IconsSetProperty), IconsSetType::SnowWhite);
     EXPECT_FALSE(bar->Placeholder(T::eHELP_TEXT_BUTTON)->Created()->isHidden());
     EXPECT_EQ(bar->Button(T::eHELP_TEXT_BUTTON)->text(), QStringLiteral("&Help"));
 
