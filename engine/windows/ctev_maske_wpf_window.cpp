@@ -121,8 +121,7 @@ void CTevMaskeWpfWindow::AddDialogItemsCompleted() {
         const unsigned caller = win::GetCurrentThreadId();
         if (d->m_ZmaskeThreadId.compare_exchange_strong(expected, caller)) {
             d->runInGuiThread = false;
-            std::lock_guard lock(g_threadQueuesLock);
-            g_threadQueues.push_back({this, caller, d->m_pLastActionDataQueue});
+            RegisterControllingThread(caller);
         }
         OnGuiThread([this] { AddDialogItemsCompleted(); });
         return;
@@ -131,13 +130,20 @@ void CTevMaskeWpfWindow::AddDialogItemsCompleted() {
     const unsigned gui = win::GetCurrentThreadId();
     if (d->m_ZmaskeThreadId.compare_exchange_strong(expected, gui)) {
         d->runInGuiThread = true;
-        std::lock_guard lock(g_threadQueuesLock);
-        g_threadQueues.push_back({this, gui, d->m_pLastActionDataQueue});
+        RegisterControllingThread(gui);
     }
     IKorvaneDialogManagerHooks& timing = IKorvaneDialogManagerHooks::Current();
     timing.EndTimingBlock(L"XAML init");
     timing.EndTimingBlock(L"Load XAML + XAML init");
     ProcessDlgItemsPassedIn(false);
+}
+
+void CTevMaskeWpfWindow::RegisterControllingThread(unsigned threadId) {
+    {
+        std::lock_guard lock(g_threadQueuesLock);
+        g_threadQueues.push_back({this, threadId, d->m_pLastActionDataQueue});
+    }
+    CWPFWindowHelper::instance().SetControllingThread(this, threadId);
 }
 
 int CTevMaskeWpfWindow::SetStateItemKorWenDialog(const KORWEN_DlgItemTemplate* item) {

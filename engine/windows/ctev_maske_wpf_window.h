@@ -241,6 +241,7 @@ private:
     void HandleClosing(ui::CancelEventArgs& args);
     void HandleClosed();
     void CountVisible(bool visible);
+    void RegisterControllingThread(unsigned threadId);
     HWND ParentToDisable() const;
     bool _setFocusToControl(int ablauf, int bereich, bool fromNative);
     // False when the record is not to be queued.
