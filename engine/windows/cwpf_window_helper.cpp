@@ -93,6 +93,14 @@ void CWPFWindowHelper::Push(ITevMaskeWindow* window) {
     d->stack.push_back({window, &window->Dialog(), window->ControllingThreadId()});
 }
 
+void CWPFWindowHelper::SetControllingThread(ITevMaskeWindow* window, unsigned threadId) {
+    QMutexLocker lock(&d->stackLock);
+    for (StackEntry& e : d->stack) {
+        if (e.window == window)
+            e.threadId = threadId;
+    }
+}
+
 void CWPFWindowHelper::Pop(ITevMaskeWindow* window) {
     QMutexLocker lock(&d->stackLock);
     auto& s = d->stack;

@@ -84,6 +84,12 @@ bool IMaskWindowHooks::CompleteActionRecord(CTevMaskeWpfWindow&, QObject*, int, 
     return true;
 }
 
+void IMaskWindowHooks::HostedControlsPostInitialize(CTevMaskeWpfWindow&, QObject*) {}
+
+bool IMaskWindowHooks::ShowContextMenu(CTevMaskeWpfWindow&, ContextMenu_t*) {
+    return false;
+}
+
 QObject* IMaskWindowHooks::DialogBarButton(CTevMaskeWpfWindow&, int) {
     return nullptr;
 }

@@ -134,7 +134,7 @@ TEST_F(MaskWindowTest, ModelessOnTheGuiThreadDisablesTheMainWindowUntilHidden) {
 TEST_F(MaskWindowTest, ModalFromAWorkerThreadDeliversClicksAndEndsTheWaitWhenClosedWithoutCancel) {
     QPointer<CTevMaskeWpfWindow> window = NewMaskWindow();
     auto* button = AddButton(*window, 11, 1);
-    std::atomic<bool> disabledWhileShown{false}, runsOnGui{true};
+    std::atomic<bool> disabledWhileShown{false}, runsOnGui{true}, foundOnStack{false};
     std::atomic<int> first{-1}, second{-1};
     AnnounceShowing();
     KORWEN_TransferActionData last;
@@ -143,8 +143,9 @@ TEST_F(MaskWindowTest, ModalFromAWorkerThreadDeliversClicksAndEndsTheWaitWhenClo
     ASSERT_TRUE(RunNativeThread([&] {
         window->AddDialogItemsCompleted(); // fixes this thread as the mask's own
         runsOnGui = window->RunDialogInGuiThread();
-        std::shared_ptr<MaskActionQueue> queue =
-            CTevMaskeWpfWindow::ActionQueueOfThread(win::GetCurrentThreadId());
+        const unsigned self = win::GetCurrentThreadId();
+        std::shared_ptr<MaskActionQueue> queue = CTevMaskeWpfWindow::ActionQueueOfThread(self);
+        foundOnStack = CWPFWindowHelper::instance().GetTopWindowOfThread(self) == window.data();
         if (!queue)
             return;
         window->ShowModalAddedMaskeAsync();
@@ -163,6 +164,7 @@ TEST_F(MaskWindowTest, ModalFromAWorkerThreadDeliversClicksAndEndsTheWaitWhenClo
     }));
 
     EXPECT_FALSE(runsOnGui);
+    EXPECT_TRUE(foundOnStack);
     EXPECT_TRUE(disabledWhileShown);
     EXPECT_EQ(first, 11);
     EXPECT_EQ(second, 0);
