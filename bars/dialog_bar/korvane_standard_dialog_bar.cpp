@@ -428,6 +428,11 @@ KorvaneStandardDialogBar* KorvaneStandardDialogBar::FindIn(QWidget* window) {
     return window ? window->findChild<KorvaneStandardDialogBar*>() : nullptr;
 }
 
+QAbstractButton* KorvaneStandardDialogBar::ButtonOfWindow(QWidget* window, int buttonType) {
+    KorvaneStandardDialogBar* bar = FindIn(window);
+    return bar && IsKnownType(buttonType) ? bar->Item(BT(buttonType)) : nullptr;
+}
+
 void KorvaneStandardDialogBar::LayOutMargins() {
     auto slots = [](const std::vector<ButtonPlaceholder*>& list) {
         std::vector<DialogBarSlot> result;

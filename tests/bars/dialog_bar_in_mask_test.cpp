@@ -22,6 +22,8 @@ TEST_F(DialogBarInMaskTest, AClickOnTheBarsOkBecomesAnActionOfTheFrameButton) {
     ExpectWarning(QStringLiteral("does not support raise"));
     window->Show();
     ASSERT_TRUE(formloom::test::WaitFor([&] { return bar->Button(SDBButtonType::eOK_BUTTON)->isVisible(); }));
+    EXPECT_EQ(KorvaneStandardDialogBar::ButtonOfWindow(window, 103), bar->Button(SDBButtonType::eOK_BUTTON));
+    EXPECT_EQ(KorvaneStandardDialogBar::ButtonOfWindow(window, 147), nullptr);
     std::shared_ptr<MaskActionQueue> queue = window->ActionQueue();
     ASSERT_TRUE(queue);
 
