@@ -181,6 +181,48 @@ TEST_F(PicturesTest, VectorReaderRefusesWhatIsNoPicture) {
     EXPECT_FALSE(VectorDrawing::Read(deep));
 }
 
+TEST_F(PicturesTest, DamagedVectorTextIsRefusedOrDrawnButNeverBreaksTheReader) {
+    const QByteArray sample = QByteArrayLiteral(
+        R"(<Viewbox Stretch="Uniform"><Canvas Width="20" Height="20" Background="#10203040">)"
+        R"(<Path Data="F1 M 1,1 L 19,1 A 9,9 0 1 1 1,19 C 2 2 3 3 4 4 Z" Fill="Red" Stroke="Blue"/>)"
+        R"(<Polygon Points="1,1 5,5 9,1" Fill="#80FF00FF"/><Line X1="0" Y1="0" X2="20" Y2="20" Stroke="Black"/>)"
+        R"(<Rectangle Canvas.Left="2" Width="4" Height="4" RadiusX="1"><Rectangle.Fill>)"
+        R"(<SolidColorBrush Color="Green"/></Rectangle.Fill></Rectangle></Canvas></Viewbox>)");
+    ASSERT_TRUE(VectorDrawing::Read(QString::fromUtf8(sample)));
+    const char replacements[] = "<>/=\"'0-9.eE,MLZAFaz ";
+    std::uint32_t state = 12345; // a fixed sequence, so a failure repeats
+    auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    QImage target(32, 32, QImage::Format_ARGB32_Premultiplied);
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray text = sample;
+        const int edits = 1 + int(next() % 4);
+        for (int e = 0; e < edits; ++e) {
+            const int at = int(next() % std::uint32_t(text.size()));
+            switch (next() % 3) {
+            case 0:
+                text[at] = replacements[next() % (sizeof replacements - 1)];
+                break;
+            case 1:
+                text.remove(at, 1 + int(next() % 8));
+                break;
+            default:
+                text.insert(at, text.mid(int(next() % std::uint32_t(text.size())), 1 + int(next() % 12)));
+                break;
+            }
+        }
+        QString error;
+        if (auto drawing = VectorDrawing::Read(QString::fromUtf8(text), &error)) {
+            QPainter painter(&target);
+            drawing->Paint(painter, QRectF(0, 0, 32, 32));
+        } else {
+            EXPECT_FALSE(error.isEmpty());
+        }
+    }
+}
+
 TEST_F(PicturesTest, PathGeometryReadsRelativeCommandsCurvesAndArcs) {
     const auto square = ParsePathGeometry(QStringLiteral("F1 m 1,1 h 10 v 10 h -10 z"));
     ASSERT_TRUE(square);
