@@ -204,6 +204,10 @@ KorvaneToggleButton* KorvaneStandardDialogBar::ButtonPlaceholder::ToggleButton()
 }
 
 void KorvaneStandardDialogBar::ButtonPlaceholder::SetShown(bool shown) {
+    if (!shown && !m_button) {
+        setVisible(false); // hiding needs no button
+        return;
+    }
     QAbstractButton* button = m_side == BarSide::LeftToggle ? static_cast<QAbstractButton*>(ToggleButton())
                                                             : static_cast<QAbstractButton*>(Button());
     button->setVisible(shown);
