@@ -251,6 +251,38 @@ TEST_F(MaskWindowTest, AFrameCloseOfAMaskWithCancelBecomesACancelClick) {
     EXPECT_TRUE(Deleted(window));
 }
 
+TEST_F(MaskWindowTest, ARecordIsDescribedBeforeItIsQueuedAndAFailedDescriptionWakesNobody) {
+    struct DescribeHooks : IMaskWindowHooks {
+        bool Describe(QObject*, QEvent*, KORWEN_TransferActionData& record) override {
+            queuedWhileDescribing = queue->Count();
+            record.IntValue = 5; // what the description adds
+            return succeed;
+        }
+        std::shared_ptr<MaskActionQueue> queue;
+        int queuedWhileDescribing = -1;
+        bool succeed = false;
+    } hooks;
+    IMaskWindowHooks::Install(&hooks);
+    CTevMaskeWpfWindow* window = NewMaskWindow();
+    auto* button = AddButton(*window, 2, 1);
+    hooks.queue = window->ActionQueue();
+
+    window->ClickEventEx(button, nullptr, int(KorWEN_ActionType::LeftButton));
+    EXPECT_EQ(hooks.queuedWhileDescribing, 0);
+    EXPECT_EQ(hooks.queue->Count(), 1); // stays queued ...
+    EXPECT_EQ(win::WaitForSingleObject(window->GetThreadGetsIdleEvent(), 0),
+              win::WAIT_TIMEOUT); // ... unsignalled
+
+    hooks.succeed = true;
+    window->ClickEventEx(button, nullptr, int(KorWEN_ActionType::RightButton));
+    EXPECT_EQ(win::WaitForSingleObject(window->GetThreadGetsIdleEvent(), 0), win::WAIT_OBJECT_0);
+    KORWEN_TransferActionData record;
+    window->WaitForNextActionKorWenDialog(&record);
+    EXPECT_EQ(record.Action, int(KorWEN_ActionType::LeftButton)); // the older one first
+    EXPECT_EQ(record.IntValue, 5);
+    window->DestroyTevMaske();
+}
+
 TEST_F(MaskWindowTest, ClosingTheLowerOfTwoStackedMasksRemovesThatOne) {
     QPointer<CTevMaskeWpfWindow> lower = NewMaskWindow(5, 1);
     QPointer<CTevMaskeWpfWindow> upper = NewMaskWindow(5, 2);
