@@ -361,8 +361,10 @@ bool CTevMaskeWpfWindow::_setFocusToControl(int ablauf, int bereich, bool fromNa
         QWidget* w = e.Widget();
         if (!w || !w->isVisible() || !ModelOf(&e))
             return;
-        if (fromNative && bereich == FrameButtonBereich)
-            return; // the bar's buttons are not the native code's to focus
+        // Labels and the dialog bar with its buttons are not the native code's to focus.
+        if (fromNative && (bereich == FrameButtonBereich || w->inherits("KorvaneWpfControls::KorvaneLabel") ||
+                           w->inherits("KorvaneWpfControls::KorvaneStandardDialogBar")))
+            return;
         const bool usable = w->focusPolicy() != Qt::NoFocus && w->isEnabled();
         if (!fromNative) {
             stop = true;
@@ -374,7 +376,8 @@ bool CTevMaskeWpfWindow::_setFocusToControl(int ablauf, int bereich, bool fromNa
     if (!target)
         return false;
     target->setFocus(Qt::OtherFocusReason);
-    if (auto* combo = qobject_cast<QComboBox*>(target); combo && fromNative)
+    if (auto* combo = qobject_cast<QComboBox*>(target);
+        combo && fromNative && combo->inherits("KorvaneWpfControls::KorvaneComboBox"))
         combo->showPopup();
     return true;
 }
