@@ -32,6 +32,8 @@ bool IMaskWindowHooks::IsWindowDestroyRequested() {
 bool IMaskWindowHooks::ShowMaskWindow(CTevMaskeWpfWindow& window, HWND owner) {
     if (!owner || !win::IsWindow(owner))
         return false;
+    if (window.isVisible())
+        return true; // displayed again while it shows: nothing to do
     // Re-parenting a window resets it, so only a real change of the owning widget does it.
     if (QWidget* ownerWidget = win::WidgetFromWindow(owner); ownerWidget && ownerWidget != window.Owner())
         window.SetOwner(ownerWidget);

@@ -5,6 +5,7 @@
 #include "engine/startup/korvane_process_state.h"
 #include "engine/windows/i_mask_window_hooks.h"
 #include "engine/windows/mask_action_queue.h"
+#include "legacy/model/control_property.h"
 
 #include "platform/ui/dispatcher.h"
 #include "platform/win/synchronization.h"
@@ -249,6 +250,59 @@ TEST_F(MaskWindowTest, AFrameCloseOfAMaskWithCancelBecomesACancelClick) {
     hooks.destroying = true;
     window->DestroyTevMaske();
     EXPECT_TRUE(Deleted(window));
+}
+
+TEST_F(MaskWindowTest, ARecordIsDescribedBeforeItIsQueuedAndAFailedDescriptionWakesNobody) {
+    struct DescribeHooks : IMaskWindowHooks {
+        bool Describe(QObject*, QEvent*, KORWEN_TransferActionData& record) override {
+            queuedWhileDescribing = queue->Count();
+            record.IntValue = 5; // what the description adds
+            return succeed;
+        }
+        std::shared_ptr<MaskActionQueue> queue;
+        int queuedWhileDescribing = -1;
+        bool succeed = false;
+    } hooks;
+    IMaskWindowHooks::Install(&hooks);
+    CTevMaskeWpfWindow* window = NewMaskWindow();
+    auto* button = AddButton(*window, 2, 1);
+    hooks.queue = window->ActionQueue();
+
+    window->ClickEventEx(button, nullptr, int(KorWEN_ActionType::LeftButton));
+    EXPECT_EQ(hooks.queuedWhileDescribing, 0);
+    EXPECT_EQ(hooks.queue->Count(), 1); // stays queued ...
+    EXPECT_EQ(win::WaitForSingleObject(window->GetThreadGetsIdleEvent(), 0),
+              win::WAIT_TIMEOUT); // ... unsignalled
+
+    hooks.succeed = true;
+    window->ClickEventEx(button, nullptr, int(KorWEN_ActionType::RightButton));
+    EXPECT_EQ(win::WaitForSingleObject(window->GetThreadGetsIdleEvent(), 0), win::WAIT_OBJECT_0);
+    KORWEN_TransferActionData record;
+    window->WaitForNextActionKorWenDialog(&record);
+    EXPECT_EQ(record.Action, int(KorWEN_ActionType::LeftButton)); // the older one first
+    EXPECT_EQ(record.IntValue, 5);
+    window->DestroyTevMaske();
+}
+
+TEST_F(MaskWindowTest, TheNativeCodesFocusRequestTakesTheLastUsableCandidate) {
+    CTevMaskeWpfWindow* window = NewMaskWindow();
+    auto* first = AddButton(*window, 9, 1);
+    auto* second = AddButton(*window, 9, 1);
+    auto* disabled = AddButton(*window, 9, 1);
+    auto* bar = AddButton(*window, 103, CTevMaskeWpfWindow::FrameButtonBereich);
+    disabled->setEnabled(false);
+    for (QWidget* b : {static_cast<QWidget*>(first), static_cast<QWidget*>(second),
+                       static_cast<QWidget*>(disabled), static_cast<QWidget*>(bar)})
+        CTevMaskeWpfWindow::SetSettingsOfControl(ui::FrameworkElement::From(b), new ControlProperty);
+    window->AddDialogItemsCompleted();
+    Display(*window);
+
+    EXPECT_EQ(window->SetFocusToControl(9, 1), 1);
+    EXPECT_EQ(window->focusWidget(), second);
+    EXPECT_EQ(window->SetFocusToControl(103, CTevMaskeWpfWindow::FrameButtonBereich), 0); // the bar's
+    EXPECT_EQ(window->SetFocusToControl(10, 1), 0);
+    EXPECT_NE(window->focusWidget(), bar);
+    window->DestroyTevMaske();
 }
 
 TEST_F(MaskWindowTest, ClosingTheLowerOfTwoStackedMasksRemovesThatOne) {
