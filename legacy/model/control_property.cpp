@@ -467,13 +467,13 @@ CP::ButtonAttrEnum ControlProperty::ConvertButtonAttributeFromKorvane(int attrib
     return attribute;
 }
 
-std::int16_t ControlProperty::ConvertButtonAttributeToKorvane() const {
+std::uint16_t ControlProperty::ConvertButtonAttributeToKorvane() const {
     const ButtonAttrEnum attribute = GetValue(ButtonAttributeProperty);
     if (attribute == ATTRNR_INCORRECT)
         return 0;
     if (attribute == ATTRNR_CUSTOM_NUMBER)
-        return std::int16_t(GetValue(ButtonAttributeCustomNumberProperty));
-    return std::int16_t(attribute);
+        return std::uint16_t(GetValue(ButtonAttributeCustomNumberProperty));
+    return std::uint16_t(attribute);
 }
 
 CP::DisplayedDimensionTypeEnum ControlProperty::ConvertDisplayedDimensionTypeFromKorvane(int hostCode) {

@@ -285,7 +285,8 @@ public:
     ButtonStyleEnum ConvertButtonStyleFromKorvane(const wchar_t* character);
     wchar_t ConvertButtonStyleToKorvane() const;
     ButtonAttrEnum ConvertButtonAttributeFromKorvane(int attributeNumber);
-    std::int16_t ConvertButtonAttributeToKorvane() const;
+    // The host number as the record's 16 bits carry it (numbers run up to 36119, so unsigned).
+    std::uint16_t ConvertButtonAttributeToKorvane() const;
     DisplayedDimensionTypeEnum ConvertDisplayedDimensionTypeFromKorvane(int hostCode);
     int ConvertDisplayedDimensionTypeToKorvane() const;
     DataTypeEnum ConvertDataTypeFromKorvane(const wchar_t* character);

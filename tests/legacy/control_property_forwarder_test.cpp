@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <cstring>
+#include <random>
 
 namespace {
 
@@ -72,6 +73,23 @@ TEST_F(ControlPropertyForwarderTest, NextControlLayoutsRoundTrip) {
         EXPECT_EQ(back.nextControlB, c.b);
         EXPECT_EQ(back.signFlagsOrNextControl, c.word);
     }
+
+    // Reading an in-range record into a model that was out of range switches the layout back.
+    BUTTONTEXT outOfRange = Record();
+    outOfRange.nextControlA = -1;
+    outOfRange.nextControlB = -1;
+    outOfRange.signFlagsOrNextControl = 300;
+    BUTTONTEXT inRange = Record();
+    inRange.nextControlA = 4;
+    inRange.nextControlB = 1;
+    ControlProperty model;
+    forwarder.SetPropertyOfControlFromButtonText(&outOfRange, 1, 2, model);
+    forwarder.SetPropertyOfControlFromButtonText(&inRange, 1, 2, model);
+    EXPECT_FALSE(model.GetValue(CP::FolgeIsOutOfRangeProperty));
+    BUTTONTEXT back = Record();
+    forwarder.SetButtonTextFromPropertyOfControl(model, &back);
+    EXPECT_EQ(back.nextControlA, 4);
+    EXPECT_EQ(back.nextControlB, 1);
 }
 
 TEST_F(ControlPropertyForwarderTest, RecordToModelKeepsTextsLimitsAndAtMostEightKeyEntries) {
@@ -337,6 +355,26 @@ TEST_F(ControlPropertyForwarderTest, CheckBoxesAndRadiosFollowTheirAttributes) {
     Put(set, 200, [](Attrib19er_t* a) { _setIntAttrib(a, 200, 9); });
     EXPECT_FALSE(forwarder.UpdateAttributesFromControl(radio, model, &set, &resources));
     EXPECT_EQ(set.getAttribValue(200)->value.integer, 9);
+}
+
+TEST_F(ControlPropertyForwarderTest, GarbageRecordsStayInsideTheirFields) {
+    // Host records of random bytes: texts without their NUL, key counts far beyond eight, numbers that are
+    // not finite. Reading and writing them back must stay within the record.
+    std::mt19937 random(6816);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (int round = 0; round < 50; ++round) {
+        BUTTONTEXT record;
+        auto* bytes = reinterpret_cast<unsigned char*>(&record);
+        for (std::size_t i = 0; i < sizeof record; ++i)
+            bytes[i] = static_cast<unsigned char>(byte(random));
+        ControlProperty model;
+        ASSERT_TRUE(forwarder.SetPropertyOfControlFromButtonText(&record, 1, 1, model));
+        EXPECT_LE(model.GetValue(CP::BMK_LengthProperty), 8);
+        EXPECT_LE(model.GetValue(CP::LabelProperty).size(), 256);
+        BUTTONTEXT back;
+        forwarder.UpdateButtonTextStruct(model, &back);
+        EXPECT_LE(back.methodKeyCount, 8);
+    }
 }
 
 } // namespace

@@ -120,6 +120,7 @@ TEST_F(ControlPropertyTest, HostAttributeNumbersConvertBothWays) {
         {100, CP::ATTRNR_HOEHE, 100},
         {4711, CP::ATTRNR_CUSTOM_NUMBER, 4711},
         {-7, CP::ATTRNR_INCORRECT, 0},
+        {36119, CP::ATTRNR_CUSTOM_NUMBER, 36119},
     };
     for (const auto& c : cases) {
         ControlProperty model;
