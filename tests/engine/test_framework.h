@@ -11,9 +11,11 @@ namespace formloom::test {
 // ends, and the host's GUI dispatcher on this thread. Returns the main window the framework keeps: every
 // test of the process shares it, since start-up state is never reset.
 inline win::HWND StartedFramework() {
+    // Held by a static, so the leak checker sees the window as kept, not lost.
+    static TestHostWindow* window = nullptr;
     static const win::HWND main = [] {
         GuiDispatch_AttachToCurrentThread();
-        auto* window = new TestHostWindow();
+        window = new TestHostWindow();
         if (ZuvaduVadovezer_RequiresInitFramework())
             ZuvaduVadovezer_InitFramework(window->hwnd);
         return KorvaneProcessState::MainWindow();
