@@ -14,6 +14,9 @@ constexpr char ThemeName[] = "breeze";
 constexpr char SystemIconFolder[] = "/usr/share/icons";
 // The largest size the framework asks for; beyond it nothing is drawn.
 constexpr int MaxIconSize = 1024;
+// Icon names with this prefix are SVG files in the host's resources, not theme icons.
+constexpr char OwnIconPrefix[] = "host:";
+constexpr char OwnIconFolder[] = ":/tevkor/data/icons/";
 
 // The theme's folders, one a category and size ("actions/22"), with their pixel size.
 struct SizeFolder {
@@ -57,6 +60,9 @@ QString IconStore_GetIconFile(int iconNumber, int size) {
     const QString name = IconStore_GetIconName(iconNumber);
     if (name.isEmpty())
         return {};
+    // The host's own drawings (pictures the theme has no match for) live in its resources.
+    if (name.startsWith(QLatin1String(OwnIconPrefix)))
+        return QLatin1String(OwnIconFolder) + name.mid(int(qstrlen(OwnIconPrefix))) + QLatin1String(".svg");
     QString best;
     int bestDistance = 0;
     for (const SizeFolder& folder : ThemeFolders()) {

@@ -1,0 +1,86 @@
+#include "controls/buttons/korvane_resource_button.h"
+
+#include "controls/buttons/button_content.h"
+#include "controls/buttons/click_routing.h"
+
+namespace KorvaneWpfControls {
+
+namespace {
+using Kind = KorvaneResourceButton::TypeResourceButton_Type;
+constexpr int SwatchPadding = 3;
+} // namespace
+
+const ui::Property<int> KorvaneResourceButton::ResourceIdProperty{
+    "ResourceId", 0, &KorvaneResourceButton::OnRebuildPropertyChanged};
+const ui::Property<int> KorvaneResourceButton::ResourceBckGColorIDProperty{
+    "ResourceBckGColorID", 0, &KorvaneResourceButton::OnRebuildPropertyChanged};
+const ui::Property<int> KorvaneResourceButton::TooltipTextIdProperty{
+    "TooltipTextId", 0, &KorvaneResourceButton::OnRebuildPropertyChanged};
+const ui::Property<KorvaneResourceButton::TypeResourceButton_Type> KorvaneResourceButton::TypeProperty{
+    "Type", Kind::TYPE_NONE, &KorvaneResourceButton::OnTypeChanged};
+const ui::Property<QColor> KorvaneResourceButton::FillBrushProperty{
+    "FillBrush", QColor(), &KorvaneResourceButton::OnFillBrushChanged};
+
+KorvaneResourceButton::KorvaneResourceButton(QWidget* parent) : ui::Button(parent) {
+    Click.Subscribe([this] { ReportClick(this); });
+}
+
+void KorvaneResourceButton::SetGradientFillingParams(unsigned color1, unsigned color2, int colorMode,
+                                                     int style, int variant, double angle) {
+    m_gradient = {color1, color2, colorMode, style, variant, angle};
+    if (GetValue(TypeProperty) == Kind::TYPE_GRADIENTFILLING)
+        Rebuild();
+    else
+        SetValue(TypeProperty, Kind::TYPE_GRADIENTFILLING);
+}
+
+void KorvaneResourceButton::SetRgbColorParams(unsigned char a, unsigned char r, unsigned char g,
+                                              unsigned char b) {
+    SetValue(FillBrushProperty, QColor(r, g, b, a));
+}
+
+void KorvaneResourceButton::OnRebuildPropertyChanged(const int&, const int&) {
+    Rebuild();
+}
+
+void KorvaneResourceButton::OnTypeChanged(const TypeResourceButton_Type&, const TypeResourceButton_Type&) {
+    Rebuild();
+}
+
+void KorvaneResourceButton::OnFillBrushChanged(const QColor&, const QColor& newValue) {
+    if (!newValue.isValid())
+        return;
+    if (GetValue(TypeProperty) == Kind::TYPE_RGBCOLOR)
+        Rebuild();
+    else
+        SetValue(TypeProperty, Kind::TYPE_RGBCOLOR);
+}
+
+void KorvaneResourceButton::OnInitObjectChanged(const WpfControlInitObjectPtr&,
+                                                const WpfControlInitObjectPtr&) {
+    Rebuild();
+}
+
+void KorvaneResourceButton::Rebuild() {
+    SetValue(ToolTipProperty, QVariant());
+    SetButtonContentWidget(*this, nullptr, 0);
+    SetValue(ContentProperty, QString());
+    if (GetValue(TypeProperty) == Kind::TYPE_RGBCOLOR)
+        SetButtonContentWidget(*this, std::make_unique<ColourSwatch>(GetValue(FillBrushProperty)),
+                               SwatchPadding);
+    // Resource previews are drawn by the list items of the attribute combos, which draw from the document.
+    if (const int tip = GetValue(TooltipTextIdProperty); tip != 0)
+        SetValue(ToolTipProperty, LocalizedPlainText(tip));
+    updateGeometry();
+}
+
+QString KorvaneResourceButton::GetText() const {
+    const QVariant content = Content();
+    return content.typeId() == QMetaType::QString ? content.toString() : QString();
+}
+
+QSize KorvaneResourceButton::sizeHint() const {
+    return ButtonSizeForContent(*this, ui::Button::sizeHint());
+}
+
+} // namespace KorvaneWpfControls

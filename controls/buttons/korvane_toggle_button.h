@@ -1,0 +1,45 @@
+#pragma once
+
+#include "include/formloom/formloom_export.h"
+
+#include "platform/ui/toggle_button.h"
+
+namespace KorvaneWpfControls {
+
+class KorvaneImage;
+
+// A toggle showing an icon or a vector icon; its clicks go to the window helper like the push button's.
+class FORMLOOM_EXPORT KorvaneToggleButton : public ui::ToggleButton {
+    Q_OBJECT
+public:
+    enum class TypeButton_Type { TYPE_COMMON = 0, TYPE_BITMAP = 1, TYPE_VECTOR = 18 };
+    Q_ENUM(TypeButton_Type)
+
+    static const ui::Property<int> BitmapIdProperty;
+    static const ui::Property<QString> VectorImageIdProperty;
+    static const ui::Property<TypeButton_Type> TypeProperty;
+
+    explicit KorvaneToggleButton(QWidget* parent = nullptr);
+
+    TypeButton_Type Type() const { return GetValue(TypeProperty); }
+    // The inner image; null until an icon is shown.
+    KorvaneImage* InnerImage() const;
+
+    // Legacy-control answers: type 1 (Button), the caption when it is a text, else "".
+    QString GetText() const;
+    int GetKorvaneType() const { return 1; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void OnBitmapIdChanged(const int& oldValue, const int& newValue);
+    void OnVectorImageIdChanged(const QString& oldValue, const QString& newValue);
+    void OnTypeChanged(const TypeButton_Type& oldValue, const TypeButton_Type& newValue);
+    void SwitchKindOrRebuild(TypeButton_Type kind);
+    void Rebuild();
+};
+
+} // namespace KorvaneWpfControls

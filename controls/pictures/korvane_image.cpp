@@ -1,0 +1,390 @@
+#include "controls/pictures/korvane_image.h"
+
+#include "controls/pictures/key_colour_rule.h"
+#include "controls/pictures/korvane_image_icons_cache.h"
+#include "engine/windows/cwpf_window_helper.h"
+#include "engine/windows/korvane_dialog.h"
+#include "engine/windows/tev_maske_control_identity.h"
+#include "include/tevkor/folder_access.h"
+#include "include/tevkor/icon_store.h"
+#include "services/diagnostics/perf_count_helper.h"
+
+#include "platform/runtime/exceptions.h"
+#include "platform/ui/canvas.h"
+#include "platform/win/debug_output.h"
+#include "platform/win/device_context.h"
+
+#include <QFileInfo>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QThread>
+
+#include <cmath>
+#include <cstring>
+
+namespace WpfGuiHelpers {
+IKorvaneImageDrawer::~IKorvaneImageDrawer() = default;
+}
+
+namespace KorvaneWpfControls {
+
+namespace {
+
+constexpr double StandardDpi = 96.0;
+constexpr int HostImageFolder = 20;
+const QString RebuildSection = QStringLiteral("RebuildImage()");
+const QString NativeDrawSection = QStringLiteral("RebuildImage(): Korvane draw function");
+const QString InteropSection = QStringLiteral(".NET bitmap interop");
+
+// Times a section of the process's timing helper for as long as it lives.
+class TimedSection {
+public:
+    explicit TimedSection(const QString& name) : m_name(name) {
+        WpfGuiHelpers::PerfCountHelper::instance().StartDistributed(m_name);
+    }
+    ~TimedSection() { WpfGuiHelpers::PerfCountHelper::instance().StopDistributed(m_name); }
+
+private:
+    QString m_name;
+};
+
+bool IsSet(double v) {
+    return std::isfinite(v);
+}
+
+} // namespace
+
+const ui::Property<int> KorvaneImage::TevBitmapIdProperty{"TevBitmapId", 0,
+                                                          &KorvaneImage::OnTevBitmapIdChanged};
+const ui::Property<WpfGuiHelpers::IKorvaneImageDrawer*> KorvaneImage::ImageDrawerProperty{
+    "ImageDrawer", nullptr, &KorvaneImage::OnImageDrawerChanged};
+const ui::Property<bool> KorvaneImage::ChangeOfThisVariableFiresImageRedrawProperty{
+    "ChangeOfThisVariableFiresImageRedraw", true, &KorvaneImage::OnRedrawTriggerChanged};
+const ui::Property<bool> KorvaneImage::IsDPIDependentDrawingProperty{"IsDPIDependentDrawing",
+                                                                     &KorvaneImage::staticMetaObject, false};
+const ui::Property<QString> KorvaneImage::ImageFileNameProperty{"ImageFileName",
+                                                                &KorvaneImage::staticMetaObject, QString()};
+const ui::Property<KorvaneImage::eImageFileType> KorvaneImage::ImageFileTypeProperty{
+    "ImageFileType", &KorvaneImage::staticMetaObject, eImageFileType::Unknow_Type};
+const ui::Property<KorvaneImage::GeneratedImageIdEnum> KorvaneImage::GeneratedImageIdProperty{
+    "GeneratedImageId", &KorvaneImage::staticMetaObject, GeneratedImageIdEnum::eGeneratedImage_Undefined};
+const ui::Property<KorvaneImage::GeneratedImageBackGroundEnum>
+    KorvaneImage::GeneratedImageBackGroundTypeProperty{
+        "GeneratedImageBackGroundType", &KorvaneImage::staticMetaObject,
+        GeneratedImageBackGroundEnum::eGeneratedImageBackGround_Do_Not_Considered};
+
+KorvaneImage::KorvaneImage(QWidget* parent) : ui::Image(parent) {
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+KorvaneImage::~KorvaneImage() {
+    if (auto* drawer = GetValue(ImageDrawerProperty))
+        drawer->VisualAspectsChanged.Unsubscribe(m_drawerToken);
+}
+
+std::unique_ptr<KorvaneImage> KorvaneImage::FromVectorXaml(const QString& xaml, QString* error) {
+    auto drawing = VectorDrawing::Read(xaml, error);
+    if (!drawing)
+        return nullptr;
+    auto image = std::make_unique<KorvaneImage>();
+    image->SetVectorSource(std::move(drawing));
+    return image;
+}
+
+void KorvaneImage::SetVectorSource(std::shared_ptr<const VectorDrawing> drawing) {
+    m_vector = std::move(drawing);
+    updateGeometry();
+    update();
+}
+
+void KorvaneImage::OnTevBitmapIdChanged(const int&, const int&) {
+    RebuildImage();
+}
+
+void KorvaneImage::OnImageDrawerChanged(WpfGuiHelpers::IKorvaneImageDrawer* const& oldValue,
+                                        WpfGuiHelpers::IKorvaneImageDrawer* const& newValue) {
+    if (oldValue)
+        oldValue->VisualAspectsChanged.Unsubscribe(m_drawerToken);
+    m_drawerToken = 0;
+    if (newValue)
+        m_drawerToken = newValue->VisualAspectsChanged.Subscribe([this] { RebuildImage(); });
+    RebuildImage();
+}
+
+void KorvaneImage::OnRedrawTriggerChanged(const bool&, const bool&) {
+    RebuildImage();
+}
+
+void KorvaneImage::OnPropertyChanged(const ui::PropertyChange& change) {
+    ui::Image::OnPropertyChanged(change);
+    if (&change.property == &TevMaskeControlIdentity::TevBinaryDataProperty)
+        m_cell.rawData = QByteArray::fromBase64(change.newValue.toString().toLatin1());
+}
+
+void KorvaneImage::RebuildImage() {
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(
+            this, [this] { RebuildImage(); }, Qt::BlockingQueuedConnection);
+        return;
+    }
+    // Setting the number to 0 from inside a rebuild starts the owner-draw rebuild itself.
+    if (m_rebuilding)
+        return;
+    m_rebuilding = true;
+    {
+        TimedSection timed(RebuildSection);
+        if (GetValue(TevBitmapIdProperty) != 0)
+            RebuildIcon();
+        if (GetValue(TevBitmapIdProperty) == 0 && !m_vector)
+            RebuildOwnerDrawn();
+    }
+    m_rebuilding = false;
+}
+
+void KorvaneImage::RebuildIcon() {
+    const double w = GetValue(WidthProperty), h = GetValue(HeightProperty);
+    QSizeF size;
+    if (IsSet(w) && IsSet(h))
+        size = QSizeF(w, h);
+    else if (HasRenderSize() && width() > 0 && height() > 0)
+        size = QSizeF(width(), height());
+    else
+        return;
+    const QImage icon = KorvaneImageIconsCache::Instance().GetBitmapSource(
+        GetValue(TevBitmapIdProperty), size.width(), size.height(), isEnabled(), devicePixelRatioF());
+    if (icon.isNull()) {
+        SetValue(SourceProperty, QVariant());
+        SetValue(TevBitmapIdProperty, 0);
+        return;
+    }
+    SetValue(StretchProperty, Stretch::None);
+    SetValue(SourceProperty, icon);
+}
+
+bool KorvaneImage::HasRenderSize() const {
+    // Before it is shown or sized, a widget's size is Qt's placeholder, not one the layout gave.
+    return isVisible() || testAttribute(Qt::WA_Resized);
+}
+
+double KorvaneImage::ScreenFactor(eScalingDirection direction) const {
+    const QScreen* s = screen();
+    if (!s)
+        return 1.0;
+    return (direction == eScalingDirection::eDirection_X ? s->logicalDotsPerInchX()
+                                                         : s->logicalDotsPerInchY()) /
+           StandardDpi;
+}
+
+int KorvaneImage::RecalculateKorvaneDrawnImageSizeUpToDpi(win::HDC, double value, eScalingDirection direction,
+                                                          bool round) const {
+    if (direction != eScalingDirection::eDirection_X && direction != eScalingDirection::eDirection_Y)
+        throw runtime::ArgumentException(
+            QStringLiteral("RecalculateKorvaneDrawnImageSizeUpToDpi(): Invalid value of eScalingDirection"));
+    const bool dpiDependent = GetValue(IsDPIDependentDrawingProperty);
+    return DrawnPixelSize(value, dpiDependent ? ScreenFactor(direction) : 1.0, dpiDependent, round);
+}
+
+void KorvaneImage::RebuildOwnerDrawn() {
+    const int w = width(), h = height();
+    if (!HasRenderSize() || w <= 0 || h <= 0 || m_cell.freed)
+        return;
+    win::HDC dc = win::CreateCompatibleDC(nullptr);
+    const int pixelHeight =
+        RecalculateKorvaneDrawnImageSizeUpToDpi(dc, h, eScalingDirection::eDirection_Y, true);
+    const int pixelWidth =
+        RecalculateKorvaneDrawnImageSizeUpToDpi(dc, w, eScalingDirection::eDirection_X, true);
+    win::BITMAPINFO info;
+    info.bmiHeader.biWidth = pixelWidth;
+    info.bmiHeader.biHeight = pixelHeight;
+    info.bmiHeader.biSizeImage = win::DWORD(pixelWidth) * win::DWORD(pixelHeight) * 4;
+    void* bits = nullptr;
+    win::HBITMAP bitmap = win::CreateDIBSection(dc, &info, 0, &bits, nullptr, 0);
+    if (!bitmap || !bits) {
+        win::DeleteDC(dc);
+        return;
+    }
+    win::HGDIOBJ previous = win::SelectObject(dc, bitmap);
+    win::HBRUSH key = win::CreateSolidBrush(KorvaneKeyColour);
+    const win::RECT all{0, 0, pixelWidth, pixelHeight};
+    win::FillRect(dc, &all, key);
+    win::DeleteObject(key);
+
+    const int painted = Paint(dc, pixelWidth, pixelHeight);
+    win::SelectObject(dc, previous);
+    if (painted != 0) {
+        TimedSection timed(InteropSection);
+        if (GetValue(ImageFileTypeProperty) == eImageFileType::RASTER_IMAGE_Type) {
+            InitialiseImageData(nullptr);
+        } else {
+            QImage picture(pixelWidth, pixelHeight, QImage::Format_ARGB32);
+            const std::size_t bytes = std::size_t(pixelWidth) * std::size_t(pixelHeight) * 4;
+            std::memcpy(picture.bits(), bits, bytes);
+            ApplyKeyColourRule(picture.bits(), bytes);
+            picture.setDevicePixelRatio(double(pixelWidth) / w);
+            SetValue(StretchProperty, Stretch::Fill);
+            SetValue(SourceProperty, picture);
+        }
+    }
+    win::DeleteObject(bitmap);
+    win::DeleteDC(dc);
+}
+
+int KorvaneImage::Paint(win::HDC dc, int pixelWidth, int pixelHeight) {
+    if (auto* drawer = GetValue(ImageDrawerProperty))
+        return drawer->DrawItem(dc, pixelWidth, pixelHeight, this) ? 1 : 0;
+    if (CWPFWindowHelper::instance().GetTopWindow()) {
+        TimedSection timed(NativeDrawSection);
+        int ablauf = TevMaskeControlIdentity::GetAblaufNum(this);
+        int bereich = TevMaskeControlIdentity::GetBereichNum(this);
+        if (ablauf == 0 && bereich == 0 && LogicalParent()) {
+            ablauf = TevMaskeControlIdentity::GetAblaufNum(LogicalParent());
+            bereich = TevMaskeControlIdentity::GetBereichNum(LogicalParent());
+        }
+        if (!m_cell.maskFunction || (ablauf == 0 && bereich == 0))
+            return -1;
+        return m_cell.maskFunction(ablauf, bereich, dc, pixelWidth, pixelHeight);
+    }
+    if (KorvaneDialog::IsAnyInstanceActive()) {
+        if (!m_cell.dialogFunction || !m_arrayData)
+            return -1;
+        KORWEN_RawData record;
+        AccessBinaryDates(&record);
+        double position[4];
+        GetImagePosition(position);
+        return m_cell.dialogFunction(m_arrayData, &record, position, dc);
+    }
+    return -1;
+}
+
+void KorvaneImage::SetOwnerDrawFunctions(MaskRedrawFunction function) {
+    m_cell.maskFunction = function;
+}
+
+void KorvaneImage::SetRedrawImageKorvaneFuncPtr(DialogImageFunction function) {
+    m_cell.dialogFunction = function;
+}
+
+bool KorvaneImage::RefreshBinaryDates(const KORWEN_RawData* record) {
+    if (!record || record->GetRawDataLength() == 0 || !record->GetRawData())
+        return false;
+    const QByteArray bytes(reinterpret_cast<const char*>(record->GetRawData()),
+                           qsizetype(record->GetRawDataLength()));
+    TevMaskeControlIdentity::SetTevBinaryData(this, QString::fromLatin1(bytes.toBase64()));
+    return true;
+}
+
+bool KorvaneImage::AccessBinaryDates(KORWEN_RawData* record) const {
+    const QString stored = TevMaskeControlIdentity::GetTevBinaryData(this);
+    if (!record || stored.isEmpty())
+        return false;
+    const QByteArray bytes = QByteArray::fromBase64(stored.toLatin1());
+    record->SetRawData(std::uint64_t(bytes.size()), bytes.constData());
+    return true;
+}
+
+bool KorvaneImage::InitialiseImageData(void*) {
+    const bool generated =
+        GetValue(GeneratedImageIdProperty) != GeneratedImageIdEnum::eGeneratedImage_Undefined;
+    const QString fileName = GetValue(ImageFileNameProperty);
+    if (generated && !fileName.isEmpty())
+        throw runtime::NotSupportedException(QStringLiteral(
+            "KorvaneImage: Only one of these properties GeneratedImageId or ImageFileName can be defined !"));
+    if (!generated && fileName.isEmpty())
+        throw runtime::NotSupportedException(QStringLiteral(
+            "KorvaneImage: Missing type of custom handling of Korvane rendered image. Please define "
+            "GeneratedImageId or ImageFileName !"));
+    // Generated pictures and XML images are rendered by the host's image exports.
+    if (generated)
+        return false;
+    const QString folder = QString::fromStdWString(lfinigC(HostImageFolder));
+    const QString path = folder.isEmpty() ? QString() : folder + fileName;
+    if (path.isEmpty())
+        throw runtime::NotSupportedException(
+            QStringLiteral("KorvaneImage: No path and XML file name defined !"));
+    if (!QFileInfo::exists(path)) {
+        win::OutputDebugStringW(QStringLiteral("XAML file at p rescribed location is not found : %1 ")
+                                    .arg(path)
+                                    .toStdWString()
+                                    .c_str());
+        return false;
+    }
+    if (GetValue(ImageFileTypeProperty) == eImageFileType::RASTER_IMAGE_Type)
+        return LoadRasterFile(path);
+    return false;
+}
+
+bool KorvaneImage::LoadRasterFile(const QString& path) {
+    if (!Picture().isNull())
+        return true;
+    const QImage file(path);
+    if (file.isNull())
+        return false;
+    SetValue(StretchProperty, Stretch::Uniform);
+    SetValue(SourceProperty, file);
+    return true;
+}
+
+QImage KorvaneImage::GetBitmapSource() const {
+    return KorvaneImageIconsCache::Instance().GetBitmapSource(GetValue(TevBitmapIdProperty), width(),
+                                                              height(), isEnabled());
+}
+
+bool KorvaneImage::IsKorvaneIconAvailable(int bitmapId) {
+    return !IconStore_GetIconName(bitmapId).isEmpty();
+}
+
+void KorvaneImage::GetImagePosition(double* position) const {
+    if (!position)
+        return;
+    const double left = ui::Canvas::GetLeft(*this), top = ui::Canvas::GetTop(*this);
+    const double l = IsSet(left) ? std::trunc(left) : 0, t = IsSet(top) ? std::trunc(top) : 0;
+    const double w = GetValue(WidthProperty), h = GetValue(HeightProperty);
+    position[0] = l;
+    position[1] = t;
+    position[2] = l + (IsSet(w) ? w : width());
+    position[3] = t + (IsSet(h) ? h : height());
+}
+
+void KorvaneImage::DialogClosed(bool) {
+    m_cell.Free();
+    TevMaskeControlIdentity::SetTevBinaryData(this, QString());
+}
+
+QSize KorvaneImage::sizeHint() const {
+    const double w = GetValue(WidthProperty), h = GetValue(HeightProperty);
+    if (IsSet(w) && IsSet(h))
+        return QSizeF(w, h).toSize();
+    if (m_vector)
+        return m_vector->NaturalSize().toSize();
+    return ui::Image::sizeHint();
+}
+
+void KorvaneImage::paintEvent(QPaintEvent* event) {
+    if (!m_vector) {
+        ui::Image::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setClipRect(rect());
+    m_vector->Paint(painter, QRectF(rect()));
+}
+
+void KorvaneImage::resizeEvent(QResizeEvent* event) {
+    ui::Image::resizeEvent(event);
+    if (isVisible())
+        RebuildImage();
+}
+
+void KorvaneImage::showEvent(QShowEvent* event) {
+    ui::Image::showEvent(event);
+    RebuildImage();
+}
+
+void KorvaneImage::changeEvent(QEvent* event) {
+    ui::Image::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange && isVisible())
+        RebuildImage();
+}
+
+} // namespace KorvaneWpfControls

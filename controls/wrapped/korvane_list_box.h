@@ -1,0 +1,24 @@
+#pragma once
+
+#include "include/formloom/formloom_export.h"
+
+#include "platform/ui/framework_element.h"
+
+#include <QListWidget>
+
+namespace KorvaneWpfControls {
+
+// A plain legacy list item; a left-button release on it goes to the window helper.
+class FORMLOOM_EXPORT KorvaneListBox : public QListWidget, public ui::FrameworkElement {
+    Q_OBJECT
+public:
+    explicit KorvaneListBox(QWidget* parent = nullptr);
+    // Legacy-control answers: type 7 (Listbox), no text.
+    QString GetText() const { return {}; }
+    int GetKorvaneType() const { return 7; }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+} // namespace KorvaneWpfControls

@@ -1,0 +1,216 @@
+#include "controls/buttons/korvane_button.h"
+#include "controls/buttons/korvane_font_attribs_button.h"
+#include "controls/buttons/korvane_ref_point_button.h"
+#include "controls/buttons/korvane_resource_button.h"
+#include "controls/buttons/korvane_toggle_button.h"
+#include "controls/buttons/position_number_ref_point_button.h"
+#include "controls/buttons/precast_ref_point_button.h"
+#include "controls/buttons/ref_point_rules.h"
+#include "controls/pictures/korvane_image.h"
+#include "tests/controls/fake_mask_window.h"
+
+#include "tests/fixture/test_fixture.h"
+
+#include <QTest>
+
+#include <cstdlib>
+
+namespace KorvaneWpfControls {
+
+namespace {
+
+using formloom::test::FakeMaskWindow;
+using Kind = KorvaneButton::TypeButton_Type;
+constexpr int LeftButtonAction = -1; // the control's default action
+constexpr int ContextMenuAction = 12;
+
+class ButtonsTest : public formloom::test::FormloomTest {
+protected:
+    // Shows the mask with its controls laid out.
+    void Show(FakeMaskWindow& mask) {
+        ExpectWarning(QStringLiteral("does not support raise"));
+        mask.Show();
+        ASSERT_TRUE(formloom::test::WaitFor([&] { return mask.isVisible(); }));
+    }
+};
+
+TEST_F(ButtonsTest, KindFollowsTheLastPropertyThatImpliesOne) {
+    KorvaneButton button;
+    button.SetValue(KorvaneButton::BitmapIdProperty, 10449);
+    EXPECT_EQ(button.Type(), Kind::TYPE_BITMAP);
+    ASSERT_NE(button.InnerImage(), nullptr);
+    EXPECT_EQ(button.InnerImage()->GetValue(KorvaneImage::TevBitmapIdProperty), 10449);
+
+    button.SetValue(KorvaneButton::TextIdProperty, 1400539);
+    EXPECT_EQ(button.Type(), Kind::TYPE_TEXT);
+    EXPECT_EQ(button.InnerImage(), nullptr);
+    EXPECT_EQ(button.text(), QStringLiteral("&OK")); // the host's access key reaches the widget
+    EXPECT_EQ(button.GetText(), QStringLiteral("_OK"));
+
+    button.SetValue(KorvaneButton::FillBrushProperty, QColor(10, 20, 30));
+    EXPECT_EQ(button.Type(), Kind::TYPE_COLOR);
+    EXPECT_TRUE(button.text().isEmpty());
+
+    // A web link keeps its kind when its entry changes.
+    button.SetValue(KorvaneButton::TypeProperty, Kind::TYPE_WEB_ADDRESS);
+    button.SetValue(KorvaneButton::TextIdProperty, 1400540);
+    EXPECT_EQ(button.Type(), Kind::TYPE_WEB_ADDRESS);
+
+    button.SetValue(KorvaneButton::TooltipTextIdProperty, 300737);
+    EXPECT_EQ(button.GetValue(ui::FrameworkElement::ToolTipProperty).toString(), QStringLiteral("Options"));
+}
+
+TEST_F(ButtonsTest, VariableValueActsOnlyWhenTheMarkChanges) {
+    KorvaneButton button;
+    button.SetContent(QStringLiteral("_Name"));
+    button.ResetVariableValue(); // a reset without a set keeps the caption
+    EXPECT_EQ(button.text(), QStringLiteral("&Name"));
+
+    button.SetVariableValue();
+    button.SetVariableValue(); // a second set keeps the original caption in store
+    EXPECT_EQ(button.text(), QStringLiteral("<varies>"));
+    EXPECT_EQ(button.GetText(), QStringLiteral("<varies>"));
+    button.ResetVariableValue();
+    EXPECT_EQ(button.text(), QStringLiteral("&Name"));
+    EXPECT_EQ(button.GetText(), QStringLiteral("_Name"));
+}
+
+TEST_F(ButtonsTest, ClicksAndRightReleasesReachTheTopMaskWindow) {
+    FakeMaskWindow mask;
+    auto* button = mask.Add(new KorvaneButton);
+    button->SetContent(QStringLiteral("_Go"));
+    auto* toggle = mask.Add(new KorvaneToggleButton);
+    auto* resource = mask.Add(new KorvaneResourceButton);
+    resource->SetRgbColorParams(255, 200, 0, 0);
+    Show(mask);
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(button, Qt::RightButton);
+    QTest::keyClick(toggle, Qt::Key_Space);
+    QTest::mouseClick(resource, Qt::LeftButton);
+    ASSERT_EQ(mask.reports.size(), 4u);
+    EXPECT_EQ(mask.reports[0].sender, button);
+    EXPECT_EQ(mask.reports[0].action, LeftButtonAction);
+    EXPECT_EQ(mask.reports[1].sender, button);
+    EXPECT_EQ(mask.reports[1].action, ContextMenuAction);
+    EXPECT_EQ(mask.reports[2].sender, toggle);
+    EXPECT_TRUE(toggle->isChecked());
+    EXPECT_EQ(mask.reports[3].sender, resource);
+    EXPECT_EQ(resource->GetValue(KorvaneResourceButton::TypeProperty),
+              KorvaneResourceButton::TypeResourceButton_Type::TYPE_RGBCOLOR);
+
+    // Outside a mask window nothing is reported.
+    KorvaneButton loose;
+    loose.click();
+    EXPECT_EQ(mask.reports.size(), 4u);
+}
+
+TEST_F(ButtonsTest, RefPointTypeForcesItsPositionAndAForbiddenClickChangesNothing) {
+    FakeMaskWindow mask;
+    auto* picker = mask.Add(new KorvaneRefPointButton);
+    picker->setFixedSize(48, 48);
+    Show(mask);
+    using Pos = KorvaneRefPointButton::RefPoint_Position;
+    using Type = KorvaneRefPointButton::RefPoint_Type;
+    EXPECT_EQ(picker->RefPointPosition(), Pos::CenterCenter);
+
+    picker->SetValue(KorvaneRefPointButton::RefPointTypeProperty, Type::Corners);
+    EXPECT_EQ(picker->RefPointPosition(), Pos::TopLeft);
+    EXPECT_EQ(picker->Picture()->GetValue(KorvaneImage::TevBitmapIdProperty), 10447);
+
+    // The centre is not a corner: the click neither sets it nor reports.
+    QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(24, 24));
+    EXPECT_EQ(picker->RefPointPosition(), Pos::TopLeft);
+    EXPECT_TRUE(mask.reports.empty());
+
+    // A corner is taken, and the report arrives after the position changed.
+    Pos seen = Pos::None;
+    mask.onReport = [&](QObject*) { seen = picker->RefPointPosition(); };
+    QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(44, 44));
+    EXPECT_EQ(picker->RefPointPosition(), Pos::BottomRight);
+    EXPECT_EQ(seen, Pos::BottomRight);
+    EXPECT_EQ(picker->Picture()->GetValue(KorvaneImage::TevBitmapIdProperty), 10443);
+
+    // The keyboard moves between allowed points only.
+    QTest::keyClick(picker, Qt::Key_Up);
+    EXPECT_EQ(picker->RefPointPosition(), Pos::TopRight);
+    QTest::keyClick(picker, Qt::Key_Up); // at the edge
+    EXPECT_EQ(picker->RefPointPosition(), Pos::TopRight);
+    EXPECT_EQ(mask.reports.size(), 2u);
+
+    picker->SetValue(KorvaneRefPointButton::RefPointTypeProperty, Type::TopBottomCenter);
+    EXPECT_EQ(picker->RefPointPosition(), Pos::CenterCenter);
+}
+
+TEST_F(ButtonsTest, PickersMapTheirCellsToPositions) {
+    struct Case {
+        double x, y;
+        int refPoint, precast, positionNumber; // -1: no pick
+    };
+    // A 60 x 60 picker: thirds of 20, fifths of 12; the position-number grid runs from 10 to 50 in cells
+    // of 13.33, and cutting towards zero lets the left and top margins count as the first cells.
+    const Case cases[] = {
+        {59, 1, 3, 10, -1},   // top right corner: in the right margin of the position-number grid
+        {30, 30, 5, 1, 5},    // centre
+        {1, 30, 4, 20, 4},    // left margin, less than a cell before the grid
+        {-1, 30, -1, -1, -1}, // left of the button
+        {30, 61, -1, -1, -1}, // below the button
+    };
+    for (const Case& c : cases) {
+        const auto refPoint = RefPointRules::RefPointAt(c.x, c.y, 60, 60);
+        const auto precast = RefPointRules::PrecastAt(c.x, c.y, 60, 60);
+        EXPECT_EQ(refPoint.value_or(-1), c.refPoint) << c.x << "," << c.y;
+        EXPECT_EQ(precast.value_or(-1), c.precast) << c.x << "," << c.y;
+        EXPECT_EQ(RefPointRules::PositionNumberAt(c.x, c.y, 60, 60).value_or(-1), c.positionNumber)
+            << c.x << "," << c.y;
+    }
+    EXPECT_EQ(RefPointRules::PrecastIcon(25), 20071);
+    EXPECT_EQ(RefPointRules::Forced(2, 5), 1);
+    EXPECT_EQ(RefPointRules::Forced(0, 0), 0);
+}
+
+TEST_F(ButtonsTest, PrecastAndPositionNumberPickersTakeClicks) {
+    FakeMaskWindow mask;
+    auto* precast = mask.Add(new PrecastRefPointButton);
+    precast->setFixedSize(50, 50);
+    auto* number = mask.Add(new PositionNumberRefPointButton);
+    number->setFixedSize(60, 60);
+    Show(mask);
+    QTest::mouseClick(precast, Qt::LeftButton, {}, QPoint(48, 2));
+    EXPECT_EQ(precast->PrecastRefPointPosition(),
+              PrecastRefPointButton::PrecastRefPoint_Position::Outside_TopRight);
+    EXPECT_EQ(precast->Picture()->GetValue(KorvaneImage::TevBitmapIdProperty), 20041);
+    QTest::keyClick(precast, Qt::Key_Left);
+    EXPECT_EQ(precast->PrecastRefPointPosition(),
+              PrecastRefPointButton::PrecastRefPoint_Position::Outside_TopHalfRight);
+
+    QTest::mouseClick(number, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(number->PositionNumberRefPointPosition(),
+              PositionNumberRefPointButton::PositionNumberRefPoint_Position::TopLeft);
+    EXPECT_EQ(mask.reports.size(), 3u);
+}
+
+TEST_F(ButtonsTest, FontAttributeIconsFollowTheLanguage) {
+    using A = KorvaneFontAttribsButton::FontAttrib_Type;
+    EXPECT_EQ(KorvaneFontAttribsButton::IconFor(7, A::Underline), 10903);
+    EXPECT_EQ(KorvaneFontAttribsButton::IconFor(0, A::Bold), 15177);
+    EXPECT_EQ(KorvaneFontAttribsButton::IconFor(3, A::Strikethrough), 15193);
+    KorvaneFontAttribsButton button;
+    button.SetFontAttrib(A::Italic);
+    EXPECT_EQ(button.GetValue(ui::FrameworkElement::ToolTipProperty).toString(), QStringLiteral("Italic"));
+    EXPECT_NE(button.InnerImage()->GetValue(KorvaneImage::TevBitmapIdProperty), 0);
+}
+
+TEST_F(ButtonsTest, FillOfAColourItemComesFromItsFirstBlock) {
+    KORWEN_DlgItemTemplate item;
+    EXPECT_FALSE(KorvaneButton::GetFillBrushFromDlgItem(&item).isValid());
+    EXPECT_FALSE(KorvaneButton::GetFillBrushFromDlgItem(nullptr).isValid());
+    auto* block = static_cast<unsigned char*>(std::malloc(4));
+    block[0] = 10, block[1] = 20, block[2] = 30, block[3] = 0;
+    item.TypeBlock = block; // the record frees it
+    EXPECT_EQ(KorvaneButton::GetFillBrushFromDlgItem(&item), QColor(10, 20, 30));
+}
+
+} // namespace
+
+} // namespace KorvaneWpfControls

@@ -1,0 +1,234 @@
+#include "controls/pictures/key_colour_rule.h"
+#include "controls/pictures/korvane_image.h"
+#include "controls/pictures/path_geometry_parser.h"
+#include "controls/pictures/vector_drawing.h"
+#include "include/formloom/pen_definition_helper.h"
+
+#include "platform/runtime/exceptions.h"
+#include "platform/win/device_context.h"
+
+#include "tests/fixture/test_fixture.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace KorvaneWpfControls {
+
+namespace {
+
+using formloom::test::FormloomTest;
+
+class PicturesTest : public FormloomTest {};
+
+// Paints the left half red and leaves the right half in the key colour; counts its calls.
+class HalfRedDrawer : public WpfGuiHelpers::IKorvaneImageDrawer {
+public:
+    bool DrawItem(win::HDC dc, int width, int height, KorvaneImage*) override {
+        ++calls;
+        seen = QSize(width, height);
+        if (!answer)
+            return false;
+        win::HBRUSH red = win::CreateSolidBrush(win::RGB(255, 0, 0));
+        const win::RECT left{0, 0, width / 2, height};
+        win::FillRect(dc, &left, red);
+        win::DeleteObject(red);
+        return true;
+    }
+    int calls = 0;
+    bool answer = true;
+    QSize seen;
+};
+
+QImage PictureOf(const KorvaneImage& image) {
+    return image.Picture().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+TEST_F(PicturesTest, KeyColourRuleMakesOnlyTheExactKeyTransparent) {
+    struct Case {
+        std::uint8_t b, g, r;
+        std::uint8_t alpha;
+    };
+    const Case cases[] = {
+        {0xC1, 0xC0, 0xC0, 0},   // the key colour
+        {0xC1, 0xC0, 0xC1, 255}, // one step away in red
+        {0xC0, 0xC0, 0xC1, 255}, // red and blue swapped
+        {0, 0, 0, 255},
+    };
+    for (const Case& c : cases) {
+        std::uint8_t pixel[4] = {c.b, c.g, c.r, 0x7F};
+        ApplyKeyColourRule(pixel, sizeof pixel);
+        EXPECT_EQ(pixel[3], c.alpha) << int(c.b) << " " << int(c.g) << " " << int(c.r);
+    }
+}
+
+TEST_F(PicturesTest, DrawnPixelSizeFollowsTheScreenAndKeepsParity) {
+    struct Case {
+        double value, factor;
+        bool dpiDependent, keepParity;
+        int expected;
+    };
+    const Case cases[] = {
+        {17, 1.5, true, true, 25},  {16, 1.5, true, true, 24},  {17, 1.25, true, true, 21},
+        {17, 1.5, true, false, 25}, {16, 1.5, false, true, 16}, {16.9, 1.0, true, true, 16},
+        {18, 2.0, true, true, 36},  {0, 1.5, true, true, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DrawnPixelSize(c.value, c.factor, c.dpiDependent, c.keepParity), c.expected)
+            << c.value << " at " << c.factor;
+}
+
+TEST_F(PicturesTest, OwnerDrawnPictureKeepsKeyPixelsTransparentAndRepaintsOnRequest) {
+    HalfRedDrawer drawer;
+    KorvaneImage image;
+    image.resize(20, 10);
+    image.SetValue(KorvaneImage::ImageDrawerProperty,
+                   static_cast<WpfGuiHelpers::IKorvaneImageDrawer*>(&drawer));
+    ASSERT_GE(drawer.calls, 1);
+    EXPECT_EQ(drawer.seen, QSize(20, 10));
+    QImage picture = PictureOf(image);
+    ASSERT_EQ(picture.size(), QSize(20, 10));
+    EXPECT_EQ(picture.pixel(2, 5), qRgba(255, 0, 0, 255));
+    EXPECT_EQ(qAlpha(picture.pixel(15, 5)), 0);
+
+    // A painter answering false leaves the previous picture.
+    drawer.answer = false;
+    const int before = drawer.calls;
+    drawer.VisualAspectsChanged.Raise();
+    EXPECT_EQ(drawer.calls, before + 1);
+    EXPECT_EQ(PictureOf(image).pixel(2, 5), qRgba(255, 0, 0, 255));
+
+    // Once the drawer is cleared it is no longer asked.
+    image.SetValue(KorvaneImage::ImageDrawerProperty,
+                   static_cast<WpfGuiHelpers::IKorvaneImageDrawer*>(nullptr));
+    drawer.VisualAspectsChanged.Raise();
+    EXPECT_EQ(drawer.calls, before + 1);
+}
+
+TEST_F(PicturesTest, IconsComeFromTheStoreAndAnUnknownNumberFallsBackToOwnerDraw) {
+    KorvaneImage icon;
+    icon.SetValue(KorvaneImage::WidthProperty, 16.0);
+    icon.SetValue(KorvaneImage::HeightProperty, 16.0);
+    icon.SetValue(KorvaneImage::TevBitmapIdProperty, 10449); // a reference-point picture
+    EXPECT_EQ(icon.GetValue(KorvaneImage::TevBitmapIdProperty), 10449);
+    ASSERT_FALSE(icon.Picture().isNull());
+    EXPECT_EQ(icon.Picture().deviceIndependentSize().toSize(), QSize(16, 16));
+    EXPECT_TRUE(KorvaneImage::IsKorvaneIconAvailable(10449));
+
+    KorvaneImage unknown;
+    unknown.SetValue(KorvaneImage::WidthProperty, 16.0);
+    unknown.SetValue(KorvaneImage::HeightProperty, 16.0);
+    unknown.SetValue(KorvaneImage::TevBitmapIdProperty, 99998);
+    EXPECT_EQ(unknown.GetValue(KorvaneImage::TevBitmapIdProperty), 0);
+    EXPECT_TRUE(unknown.Picture().isNull());
+    EXPECT_FALSE(KorvaneImage::IsKorvaneIconAvailable(99998));
+}
+
+TEST_F(PicturesTest, VectorDrawingInAViewboxScalesToItsArea) {
+    const QString xaml =
+        QStringLiteral(R"(<Viewbox xmlns="http://schemas.microsoft.com/winfx/2006/xaml/presentation">
+  <Canvas Width="10" Height="10">
+    <Rectangle Canvas.Left="0" Canvas.Top="0" Width="5" Height="10" Fill="#FF0000"/>
+    <Path Data="M 5,0 L 10,0 10,5 Z"><Path.Fill><SolidColorBrush Color="Blue"/></Path.Fill></Path>
+    <Line X1="0" Y1="10" X2="10" Y2="10" Stroke="Black" StrokeThickness="1"/>
+  </Canvas>
+</Viewbox>)");
+    QString error;
+    auto image = KorvaneImage::FromVectorXaml(xaml, &error);
+    ASSERT_TRUE(image) << error.toStdString();
+    EXPECT_EQ(image->sizeHint(), QSize(10, 10));
+    image->resize(40, 40);
+    const QImage shown = image->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(shown.pixel(8, 20), qRgb(255, 0, 0));  // the rectangle, four times as large
+    EXPECT_EQ(shown.pixel(36, 4), qRgb(0, 0, 255));  // the triangle in the top right
+    EXPECT_NE(shown.pixel(30, 30), qRgb(255, 0, 0)); // nothing painted there
+}
+
+TEST_F(PicturesTest, VectorReaderRefusesWhatIsNoPicture) {
+    const QString bad[] = {
+        QStringLiteral("<Canvas><Button Content='x'/></Canvas>"),
+        QStringLiteral("<!DOCTYPE Canvas [<!ENTITY a 'b'>]><Canvas/>"),
+        QStringLiteral("<Canvas><Path Data='M 0 0 L 5'/></Canvas>"),
+        QStringLiteral("<Canvas><Rectangle Fill='{Binding X}'/></Canvas>"),
+        QStringLiteral("<Viewbox><Canvas/><Canvas/></Viewbox>"),
+        QStringLiteral("<Canvas><Ellipse Width='nan'/></Canvas>"),
+        QStringLiteral("<Canvas>"),
+        QString(),
+    };
+    for (const QString& text : bad) {
+        QString error;
+        EXPECT_FALSE(VectorDrawing::Read(text, &error)) << text.toStdString();
+        EXPECT_FALSE(error.isEmpty());
+    }
+    QString deep;
+    for (int i = 0; i < 100; ++i)
+        deep += QStringLiteral("<Canvas>");
+    EXPECT_FALSE(VectorDrawing::Read(deep));
+}
+
+TEST_F(PicturesTest, PathGeometryReadsRelativeCommandsCurvesAndArcs) {
+    const auto square = ParsePathGeometry(QStringLiteral("F1 m 1,1 h 10 v 10 h -10 z"));
+    ASSERT_TRUE(square);
+    EXPECT_EQ(square->boundingRect(), QRectF(1, 1, 10, 10));
+    EXPECT_EQ(square->fillRule(), Qt::WindingFill);
+    const auto arc = ParsePathGeometry(QStringLiteral("M0,5 A5,5 0 0 1 10,5"));
+    ASSERT_TRUE(arc);
+    EXPECT_NEAR(arc->boundingRect().top(), 0.0, 0.01); // the upper half circle
+    EXPECT_TRUE(ParsePathGeometry(QStringLiteral("M0 0 C 1 1 2 2 3 3 S 5 5 6 6 Q 7 7 8 8 T 9 9")));
+    EXPECT_FALSE(ParsePathGeometry(QStringLiteral("M0 0 X 5 5")));
+    EXPECT_FALSE(ParsePathGeometry(QStringLiteral("10 10")));
+}
+
+TEST_F(PicturesTest, PenHelperDrawsItsLineAcrossTheMiddle) {
+    win::HDC dc = win::CreateCompatibleDC(nullptr);
+    win::BITMAPINFO info;
+    info.bmiHeader.biWidth = 40;
+    info.bmiHeader.biHeight = 15;
+    void* bits = nullptr;
+    win::HBITMAP bitmap = win::CreateDIBSection(dc, &info, 0, &bits, nullptr, 0);
+    win::HGDIOBJ old = win::SelectObject(dc, bitmap);
+    win::HBRUSH white = win::CreateSolidBrush(win::RGB(255, 255, 255));
+    const win::RECT all{0, 0, 40, 15};
+    win::FillRect(dc, &all, white);
+    win::DeleteObject(white);
+
+    PenDefinitionHelper_DrawSimpleLineThickness(dc, 40, 15, 0.35);
+    EXPECT_EQ(win::GetPixel(dc, 20, 7), win::RGB(0, 0, 0));
+    EXPECT_EQ(win::GetPixel(dc, 20, 6), win::RGB(255, 255, 255));
+    EXPECT_EQ(win::GetPixel(dc, 20, 8), win::RGB(255, 255, 255));
+    PenDefinitionHelper_DrawSimpleLineThickness(nullptr, 40, 15, 0.35); // nothing happens
+
+    win::SelectObject(dc, old);
+    win::DeleteObject(bitmap);
+    win::DeleteDC(dc);
+}
+
+TEST_F(PicturesTest, FileAndGeneratedImageSettingsAreChecked) {
+    KorvaneImage image;
+    EXPECT_THROW(image.InitialiseImageData(nullptr), runtime::NotSupportedException);
+    image.SetValue(KorvaneImage::ImageFileNameProperty, QStringLiteral("plan.png"));
+    image.SetValue(KorvaneImage::GeneratedImageIdProperty,
+                   KorvaneImage::GeneratedImageIdEnum::eGeneratedImage_Example_1);
+    EXPECT_THROW(image.InitialiseImageData(nullptr), runtime::NotSupportedException);
+}
+
+TEST_F(PicturesTest, BinaryDataTravelsAsBase64AndIsFreedWhenTheDialogCloses) {
+    KorvaneImage image;
+    KORWEN_RawData in;
+    const char bytes[] = {1, 2, 3, 0, 5};
+    in.SetRawData(sizeof bytes, bytes);
+    EXPECT_TRUE(image.RefreshBinaryDates(&in));
+    KORWEN_RawData out;
+    ASSERT_TRUE(image.AccessBinaryDates(&out));
+    ASSERT_EQ(out.GetRawDataLength(), sizeof bytes);
+    EXPECT_EQ(std::memcmp(out.GetRawData(), bytes, sizeof bytes), 0);
+
+    KORWEN_RawData empty;
+    EXPECT_FALSE(image.RefreshBinaryDates(&empty));
+    EXPECT_FALSE(image.RefreshBinaryDates(nullptr));
+    image.DialogClosed(false);
+    EXPECT_FALSE(image.AccessBinaryDates(&out));
+}
+
+} // namespace
+
+} // namespace KorvaneWpfControls
