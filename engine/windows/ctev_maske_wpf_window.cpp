@@ -1,0 +1,431 @@
+#include "engine/windows/ctev_maske_wpf_window.h"
+#include "engine/windows/cwpf_window_helper.h"
+#include "engine/windows/dialog_specific_log.h"
+#include "engine/windows/i_korvane_dialog_manager_hooks.h"
+#include "engine/windows/i_mask_window_hooks.h"
+#include "engine/windows/logical_tree_node_cache.h"
+#include "engine/windows/mask_action_queue.h"
+#include "engine/windows/mask_window_private.h"
+
+#include "engine/startup/korvane_process_state.h"
+#include "include/formloom/korwen_dlg_item_template.h"
+#include "include/formloom/korwen_types.h"
+#include "services/persistence/korvane_persistence.h"
+
+#include "platform/ui/canvas.h"
+#include "platform/ui/dispatcher.h"
+#include "platform/win/threads.h"
+#include "platform/win/window_handles.h"
+
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QThread>
+
+#include <atomic>
+#include <mutex>
+
+namespace KorvaneWpfControls {
+
+namespace {
+
+std::atomic<int> g_visibleCount{0};
+std::atomic<void*> g_redrawCallback{nullptr};
+
+// The queues native threads wait in, by the thread that drives each mask; newest last.
+struct ThreadQueue {
+    const CTevMaskeWpfWindow* window;
+    unsigned threadId;
+    std::shared_ptr<MaskActionQueue> queue;
+};
+std::mutex g_threadQueuesLock;
+std::vector<ThreadQueue> g_threadQueues;
+
+void ForgetThreadQueue(const CTevMaskeWpfWindow* window) {
+    std::lock_guard lock(g_threadQueuesLock);
+    std::erase_if(g_threadQueues, [window](const ThreadQueue& q) { return q.window == window; });
+}
+
+void SettingsNextActionChanged(ui::DependencyObject& target, const ui::PropertyChange& change) {
+    auto* window = dynamic_cast<CTevMaskeWpfWindow*>(&target);
+    if (DialogRuntimeSettings* settings = window ? window->GetDialogRuntimeSettings() : nullptr)
+        settings->SetValue(DialogRuntimeSettings::NextActionButtonIDProperty, change.newValue.toInt());
+}
+
+} // namespace
+
+const ui::Property<int> CTevMaskeWpfWindow::TevMaskenDateiProperty{"TevMaskenDatei", &staticMetaObject, 0};
+const ui::Property<int> CTevMaskeWpfWindow::TevMaskenTbProperty{"TevMaskenTb", &staticMetaObject, 0};
+const ui::Property<int> CTevMaskeWpfWindow::TevMaskenFolgeProperty{"TevMaskenFolge", &staticMetaObject, 0};
+const ui::Property<QObject*> CTevMaskeWpfWindow::TevMaskenDialogRuntimeSettingsProperty{
+    "TevMaskenDialogRuntimeSettings", &staticMetaObject, nullptr};
+const ui::Property<int> CTevMaskeWpfWindow::TevMaskenNextActionButonProperty{
+    "TevMaskenNextActionButon", &staticMetaObject, 0, ui::PropertyOption::None, SettingsNextActionChanged};
+const ui::Property<bool> CTevMaskeWpfWindow::SetKeyboardFocusAsyncOnProperty{"SetKeyboardFocusAsyncOn",
+                                                                             &staticMetaObject, false};
+
+CTevMaskeWpfWindow::CTevMaskeWpfWindow(QWidget* owner)
+    : KorvaneDialog(owner), d(std::make_unique<Private>()) {
+    d->self = this;
+    d->loadTimer.start();
+    ui::Dispatcher::CurrentDispatcher(); // re-entries from other threads need this thread's dispatcher
+    IKorvaneDialogManagerHooks::Current().BeginTimingBlock(L"Dlg ctor till Show");
+    SetValue(TevMaskenDateiProperty, TevWpfMaskeDateiNumber);
+    d->canvas = new ui::Canvas;
+    d->canvas->SetValue(ui::FrameworkElement::HorizontalAlignmentProperty, ui::HorizontalAlignment::Left);
+    d->canvas->SetValue(ui::FrameworkElement::VerticalAlignmentProperty, ui::VerticalAlignment::Top);
+    d->ownedCanvas.reset(d->canvas.data());
+    SetValue(SizeToContentProperty, SizeToContent::WidthAndHeight);
+    SetValue(ResizeModeProperty, ResizeMode::NoResize);
+    SetValue(HorizontalAlignmentProperty, ui::HorizontalAlignment::Stretch);
+    SetValue(VerticalAlignmentProperty, ui::VerticalAlignment::Stretch);
+    d->settings = new DialogRuntimeSettings(this);
+    SetValue(TevMaskenDialogRuntimeSettingsProperty, static_cast<QObject*>(d->settings));
+    d->log = std::make_unique<DialogSpecificLog>(*this);
+    d->queue = std::make_shared<MaskActionQueue>();
+    SafeActionDataAccess::OpenMutex();
+    d->cache = std::make_unique<LogicalTreeNodeCache>(this);
+    SetValue(SetKeyboardFocusAsyncOnProperty, true);
+    Closing.Subscribe([this](ui::CancelEventArgs& args) { HandleClosing(args); });
+    Closed.Subscribe([this] { HandleClosed(); });
+}
+
+CTevMaskeWpfWindow::~CTevMaskeWpfWindow() {
+    CountVisible(false);
+    ForgetThreadQueue(this);
+    if (d->queue)
+        d->queue->Close();
+    CWPFWindowHelper::instance().Pop(this);
+    if (d->cache)
+        d->cache->Dispose();
+}
+
+// --- Items
+
+int CTevMaskeWpfWindow::AddItemTmpKorWenDialog(const KORWEN_DlgItemTemplate* item) {
+    if (!item)
+        return 0;
+    return OnGuiThread([&] {
+        // Statics go first, so that labels exist before what they describe.
+        if (item->ItemType == int(KorWEN_TypeItem::Static))
+            d->items.insert(d->items.begin(), *item);
+        else
+            d->items.push_back(*item);
+        return 1;
+    });
+}
+
+void CTevMaskeWpfWindow::AddDialogItemsCompleted() {
+    if (QThread::currentThread() != thread()) {
+        unsigned expected = 0;
+        const unsigned caller = win::GetCurrentThreadId();
+        if (d->threadId.compare_exchange_strong(expected, caller)) {
+            d->runInGuiThread = false;
+            std::lock_guard lock(g_threadQueuesLock);
+            g_threadQueues.push_back({this, caller, d->queue});
+        }
+        OnGuiThread([this] { AddDialogItemsCompleted(); });
+        return;
+    }
+    unsigned expected = 0;
+    const unsigned gui = win::GetCurrentThreadId();
+    if (d->threadId.compare_exchange_strong(expected, gui)) {
+        d->runInGuiThread = true;
+        std::lock_guard lock(g_threadQueuesLock);
+        g_threadQueues.push_back({this, gui, d->queue});
+    }
+    IKorvaneDialogManagerHooks& timing = IKorvaneDialogManagerHooks::Current();
+    timing.EndTimingBlock(L"XAML init");
+    timing.EndTimingBlock(L"Load XAML + XAML init");
+    ProcessDlgItemsPassedIn(false);
+}
+
+int CTevMaskeWpfWindow::SetStateItemKorWenDialog(const KORWEN_DlgItemTemplate* item) {
+    if (!item)
+        return 0;
+    return OnGuiThread([&] {
+        IMaskWindowHooks::Current().UpdateControl(*this, *item);
+        return 1;
+    });
+}
+
+void CTevMaskeWpfWindow::FlushSetItemStateCallsCached(
+    const std::vector<std::shared_ptr<KORWEN_DlgItemTemplate>>& items) {
+    OnGuiThread([&] {
+        for (const auto& item : items) {
+            if (item)
+                IMaskWindowHooks::Current().UpdateControl(*this, *item);
+        }
+    });
+}
+
+void CTevMaskeWpfWindow::ProcessDlgItemsPassedIn(bool updateOnly) {
+    OnGuiThread([&] { IMaskWindowHooks::Current().ProcessDlgItemsPassedIn(*this, updateOnly); });
+}
+
+std::vector<KORWEN_DlgItemTemplate>& CTevMaskeWpfWindow::PendingItems() {
+    return d->items;
+}
+
+bool CTevMaskeWpfWindow::IsProcessingDlgItems() const {
+    return d->processing;
+}
+
+void CTevMaskeWpfWindow::SetProcessingDlgItems(bool on) {
+    d->processing = on;
+}
+
+void CTevMaskeWpfWindow::AddToControlsCollection(QObject* control) {
+    if (control)
+        d->controls.emplace_back(control);
+}
+
+// --- Document context
+
+void CTevMaskeWpfWindow::SetHostedControlInitInfo(double* stw, int docId, void* arrayData, void* redraw) {
+    OnGuiThread([&] {
+        d->initObject = std::make_shared<const WpfControlInitObject>(docId, stw, arrayData);
+        g_redrawCallback = redraw;
+        d->BroadcastInitObject(this);
+    });
+}
+
+WpfControlInitObjectPtr CTevMaskeWpfWindow::GetInitObject() const {
+    return d->initObject;
+}
+
+int CTevMaskeWpfWindow::GetDocID() const {
+    return d->initObject ? d->initObject->KorvaneDocID : WpfControlInitObject::NoDocument;
+}
+
+void CTevMaskeWpfWindow::RequestControlInitObject(ui::DependencyObject* control) {
+    auto* top = dynamic_cast<CTevMaskeWpfWindow*>(CWPFWindowHelper::instance().GetTopWindow());
+    if (top && control && top->d->initObject)
+        SetWpfControlInitObject(*control, top->d->initObject);
+}
+
+void* CTevMaskeWpfWindow::GetRedrawButtonKorvaneFuncPtr() {
+    return g_redrawCallback.load();
+}
+
+// --- Settings and identity
+
+int CTevMaskeWpfWindow::GetTevMaskenDatei() const {
+    return GetValue(TevMaskenDateiProperty);
+}
+int CTevMaskeWpfWindow::GetTevMaskenTb() const {
+    return GetValue(TevMaskenTbProperty);
+}
+int CTevMaskeWpfWindow::GetTevMaskenFolge() const {
+    return GetValue(TevMaskenFolgeProperty);
+}
+
+void CTevMaskeWpfWindow::SetMaskId(const WpfDialogID& id) {
+    SetValue(TevMaskenDateiProperty, id.Datei);
+    SetValue(TevMaskenTbProperty, id.Tb);
+    SetValue(TevMaskenFolgeProperty, id.Folge);
+}
+
+bool CTevMaskeWpfWindow::IsDynamicWinDialog() const {
+    return OnGuiThread([this] {
+        return WpfDialogID(GetTevMaskenDatei(), GetTevMaskenTb(), GetTevMaskenFolge()).IsDynamic();
+    });
+}
+
+DialogRuntimeSettings* CTevMaskeWpfWindow::GetDialogRuntimeSettings() const {
+    return qobject_cast<DialogRuntimeSettings*>(GetValue(TevMaskenDialogRuntimeSettingsProperty));
+}
+
+bool CTevMaskeWpfWindow::GetDialogRuntimeSetting(int flags, int settings[8]) {
+    OnGuiThread([&] {
+        if (DialogRuntimeSettings* s = GetDialogRuntimeSettings())
+            s->Get(flags, settings);
+    });
+    return true;
+}
+
+bool CTevMaskeWpfWindow::SetDialogRuntimeSetting(int flags, const int settings[8]) {
+    OnGuiThread([&] {
+        if (DialogRuntimeSettings* s = GetDialogRuntimeSettings()) {
+            s->Set(flags, settings);
+            SetValue(TevMaskenDialogRuntimeSettingsProperty, static_cast<QObject*>(s));
+        }
+    });
+    return true;
+}
+
+bool CTevMaskeWpfWindow::SetTitleTextId(int id) {
+    return OnGuiThread([&] {
+        if (d->titleTextId != 0)
+            return false;
+        d->titleTextId = id;
+        return true;
+    });
+}
+
+int CTevMaskeWpfWindow::GetTitleTextId() const {
+    return d->titleTextId;
+}
+
+bool CTevMaskeWpfWindow::GetIsCreatedFromXaml() const {
+    return d->createdFromXaml;
+}
+
+void CTevMaskeWpfWindow::SetIsCreatedFromXaml(bool fromXaml) {
+    OnGuiThread([&] {
+        d->createdFromXaml = fromXaml;
+        if (!fromXaml && d->ownedCanvas)
+            SetContent(d->ownedCanvas.release());
+    });
+}
+
+bool CTevMaskeWpfWindow::RunDialogInGuiThread() const {
+    return d->runInGuiThread;
+}
+
+ui::Panel* CTevMaskeWpfWindow::MainCanvasForDialogItems() const {
+    return d->canvas;
+}
+
+void CTevMaskeWpfWindow::RefreshMainCanvasForDialogItems() {
+    OnGuiThread([this] {
+        if (ui::Panel* panel = d->FirstPanelBelow(this))
+            d->canvas = panel;
+    });
+}
+
+void CTevMaskeWpfWindow::SetOldDialogSonderButton(QAbstractButton* button) {
+    d->sonderButton = button;
+}
+
+QAbstractButton* CTevMaskeWpfWindow::GetOldDialogSonderButton() const {
+    return d->sonderButton;
+}
+
+double CTevMaskeWpfWindow::DialogLoadDuration() const {
+    return d->loadDuration;
+}
+
+int CTevMaskeWpfWindow::VisibleWindowsCount() {
+    return g_visibleCount.load();
+}
+
+bool CTevMaskeWpfWindow::SetKeyboardFocusAsyncOn() const {
+    return GetValue(SetKeyboardFocusAsyncOnProperty);
+}
+
+unsigned CTevMaskeWpfWindow::GetControllingThreadId() const {
+    return d->threadId.load();
+}
+
+// --- Showing and ending
+
+HWND CTevMaskeWpfWindow::ParentToDisable() const {
+    if (void* parent = KorvaneProcessState::ParentOfMaskWindow())
+        return static_cast<HWND>(parent);
+    return CWPFWindowHelper::instance().GetParentOfTheTopWindowHandle();
+}
+
+void CTevMaskeWpfWindow::ShowModalAddedMaskeAsync() {
+    const HWND parent = ParentToDisable();
+    if (parent)
+        win::EnableWindow(parent, win::FALSE);
+    QPointer<CTevMaskeWpfWindow> self = this;
+    auto show = [self, parent] {
+        if (!self)
+            return;
+        const bool shown =
+            IMaskWindowHooks::Current().ShowMaskWindow(*self, KorvaneProcessState::MainWindow());
+        // A window that never showed never closes, and its parent would stay disabled for good.
+        if (!shown && parent)
+            win::EnableWindow(parent, win::TRUE);
+    };
+    ui::Dispatcher* dispatcher = ui::Dispatcher::FromThread(thread());
+    if (!dispatcher)
+        return;
+    if (d->runInGuiThread)
+        dispatcher->Invoke(show, ui::DispatcherPriority::Send);
+    else
+        dispatcher->BeginInvoke(show, ui::DispatcherPriority::Send);
+}
+
+void CTevMaskeWpfWindow::DestroyTevMaske() {
+    OnGuiThread([this] { Close(); });
+}
+
+void CTevMaskeWpfWindow::HandleClosing(ui::CancelEventArgs& args) {
+    // Runs inside the base dialog's closing, so a close cancelled here also ends IsClosing.
+    if (!IMaskWindowHooks::Current().IsWindowDestroyRequested()) {
+        auto* top = dynamic_cast<CTevMaskeWpfWindow*>(CWPFWindowHelper::instance().GetTopWindow());
+        CTevMaskeWpfWindow* target = top ? top : this;
+        if (QObject* cancel = target->FindControl(CancelButtonAblauf, FrameButtonBereich)) {
+            args.cancel = true;
+            target->ClickEventEx(cancel, nullptr, int(KorWEN_ActionType::LeftButton));
+            return;
+        }
+    }
+    SonderButtonRecord& record = IMaskWindowHooks::Current().SonderButtonInfo();
+    if (d->sonderButton && record.result)
+        *record.result = d->sonderButton->isChecked() ? 1 : 0;
+    // The host's address is only good for the mask it was given for.
+    if (d->sonderButton || IsDynamicWinDialog())
+        record = SonderButtonRecord{};
+    if (const HWND parent = ParentToDisable())
+        win::EnableWindow(parent, win::TRUE);
+}
+
+void CTevMaskeWpfWindow::HandleClosed() {
+    CWPFWindowHelper::instance().Pop(this);
+    ForgetThreadQueue(this);
+    d->items.clear();
+    // Wakes a native thread waiting for an action: it returns 0.
+    d->queue->Close();
+    WpfGuiPersistence::KorvanePersistence::Instance().OnPreCloseSaveRequired(this);
+    d->controls.clear();
+    d->cache->Dispose();
+    SetContent(QVariant());
+    deleteLater();
+}
+
+void CTevMaskeWpfWindow::showEvent(QShowEvent* event) {
+    KorvaneDialog::showEvent(event);
+    if (d->loadDuration == 0)
+        d->loadDuration = double(d->loadTimer.nsecsElapsed()) / 1e6;
+    CountVisible(true);
+}
+
+void CTevMaskeWpfWindow::hideEvent(QHideEvent* event) {
+    KorvaneDialog::hideEvent(event);
+    CountVisible(false);
+}
+
+void CTevMaskeWpfWindow::CountVisible(bool visible) {
+    if (visible == d->countedVisible)
+        return;
+    d->countedVisible = visible;
+    const int count = visible ? ++g_visibleCount : --g_visibleCount;
+    if (visible) {
+        const WpfDialogID copy = d->queue->DialogId();
+        if (!copy.IsIdentificationValid())
+            d->queue->SetDialogId({GetTevMaskenDatei(), GetTevMaskenTb(), GetTevMaskenFolge()});
+    }
+    // The host's main window takes no input while any mask is visible.
+    const HWND mainWindow = KorvaneProcessState::MainWindow();
+    if (mainWindow)
+        win::EnableWindow(mainWindow, count == 0 ? win::TRUE : win::FALSE);
+}
+
+void CTevMaskeWpfWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        Close();
+        return;
+    }
+    KorvaneDialog::keyPressEvent(event);
+}
+
+void CTevMaskeWpfWindow::OnLoadedDone() {
+    d->log->OnLoaded();
+}
+
+} // namespace KorvaneWpfControls

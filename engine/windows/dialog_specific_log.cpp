@@ -1,0 +1,103 @@
+#include "engine/windows/dialog_specific_log.h"
+#include "engine/windows/action_log.h"
+#include "engine/windows/ctev_maske_wpf_window.h"
+#include "engine/windows/temp_log_file.h"
+
+#include "engine/startup/zuvadu_settings.h"
+
+#include "platform/win/debug_output.h"
+
+#include <QDateTime>
+#include <QFile>
+
+#include <mutex>
+
+namespace KorvaneWpfControls {
+
+namespace {
+
+// Lines of /proc/self/status carry kB figures.
+constexpr char ResidentSetLabel[] = "VmRSS:";
+
+} // namespace
+
+struct DialogSpecificLog::Private {
+    CTevMaskeWpfWindow* window = nullptr;
+    long long memBefore = 0;
+    int startupMs = 0;
+    bool loaded = false;
+    bool closed = false;
+};
+
+bool DialogSpecificLog::IsEnabled() {
+    static const bool enabled = [] {
+        const bool on = getZuvaduVadovezerDebugIntValue(ZuvaduSetting::WPFDialogLogEnabled) != 0;
+        if (on)
+            TempLogFile::Append(TempLogFile::PathOf(QString::fromLatin1(FileName)),
+                                QByteArray(ActionLog::StartedLine) + '\n');
+        return on;
+    }();
+    return enabled;
+}
+
+DialogSpecificLog::DialogSpecificLog(CTevMaskeWpfWindow& window) : d(std::make_unique<Private>()) {
+    IsEnabled();
+    d->window = &window;
+    d->memBefore = WorkingSetKb();
+    window.Closed.Subscribe([this] {
+        if (d->closed || !d->window)
+            return;
+        d->closed = true;
+        const long long after = WorkingSetKb();
+        LogLine(FormatLine(QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")),
+                           d->window->GetTevMaskenTb(), d->window->GetTevMaskenFolge(), d->startupMs,
+                           d->memBefore, after));
+    });
+}
+
+DialogSpecificLog::~DialogSpecificLog() = default;
+
+void DialogSpecificLog::OnLoaded() {
+    if (d->loaded || !d->window)
+        return;
+    d->loaded = true;
+    d->startupMs = int(d->window->DialogLoadDuration());
+}
+
+QString DialogSpecificLog::FormatLine(const QString& localTime, int tb, int folge, int startupMs,
+                                      long long before, long long after) {
+    return QStringLiteral(
+               "%1\tDialog: %2/%3\tStartup Time: %4 msec\tMem Usage: %5 KB -> %6 KB (delta=%7 KB)\t")
+        .arg(localTime)
+        .arg(tb)
+        .arg(folge)
+        .arg(startupMs)
+        .arg(before)
+        .arg(after)
+        .arg(after - before);
+}
+
+void DialogSpecificLog::LogLine(const QString& line) {
+    if (!IsEnabled())
+        return;
+    static std::mutex writing;
+    std::lock_guard lock(writing);
+    const QString path = TempLogFile::PathOf(QString::fromLatin1(FileName));
+    if (!TempLogFile::Append(path, (line + u'\n').toUtf8()))
+        win::OutputDebugStringW(
+            QStringLiteral("Cannot write the dialog log %1").arg(path).toStdWString().c_str());
+}
+
+long long DialogSpecificLog::WorkingSetKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    while (!status.atEnd()) {
+        const QByteArray line = status.readLine();
+        if (line.startsWith(ResidentSetLabel))
+            return line.mid(int(sizeof(ResidentSetLabel)) - 1).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
+} // namespace KorvaneWpfControls

@@ -1,0 +1,140 @@
+#include "engine/windows/mask_action_queue.h"
+#include "engine/windows/action_log.h"
+#include "engine/windows/safe_action_data_access.h"
+
+#include "platform/win/messages.h"
+#include "platform/win/synchronization.h"
+
+#include <deque>
+#include <mutex>
+
+namespace KorvaneWpfControls {
+
+namespace {
+
+// All input and posted messages wake the pumping wait.
+constexpr win::DWORD WakeOnAllInput = 0x1CFF;
+
+} // namespace
+
+struct MaskActionQueue::Private {
+    win::HANDLE event = nullptr;
+    std::deque<KORWEN_TransferActionData> records; // newest at the front
+    bool closed = false;
+    mutable std::mutex idLock; // the id is read outside any queue scope
+    WpfDialogID id{0, 0, 0};
+};
+
+MaskActionQueue::MaskActionQueue() : d(std::make_unique<Private>()) {
+    d->event = win::CreateEventW(nullptr, win::TRUE, win::FALSE, nullptr);
+}
+
+MaskActionQueue::~MaskActionQueue() {
+    if (d->event)
+        win::CloseHandle(d->event);
+}
+
+win::HANDLE MaskActionQueue::IdleEvent() const {
+    return d->event;
+}
+
+void MaskActionQueue::Push(const KORWEN_TransferActionData& record) {
+    SafeActionDataAccess scope;
+    if (!d->closed)
+        d->records.push_front(record);
+}
+
+void MaskActionQueue::Signal() {
+    if (d->event)
+        win::SetEvent(d->event);
+}
+
+int MaskActionQueue::Count() const {
+    SafeActionDataAccess scope;
+    return int(d->records.size());
+}
+
+void MaskActionQueue::Close() {
+    {
+        SafeActionDataAccess scope;
+        d->closed = true;
+        d->records.clear();
+    }
+    Signal();
+}
+
+bool MaskActionQueue::IsClosed() const {
+    SafeActionDataAccess scope;
+    return d->closed;
+}
+
+WpfDialogID MaskActionQueue::DialogId() const {
+    std::lock_guard lock(d->idLock);
+    return d->id;
+}
+
+void MaskActionQueue::SetDialogId(const WpfDialogID& id) {
+    std::lock_guard lock(d->idLock);
+    d->id = id;
+}
+
+int MaskActionQueue::WaitForNextAction(KORWEN_TransferActionData* out) {
+    bool reset = false;
+    {
+        SafeActionDataAccess scope;
+        if (d->closed)
+            return 0;
+        // Reset only here, where the queue was seen empty: a record pushed after this check sets the event
+        // again, so it always wakes the wait below.
+        if (d->records.empty() || !out) {
+            win::ResetEvent(d->event);
+            reset = true;
+        }
+    }
+    if (reset)
+        MsgWaitForEvent(d->event, true);
+
+    SafeActionDataAccess scope;
+    if (d->closed)
+        return 0;
+    if (!out || d->records.empty())
+        return 1;
+    *out = d->records.back();
+    const WpfDialogID id = DialogId();
+    ActionLog::WriteQueue(d->records, id.Tb, id.Folge);
+    d->records.pop_back();
+    return 1;
+}
+
+bool MaskActionQueue::MsgWaitForEvent(win::HANDLE event, bool pump) {
+    if (!event)
+        return false;
+    if (!pump)
+        return win::WaitForSingleObject(event, win::INFINITE) == win::WAIT_OBJECT_0;
+    bool quitSeen = false;
+    bool signalled = false;
+    for (;;) {
+        const win::DWORD r =
+            win::MsgWaitForMultipleObjects(1, &event, win::FALSE, win::INFINITE, WakeOnAllInput);
+        if (r == win::WAIT_OBJECT_0) {
+            signalled = true;
+            break;
+        }
+        if (r == win::WAIT_FAILED)
+            break;
+        win::MSG msg{};
+        while (win::PeekMessageW(&msg, nullptr, 0, 0, win::PM_REMOVE)) {
+            if (msg.message == win::WM_QUIT) {
+                quitSeen = true;
+                continue;
+            }
+            win::TranslateMessage(&msg);
+            win::DispatchMessageW(&msg);
+        }
+    }
+    if (quitSeen)
+        win::PostQuitMessage(0);
+    return signalled;
+}
+
+} // namespace KorvaneWpfControls
