@@ -202,7 +202,7 @@ bool CWPFDialogsManager::_showModalWpfWindow(QWidget* window, HWND owner) {
         views.FireEvent<ViewPanes::ModalDialogEnded>();
         const QString text = QString::fromLatin1(window->metaObject()->className()) + QStringLiteral(": ") +
                              window->windowTitle();
-        std::fprintf(stderr, "_showModalWpfWindow: %s\n", text.toLocal8Bit().constData());
+        std::fprintf(stdout, "_showModalWpfWindow: %s\n", text.toLocal8Bit().constData());
         WpfGuiHelpers::ExceptionHelper::IterateExceptions(std::current_exception(), true, false);
         throw;
     }
