@@ -314,6 +314,15 @@ bool CTevMaskeWpfWindow::SetKeyboardFocusAsyncOn() const {
     return GetValue(SetKeyboardFocusAsyncOnProperty);
 }
 
+std::shared_ptr<MaskActionQueue> CTevMaskeWpfWindow::ActionQueueOfThread(unsigned threadId) {
+    std::lock_guard lock(g_threadQueuesLock);
+    for (auto it = g_threadQueues.rbegin(); it != g_threadQueues.rend(); ++it) {
+        if (it->threadId == threadId)
+            return it->queue;
+    }
+    return nullptr;
+}
+
 unsigned CTevMaskeWpfWindow::GetControllingThreadId() const {
     return d->threadId.load();
 }

@@ -5,6 +5,9 @@
 
 #include "platform/win/window_handles.h"
 
+#include <QPointer>
+#include <QTimer>
+
 #include <atomic>
 
 namespace KorvaneWpfControls {
@@ -29,11 +32,20 @@ bool IMaskWindowHooks::IsWindowDestroyRequested() {
 bool IMaskWindowHooks::ShowMaskWindow(CTevMaskeWpfWindow& window, HWND owner) {
     if (!owner || !win::IsWindow(owner))
         return false;
-    window.SetOwner(win::WidgetFromWindow(owner));
-    if (window.RunDialogInGuiThread())
+    // Re-parenting a window resets it, so only a real change of the owning widget does it.
+    if (QWidget* ownerWidget = win::WidgetFromWindow(owner); ownerWidget && ownerWidget != window.Owner())
+        window.SetOwner(ownerWidget);
+    if (window.RunDialogInGuiThread()) {
         window.Show();
-    else
+        win::SetWindowOwner(window.Win32Handle(), owner);
+    } else {
+        QPointer<CTevMaskeWpfWindow> self = &window;
+        QTimer::singleShot(0, &window, [self, owner] {
+            if (self)
+                win::SetWindowOwner(self->Win32Handle(), owner);
+        });
         window.ShowDialog();
+    }
     return true;
 }
 

@@ -1,0 +1,297 @@
+#include "tests/engine/test_framework.h"
+#include "tests/engine/windows/mask_window_support.h"
+#include "tests/fixture/test_fixture.h"
+
+#include "engine/startup/korvane_process_state.h"
+#include "engine/windows/i_mask_window_hooks.h"
+#include "engine/windows/mask_action_queue.h"
+
+#include "platform/ui/dispatcher.h"
+#include "platform/win/synchronization.h"
+#include "platform/win/threads.h"
+#include "platform/win/window_handles.h"
+
+#include <QTest>
+#include <QTimer>
+
+#include <atomic>
+#include <functional>
+
+namespace KorvaneWpfControls {
+namespace {
+
+using formloom::test::AddButton;
+using formloom::test::NewMaskWindow;
+using formloom::test::WaitFor;
+
+// Starts `work` on a native thread of the platform; close the handle when done.
+win::HANDLE StartNativeThread(std::function<void()> work) {
+    auto* box = new std::function<void()>(std::move(work));
+    return win::CreateThread(
+        nullptr, 0,
+        [](void* p) -> win::DWORD {
+            auto* f = static_cast<std::function<void()>*>(p);
+            (*f)();
+            delete f;
+            return 0;
+        },
+        box, 0, nullptr);
+}
+
+// Lets the GUI thread's events flow until the thread ended, then closes its handle.
+bool JoinNativeThread(win::HANDLE thread) {
+    const bool ended =
+        WaitFor([&] { return win::WaitForSingleObject(thread, 0) == win::WAIT_OBJECT_0; }, 20000);
+    win::CloseHandle(thread);
+    return ended;
+}
+
+bool RunNativeThread(std::function<void()> work) {
+    return JoinNativeThread(StartNativeThread(std::move(work)));
+}
+
+// A closed mask window deletes itself once control is back in the event loop; the test body runs outside
+// any loop, so the deferred deletion is delivered here.
+bool Deleted(const QPointer<CTevMaskeWpfWindow>& window) {
+    return WaitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return window.isNull();
+    });
+}
+
+// Runs `f` on the GUI thread from a native thread and waits for it.
+void OnGui(const std::function<void()>& f) {
+    ui::Dispatcher::FromThread(qApp->thread())->Invoke(f);
+}
+
+class MaskWindowTest : public formloom::test::FormloomTest {
+protected:
+    void SetUp() override {
+        FormloomTest::SetUp();
+        mainWindow = formloom::test::StartedFramework();
+        // Mask windows have no task-bar entry; showing such a window raises it, which offscreen cannot.
+        ExpectWarning(QStringLiteral("does not support raise"));
+        win::EnableWindow(mainWindow, win::TRUE);
+    }
+    void TearDown() override {
+        IMaskWindowHooks::Install(nullptr);
+        KorvaneProcessState::SetParentOfMaskWindow(nullptr);
+        WaitFor([] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return CWPFWindowHelper::instance().GetTopWindow() == nullptr;
+        });
+        FormloomTest::TearDown();
+    }
+    bool MainEnabled() const { return win::IsWindowEnabled(mainWindow) != win::FALSE; }
+
+    win::HWND mainWindow = nullptr;
+};
+
+TEST_F(MaskWindowTest, ModelessOnTheGuiThreadDisablesTheMainWindowUntilHidden) {
+    QPointer<CTevMaskeWpfWindow> window = NewMaskWindow();
+    auto* ok = AddButton(*window, 7, 2, QStringLiteral("Apply"));
+    window->AddDialogItemsCompleted();
+    EXPECT_TRUE(window->RunDialogInGuiThread());
+    EXPECT_EQ(window->GetControllingThreadId(), win::GetCurrentThreadId());
+
+    window->ShowModalAddedMaskeAsync();
+    ASSERT_TRUE(window->isVisible()); // modeless: shown before the call returned
+    EXPECT_FALSE(MainEnabled());
+    EXPECT_EQ(CTevMaskeWpfWindow::VisibleWindowsCount(), 1);
+
+    QTest::mouseClick(ok, Qt::LeftButton);
+    KORWEN_TransferActionData record;
+    EXPECT_EQ(window->WaitForNextActionKorWenDialog(&record), 1);
+    EXPECT_EQ(record.Ablauf, 7);
+    EXPECT_EQ(record.Bereich, 2);
+    EXPECT_EQ(record.ControlType, int(KorWEN_TypeItem::Button));
+    EXPECT_EQ(record.Text, L"Apply");
+    EXPECT_GE(record.x, 0);
+
+    window->DestroyTevMaske();
+    EXPECT_TRUE(MainEnabled());
+    EXPECT_TRUE(Deleted(window));
+}
+
+TEST_F(MaskWindowTest, ModalFromAWorkerThreadDeliversClicksAndEndsTheWaitWhenClosedWithoutCancel) {
+    QPointer<CTevMaskeWpfWindow> window = NewMaskWindow();
+    auto* button = AddButton(*window, 11, 1);
+    std::atomic<bool> disabledWhileShown{false}, runsOnGui{true};
+    std::atomic<int> first{-1}, second{-1};
+    KORWEN_TransferActionData last;
+    last.Ablauf = 99; // stays as it is when the wait ends without a record
+
+    ASSERT_TRUE(RunNativeThread([&] {
+        window->AddDialogItemsCompleted(); // fixes this thread as the mask's own
+        runsOnGui = window->RunDialogInGuiThread();
+        std::shared_ptr<MaskActionQueue> queue =
+            CTevMaskeWpfWindow::ActionQueueOfThread(win::GetCurrentThreadId());
+        if (!queue)
+            return;
+        window->ShowModalAddedMaskeAsync();
+        bool shown = false;
+        while (!shown)
+            OnGui([&] { shown = window && window->isVisible(); });
+        OnGui([&] {
+            disabledWhileShown = !MainEnabled();
+            QTest::mouseClick(button, Qt::LeftButton);
+        });
+        KORWEN_TransferActionData record;
+        first = queue->WaitForNextAction(&record) == 1 ? record.Ablauf : -1;
+        // The user closes the mask while this thread waits for the next action.
+        OnGui([&] { QTimer::singleShot(20, window, [&] { QTest::keyClick(window, Qt::Key_Escape); }); });
+        second = queue->WaitForNextAction(&last);
+    }));
+
+    EXPECT_FALSE(runsOnGui);
+    EXPECT_TRUE(disabledWhileShown);
+    EXPECT_EQ(first, 11);
+    EXPECT_EQ(second, 0);
+    EXPECT_EQ(last.Ablauf, 99);
+    EXPECT_TRUE(MainEnabled());
+    EXPECT_TRUE(Deleted(window));
+}
+
+TEST_F(MaskWindowTest, AThousandActionsFromTheGuiThreadReachAWaitingThreadInOrder) {
+    constexpr int Count = 1000;
+    QPointer<CTevMaskeWpfWindow> window = NewMaskWindow();
+    auto* button = AddButton(*window, 3, 1);
+    window->Show();
+    std::shared_ptr<MaskActionQueue> queue = window->ActionQueue();
+    std::atomic<bool> waiting{false};
+    std::vector<std::wstring> texts;
+
+    win::HANDLE thread = StartNativeThread([&] {
+        waiting = true;
+        KORWEN_TransferActionData record;
+        while (int(texts.size()) < Count && queue->WaitForNextAction(&record) == 1) {
+            if (record.Ablauf == 3)
+                texts.push_back(record.Text);
+            record.Ablauf = 0;
+        }
+    });
+    ASSERT_TRUE(WaitFor([&] { return waiting.load(); }));
+    for (int i = 0; i < Count; ++i) {
+        button->setText(QString::number(i));
+        window->ClickEventEx(button, nullptr, int(KorWEN_ActionType::LeftButton));
+        if (i % 50 == 0)
+            QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(JoinNativeThread(thread));
+    ASSERT_EQ(int(texts.size()), Count);
+    for (int i = 0; i < Count; ++i)
+        ASSERT_EQ(texts[std::size_t(i)], std::to_wstring(i)) << "at " << i;
+    window->DestroyTevMaske();
+}
+
+TEST_F(MaskWindowTest, TheGuiThreadPumpsWhileItWaits) {
+    QPointer<CTevMaskeWpfWindow> window = NewMaskWindow();
+    auto* button = AddButton(*window, 4, 1);
+    window->AddDialogItemsCompleted();
+    window->ShowModalAddedMaskeAsync();
+    QTimer::singleShot(30, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+    KORWEN_TransferActionData record;
+    EXPECT_EQ(window->WaitForNextActionKorWenDialog(&record), 1);
+    EXPECT_EQ(record.Ablauf, 4);
+    window->DestroyTevMaske();
+}
+
+// The manager's side: whether it destroys the window itself, and a show routine that may fail.
+class ManagerHooks : public IMaskWindowHooks {
+public:
+    bool IsWindowDestroyRequested() override { return destroying; }
+    bool ShowMaskWindow(CTevMaskeWpfWindow& window, HWND owner) override {
+        return failShow ? false : IMaskWindowHooks::ShowMaskWindow(window, owner);
+    }
+    bool destroying = false;
+    bool failShow = false;
+};
+
+TEST_F(MaskWindowTest, AFrameCloseOfAMaskWithCancelBecomesACancelClick) {
+    ManagerHooks hooks;
+    IMaskWindowHooks::Install(&hooks);
+    QPointer<CTevMaskeWpfWindow> window = NewMaskWindow();
+    AddButton(*window, CTevMaskeWpfWindow::CancelButtonAblauf, CTevMaskeWpfWindow::FrameButtonBereich);
+    window->AddDialogItemsCompleted();
+    window->ShowModalAddedMaskeAsync();
+
+    window->Close();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->IsClosing());
+    EXPECT_EQ(win::WaitForSingleObject(window->GetThreadGetsIdleEvent(), 0), win::WAIT_OBJECT_0);
+    KORWEN_TransferActionData record;
+    window->WaitForNextActionKorWenDialog(&record);
+    EXPECT_EQ(record.Ablauf, CTevMaskeWpfWindow::CancelButtonAblauf);
+    EXPECT_EQ(record.Bereich, -1);
+
+    hooks.destroying = true;
+    window->DestroyTevMaske();
+    EXPECT_TRUE(Deleted(window));
+}
+
+TEST_F(MaskWindowTest, ClosingTheLowerOfTwoStackedMasksRemovesThatOne) {
+    QPointer<CTevMaskeWpfWindow> lower = NewMaskWindow(5, 1);
+    QPointer<CTevMaskeWpfWindow> upper = NewMaskWindow(5, 2);
+    for (CTevMaskeWpfWindow* w : {lower.data(), upper.data()}) {
+        w->AddDialogItemsCompleted();
+        w->ShowModalAddedMaskeAsync();
+    }
+    EXPECT_EQ(CTevMaskeWpfWindow::VisibleWindowsCount(), 2);
+
+    lower->Close();
+    EXPECT_EQ(CWPFWindowHelper::instance().GetTopWindow(), upper.data());
+    EXPECT_EQ(CWPFWindowHelper::instance().GetSpecificWindow(5, 1), nullptr);
+    EXPECT_FALSE(MainEnabled()); // the upper one is still visible
+    upper->Close();
+    EXPECT_TRUE(MainEnabled());
+    EXPECT_EQ(CWPFWindowHelper::instance().GetTopWindow(), nullptr);
+}
+
+TEST_F(MaskWindowTest, TheParentIsDisabledWhileShownAndEnabledAgainAfterAFailedShow) {
+    ManagerHooks hooks;
+    IMaskWindowHooks::Install(&hooks);
+    win::HWND parent =
+        win::CreateNativeWindow(QStringLiteral("Parent"), QStringLiteral("parent"), nullptr, {});
+    KorvaneProcessState::SetParentOfMaskWindow(parent);
+
+    CTevMaskeWpfWindow* window = NewMaskWindow();
+    window->AddDialogItemsCompleted();
+    window->ShowModalAddedMaskeAsync();
+    EXPECT_FALSE(win::IsWindowEnabled(parent));
+    window->Close();
+    EXPECT_TRUE(win::IsWindowEnabled(parent));
+
+    hooks.failShow = true;
+    QPointer<CTevMaskeWpfWindow> failing = NewMaskWindow();
+    failing->AddDialogItemsCompleted();
+    failing->ShowModalAddedMaskeAsync();
+    EXPECT_FALSE(failing->isVisible());
+    EXPECT_TRUE(win::IsWindowEnabled(parent));
+    EXPECT_TRUE(MainEnabled());
+    failing->DestroyTevMaske();
+    win::DestroyWindow(parent);
+}
+
+TEST_F(MaskWindowTest, TheSpecialButtonRecordIsResetWhenADynamicMaskCloses) {
+    int result = 7;
+    IMaskWindowHooks::Current().SonderButtonInfo() = {&result, 1, 40};
+    CTevMaskeWpfWindow* window = NewMaskWindow();
+    window->AddDialogItemsCompleted();
+    window->ShowModalAddedMaskeAsync();
+    window->Close(); // no toggle button came: the address must not reach the next mask
+    EXPECT_EQ(IMaskWindowHooks::Current().SonderButtonInfo().result, nullptr);
+    EXPECT_EQ(result, 7);
+
+    IMaskWindowHooks::Current().SonderButtonInfo() = {&result, 1, 40};
+    window = NewMaskWindow();
+    QPushButton toggle;
+    toggle.setCheckable(true);
+    toggle.setChecked(true);
+    window->SetOldDialogSonderButton(&toggle);
+    window->Close();
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(IMaskWindowHooks::Current().SonderButtonInfo().icon, 0);
+}
+
+} // namespace
+} // namespace KorvaneWpfControls
