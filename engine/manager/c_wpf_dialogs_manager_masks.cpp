@@ -82,8 +82,9 @@ int CWPFDialogsManager::CreateKorWenDialog(HWND, int datei, int tb, int folge, v
                                            bool autoDestroyOnHide) {
     auto& timing = WpfGuiHelpers::PerfCountHelper::instance();
     timing.ResetAll();
-    timing.Start(kLoadXamlAndInit);
-    timing.Start(kWholeDialogTime);
+    // Distributed: the mask window ends these blocks itself when its items are complete.
+    timing.StartDistributed(kLoadXamlAndInit);
+    timing.StartDistributed(kWholeDialogTime);
 
     const WpfDialogID id(datei, tb, folge);
     d->idStack.push_back(id);
@@ -130,7 +131,7 @@ void CWPFDialogsManager::HandleCreateAddedMaske(const ChannelPayload<3>& payload
             if (!d->idStack.empty())
                 d->idStack.pop_back();
         }
-        WpfGuiHelpers::PerfCountHelper::instance().Start(kXamlInit);
+        WpfGuiHelpers::PerfCountHelper::instance().StartDistributed(kXamlInit);
         if (!window)
             return;
     }
@@ -188,7 +189,10 @@ bool CWPFDialogsManager::_showModalWpfWindow(QWidget* window, HWND owner) {
     auto* frame = dynamic_cast<ui::Window*>(window);
     if (!frame)
         return false;
-    frame->SetOwner(win::WidgetFromWindow(owner));
+    // Re-parenting hides a widget, so a window that already has this owner keeps it as it is.
+    QWidget* ownerWidget = win::WidgetFromWindow(owner);
+    if (frame->Owner() != ownerWidget)
+        frame->SetOwner(ownerWidget);
     auto* mask = dynamic_cast<CTevMaskeWpfWindow*>(window);
     if (mask && mask->RunDialogInGuiThread()) {
         frame->Show();
@@ -289,10 +293,7 @@ bool CWPFDialogsManager::IsTopDialogRunningInGuiThread() const {
 
 int CWPFDialogsManager::WaitForNextActionKorWenDialog(KORWEN_TransferActionData* action) {
     // The queue, not the window: it outlives a window closed while this thread waits in it.
-    auto* window = dynamic_cast<CTevMaskeWpfWindow*>(
-        CWPFWindowHelper::instance().GetTopWindowOfThread(win::GetCurrentThreadId()));
-    const std::shared_ptr<KorvaneWpfControls::MaskActionQueue> queue =
-        window ? window->ActionQueue() : nullptr;
+    const auto queue = CTevMaskeWpfWindow::ActionQueueOfThread(win::GetCurrentThreadId());
     return queue ? queue->WaitForNextAction(action) : 0;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ui/framework_element.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/window.h"
+#include "platform/win/window_handles.h"
 #include "tests/engine/test_framework.h"
 #include "tests/fixture/test_fixture.h"
 
@@ -88,8 +89,6 @@ protected:
     void SetUp() override {
         FormloomTest::SetUp();
         m_host = formloom::test::StartedFramework();
-        // Placing a window raises it, which the offscreen platform cannot do.
-        ExpectWarning(QStringLiteral("does not support raise"));
         static const bool registered = [] {
             auto& views = ViewPanes::VPanesCallbackCenter::Instance();
             views.Register<ViewPanes::ModalDialogStarts>([] { ++g_modalStarts; });
@@ -112,6 +111,9 @@ protected:
         KorvaneWpfControls::IMaskWindowHooks::Install(m_previousHooks);
         FormloomTest::TearDown();
     }
+
+    // Placing a window raises it, which the offscreen platform cannot do.
+    void AnnounceShowing() { ExpectWarning(QStringLiteral("does not support raise")); }
 
     static KORWEN_DlgItemTemplate ButtonItem(int ablauf, const wchar_t* text) {
         KORWEN_DlgItemTemplate item;
@@ -158,6 +160,7 @@ protected:
 };
 
 TEST_F(MaskRoadTest, AWorkerThreadDrivesAModalMaskFromCreationToDestruction) {
+    AnnounceShowing();
     struct Results {
         int display = -1, wait = -1, hide = -1, destroy = -1, tb = 0, folge = 0;
         bool guiThread = true;
@@ -185,12 +188,17 @@ TEST_F(MaskRoadTest, AWorkerThreadDrivesAModalMaskFromCreationToDestruction) {
         r.destroy = m_service->DestroyKorWenDialog(7, 3);
         done = true;
     });
-    const bool visible = WaitFor([&] { return shown && Button(7, 3, 5) && Button(7, 3, 5)->isVisible(); });
-    fprintf(stderr, "shown %d mask %p button %p\n", int(shown.load()), (void*)Mask(7,3), (void*)Button(7,3,5));
-    if (Mask(7,3)) fprintf(stderr, "mask visible %d\n", Mask(7,3)->isVisible());
-    EXPECT_TRUE(visible);
-    if (visible)
-        QTest::mouseClick(Button(7, 3, 5), Qt::LeftButton);
+    // The modal show runs its own loop inside the wait below, so the click comes from a timer of that loop.
+    QTimer clicker;
+    bool clicked = false;
+    QObject::connect(&clicker, &QTimer::timeout, [&] {
+        QPushButton* button = shown ? Button(7, 3, 5) : nullptr;
+        if (!clicked && button && button->isVisible()) {
+            clicked = true;
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+    });
+    clicker.start(10);
     const bool ended = WaitFor([&] { return done.load(); });
     worker.join();
     ASSERT_TRUE(ended);
@@ -217,6 +225,7 @@ TEST_F(MaskRoadTest, AWorkerThreadDrivesAModalMaskFromCreationToDestruction) {
 }
 
 TEST_F(MaskRoadTest, OnTheGuiThreadTheMaskIsModelessAndTheWaitPumps) {
+    AnnounceShowing();
     BuildMask(4, 2, {6});
     ASSERT_EQ(m_service->DisplayKorWenDialog(4, 2), 1);
     EXPECT_TRUE(m_service->IsTopDialogRunningInGuiThread());
@@ -237,6 +246,7 @@ TEST_F(MaskRoadTest, OnTheGuiThreadTheMaskIsModelessAndTheWaitPumps) {
 }
 
 TEST_F(MaskRoadTest, AMaskOverAnotherAndSetStateCallsForTheOuterAfterAPendingInnerEnds) {
+    AnnounceShowing();
     BuildMask(1, 1, {5});
     ASSERT_EQ(m_service->DisplayKorWenDialog(1, 1), 1);
 
@@ -348,6 +358,7 @@ TEST_F(MaskRoadTest, WithoutAMaskEveryCallGivesItsNeutralAnswer) {
 
 TEST_F(MaskRoadTest, AModalShowIsFramedByTheHostViewEventsAlsoWhenItThrows) {
     ui::Window window;
+    window.SetOwner(win::WidgetFromWindow(m_host));
     window.Show();
     EXPECT_ANY_THROW(CWPFDialogsManager::instance()->_showModalWpfWindow(&window, m_host));
     EXPECT_EQ(g_modalStarts.load(), 1);
