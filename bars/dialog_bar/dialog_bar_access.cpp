@@ -3,6 +3,7 @@
 #include "engine/windows/i_dialog_bar_access.h"
 #include "engine/windows/korvane_dialog.h"
 
+#include "platform/markup/type_converters.h"
 #include "platform/runtime/type_registry.h"
 
 namespace KorvaneWpfControls {
@@ -31,6 +32,20 @@ public:
 const bool g_installed = [] {
     static DialogBarAccess access;
     IDialogBarAccess::Install(&access);
+    // XAML names the icon set: IconsSet="SnowWhite".
+    markup::TypeConverters::Register(
+        QMetaType::fromType<IconsSetType>(),
+        [](QStringView text, const markup::ConversionContext&) -> std::optional<QVariant> {
+            if (text == QLatin1String("Default"))
+                return QVariant::fromValue(IconsSetType::Default);
+            if (text == QLatin1String("SnowWhite"))
+                return QVariant::fromValue(IconsSetType::SnowWhite);
+            return std::nullopt;
+        },
+        [](const QVariant& value) -> std::optional<QString> {
+            return value.value<IconsSetType>() == IconsSetType::SnowWhite ? QStringLiteral("SnowWhite")
+                                                                          : QStringLiteral("Default");
+        });
     runtime::TypeRegistry::Register<KorvaneStandardDialogBar>(QStringLiteral("KorvaneWpfControls"),
                                                               QStringLiteral("KorvaneStandardDialogBar"));
     return true;

@@ -5,7 +5,7 @@
 #include "controls/buttons/korvane_button.h"
 #include "controls/buttons/korvane_toggle_button.h"
 #include "controls/pictures/korvane_image.h"
-#include "engine/windows/tev_maske_control_identity.h"
+#include "engine/windows/ctev_maske_wpf_window.h"
 #include "services/utilities/key_behaviours.h"
 
 #include <QHBoxLayout>
@@ -197,7 +197,7 @@ KorvaneToggleButton* KorvaneStandardDialogBar::ButtonPlaceholder::ToggleButton()
             image->SetValue(KorvaneImage::WidthProperty, IconSize);
             image->SetValue(KorvaneImage::HeightProperty, IconSize);
         }
-        toggle->setObjectName(TevMaskeControlIdentity::CreateAutomationIdText(toggle.get()));
+        toggle->setObjectName(CTevMaskeWpfWindow::CreateAutomationIdText(toggle.get()));
         Take(std::move(toggle));
     }
     return static_cast<KorvaneToggleButton*>(m_button);
@@ -330,9 +330,9 @@ void KorvaneStandardDialogBar::Configure(KorvaneButton& button, const Mask_Butto
             button.SetValue(ui::Button::IsCancelProperty, true);
     if (type == m_defaultType)
         button.SetValue(ui::Button::IsDefaultProperty, true);
-    TevMaskeControlIdentity::SetAblaufNum(&button, record.id);
-    TevMaskeControlIdentity::SetBereichNum(&button, TevMaskeControlIdentity::FrameButtonBereich);
-    button.setObjectName(TevMaskeControlIdentity::CreateAutomationIdText(&button));
+    CTevMaskeWpfWindow::SetAblaufNum(&button, record.id);
+    CTevMaskeWpfWindow::SetBereichNum(&button, CTevMaskeWpfWindow::FrameButtonBereich);
+    button.setObjectName(CTevMaskeWpfWindow::CreateAutomationIdText(&button));
 }
 
 void KorvaneStandardDialogBar::SetHasButtonId(SDBButtonType type, bool has) {
@@ -409,6 +409,15 @@ bool KorvaneStandardDialogBar::SetWantsKeyDownAttachedProperty(SDBButtonType typ
 
 bool KorvaneStandardDialogBar::IsButtonPlaceholder(const QObject* element) {
     return dynamic_cast<const ButtonPlaceholder*>(element) != nullptr;
+}
+
+bool KorvaneStandardDialogBar::ShouldSerializeProperty(const ui::DependencyProperty& property) const {
+    if (&property == &FocusableProperty)
+        return false;
+    for (const auto& [type, has] : g_has.byType)
+        if (has == &property)
+            return GetValue(*has);
+    return HasLocalValue(property);
 }
 
 bool KorvaneStandardDialogBar::DrawItem(win::HDC, int, int, KorvaneImage*) {

@@ -151,6 +151,11 @@ public:
     bool SetWantsKeyDownAttachedProperty(SDBButtonType type, int key);
     static bool IsButtonPlaceholder(const QObject* element);
 
+    // What an exported dialog writes of the bar: never Focusable, a Has_ property only when true, the rest
+    // when set; never the bar's inner panels (its content).
+    bool ShouldSerializeProperty(const ui::DependencyProperty& property) const;
+    static bool ShouldSerializeContent() { return false; }
+
     // The bar draws no owner-drawn pictures of its own.
     bool DrawItem(win::HDC dc, int width, int height, KorvaneImage* target) override;
 

@@ -1,5 +1,10 @@
 #include "controls/buttons/korvane_button.h"
 
+#include "engine/windows/ctev_maske_wpf_window.h"
+#include "legacy/model/control_property.h"
+
+#include "legacy/model/tev_maske_wpf_visitor.h"
+
 #include "controls/buttons/button_content.h"
 #include "controls/buttons/click_routing.h"
 #include "controls/pictures/korvane_image.h"
@@ -192,6 +197,17 @@ void KorvaneButton::mouseReleaseEvent(QMouseEvent* event) {
 void KorvaneButton::resizeEvent(QResizeEvent* event) {
     ui::Button::resizeEvent(event);
     SizeVectorContent();
+}
+
+void KorvaneButton::accept(ITevMaskeWpfVisitor& visitor) {
+    visitor.visit(*this);
+}
+
+void KorvaneButton::OnInitialized() {
+    ui::Button::OnInitialized();
+    if (ControlProperty* model = CTevMaskeWpfWindow::GetSettingsOfControl(this);
+        model && !model->IsDisabledOn())
+        setEnabled(true);
 }
 
 } // namespace KorvaneWpfControls

@@ -2,6 +2,7 @@
 
 #include "include/formloom/formloom_export.h"
 #include "include/formloom/korwen_dlg_item_template.h"
+#include "legacy/model/tev_maske_wpf_control.h"
 
 #include "platform/ui/button.h"
 
@@ -14,7 +15,7 @@ class KorvaneImage;
 // The framework's push button: an icon, a vector icon, a localized text, a colour or a web link. Its kind
 // follows the last property that implies one; Type set directly holds until the next such change. Clicks
 // and right-button releases go to the window helper, which reports them to the top legacy mask window.
-class FORMLOOM_EXPORT KorvaneButton : public ui::Button {
+class FORMLOOM_EXPORT KorvaneButton : public ui::Button, public ITevMaskeWpfControl {
     Q_OBJECT
 public:
     enum class TypeButton_Type {
@@ -67,12 +68,20 @@ public:
     KorvaneImage* InnerImage() const;
 
     // Legacy-control answers: type 1, the caption (the variable-value text while marked), else "".
-    QString GetText() const;
-    int GetKorvaneType() const { return KorvaneTypeButton; }
+    QString GetText() const override;
+    KorWEN_TypeItem GetKorvaneType() const override { return KorWEN_TypeItem::Button; }
+    void accept(ITevMaskeWpfVisitor& visitor) override;
+
+    // What an exported mask writes: never the frame-button kind, other properties when set.
+    bool ShouldSerializeProperty(const ui::DependencyProperty& property) const {
+        return &property != &UsedAsFrameButtonProperty && HasLocalValue(property);
+    }
 
     QSize sizeHint() const override;
 
 protected:
+    // A legacy item that is not disabled starts enabled.
+    void OnInitialized() override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

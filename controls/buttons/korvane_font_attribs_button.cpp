@@ -2,7 +2,7 @@
 
 #include "controls/buttons/button_content.h"
 #include "controls/pictures/korvane_image.h"
-#include "include/tevkor/language_texts.h"
+#include "legacy/forwarders/language_forwarder.h"
 
 #include <array>
 
@@ -51,7 +51,8 @@ void KorvaneFontAttribsButton::SetFontAttrib(FontAttrib_Type attrib) {
 }
 
 void KorvaneFontAttribsButton::Show() {
-    m_image->SetValue(KorvaneImage::TevBitmapIdProperty, IconFor(ll_get_language(), m_attrib));
+    m_image->SetValue(KorvaneImage::TevBitmapIdProperty,
+                      IconFor(NativeCallForwarders::LanguageForwarder().GetLanguage(), m_attrib));
     SetValue(ToolTipProperty, LocalizedPlainText(ToolTipTextIdFor(m_attrib)));
 }
 

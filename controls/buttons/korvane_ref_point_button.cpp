@@ -1,5 +1,7 @@
 #include "controls/buttons/korvane_ref_point_button.h"
 
+#include "legacy/model/tev_maske_wpf_visitor.h"
+
 #include "controls/buttons/ref_point_rules.h"
 
 namespace KorvaneWpfControls {
@@ -44,6 +46,10 @@ void KorvaneRefPointButton::OnTypeChanged(const RefPoint_Type&, const RefPoint_T
     const int forced = RefPointRules::Forced(int(newValue), Position());
     if (forced != Position())
         SetCurrentValue(RefPointPositionProperty, RefPoint_Position(forced));
+}
+
+void KorvaneRefPointButton::accept(ITevMaskeWpfVisitor& visitor) {
+    visitor.visit(*this);
 }
 
 } // namespace KorvaneWpfControls

@@ -38,6 +38,8 @@ public:
 
     explicit KorvaneRefPointButton(QWidget* parent = nullptr);
 
+    void accept(ITevMaskeWpfVisitor& visitor) override;
+
     RefPoint_Position RefPointPosition() const { return GetValue(RefPointPositionProperty); }
 
 protected:

@@ -1,5 +1,10 @@
 #include "controls/buttons/korvane_resource_button.h"
 
+#include "engine/windows/ctev_maske_wpf_window.h"
+#include "legacy/model/control_property.h"
+
+#include "legacy/model/tev_maske_wpf_visitor.h"
+
 #include "controls/buttons/button_content.h"
 #include "controls/buttons/click_routing.h"
 
@@ -81,6 +86,17 @@ QString KorvaneResourceButton::GetText() const {
 
 QSize KorvaneResourceButton::sizeHint() const {
     return ButtonSizeForContent(*this, ui::Button::sizeHint());
+}
+
+void KorvaneResourceButton::accept(ITevMaskeWpfVisitor& visitor) {
+    visitor.visit(*this);
+}
+
+void KorvaneResourceButton::OnInitialized() {
+    ui::Button::OnInitialized();
+    if (ControlProperty* model = CTevMaskeWpfWindow::GetSettingsOfControl(this);
+        model && !model->IsDisabledOn())
+        setEnabled(true);
 }
 
 } // namespace KorvaneWpfControls

@@ -2,6 +2,7 @@
 
 #include "engine/windows/i_wpf_control_init_object_consumer.h"
 #include "include/formloom/formloom_export.h"
+#include "legacy/model/tev_maske_wpf_control.h"
 
 #include "platform/ui/button.h"
 
@@ -11,7 +12,9 @@ namespace KorvaneWpfControls {
 
 // A button showing a document resource (pattern, line type, hatching, filling ...) or an RGB colour. It
 // needs the document of its window.
-class FORMLOOM_EXPORT KorvaneResourceButton : public ui::Button, public IWpfControlInitObjectConsumer {
+class FORMLOOM_EXPORT KorvaneResourceButton : public ui::Button,
+                                              public IWpfControlInitObjectConsumer,
+                                              public ITevMaskeWpfControl {
     Q_OBJECT
     Q_CLASSINFO("RequiresResources", "1")
     Q_CLASSINFO("RequiresResources", "4")
@@ -56,8 +59,9 @@ public:
     void SetRgbColorParams(unsigned char a, unsigned char r, unsigned char g, unsigned char b);
 
     // Legacy-control answers: type 1 (Button), the caption when it is a text, else "".
-    QString GetText() const;
-    int GetKorvaneType() const { return 1; }
+    QString GetText() const override;
+    KorWEN_TypeItem GetKorvaneType() const override { return KorWEN_TypeItem::Button; }
+    void accept(ITevMaskeWpfVisitor& visitor) override;
 
     void OnInitObjectChanged(const WpfControlInitObjectPtr& oldValue,
                              const WpfControlInitObjectPtr& newValue) override;
@@ -70,6 +74,10 @@ private:
     void Rebuild();
 
     GradientFillingParams m_gradient;
+
+protected:
+    // A legacy item that is not disabled starts enabled.
+    void OnInitialized() override;
 };
 
 } // namespace KorvaneWpfControls

@@ -1,5 +1,7 @@
 #include "controls/buttons/korvane_toggle_button.h"
 
+#include "legacy/model/tev_maske_wpf_visitor.h"
+
 #include "controls/buttons/button_content.h"
 #include "controls/buttons/click_routing.h"
 #include "controls/buttons/korvane_button.h"
@@ -90,6 +92,10 @@ void KorvaneToggleButton::resizeEvent(QResizeEvent* event) {
             image->SetValue(KorvaneImage::WidthProperty, double(std::max(0, width() - VectorInset)));
             image->SetValue(KorvaneImage::HeightProperty, double(std::max(0, height() - VectorInset)));
         }
+}
+
+void KorvaneToggleButton::accept(ITevMaskeWpfVisitor& visitor) {
+    visitor.visit(*this);
 }
 
 } // namespace KorvaneWpfControls

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "include/formloom/formloom_export.h"
+#include "legacy/model/tev_maske_wpf_control.h"
 
 #include "platform/ui/toggle_button.h"
 
@@ -9,7 +10,7 @@ namespace KorvaneWpfControls {
 class KorvaneImage;
 
 // A toggle showing an icon or a vector icon; its clicks go to the window helper like the push button's.
-class FORMLOOM_EXPORT KorvaneToggleButton : public ui::ToggleButton {
+class FORMLOOM_EXPORT KorvaneToggleButton : public ui::ToggleButton, public ITevMaskeWpfControl {
     Q_OBJECT
 public:
     enum class TypeButton_Type { TYPE_COMMON = 0, TYPE_BITMAP = 1, TYPE_VECTOR = 18 };
@@ -26,8 +27,9 @@ public:
     KorvaneImage* InnerImage() const;
 
     // Legacy-control answers: type 1 (Button), the caption when it is a text, else "".
-    QString GetText() const;
-    int GetKorvaneType() const { return 1; }
+    QString GetText() const override;
+    KorWEN_TypeItem GetKorvaneType() const override { return KorWEN_TypeItem::Button; }
+    void accept(ITevMaskeWpfVisitor& visitor) override;
 
     QSize sizeHint() const override;
 

@@ -1,5 +1,7 @@
 #include "controls/buttons/position_number_ref_point_button.h"
 
+#include "legacy/model/tev_maske_wpf_visitor.h"
+
 #include "controls/buttons/ref_point_rules.h"
 
 namespace KorvaneWpfControls {
@@ -32,6 +34,10 @@ int PositionNumberRefPointButton::IconOf(int position) const {
 void PositionNumberRefPointButton::OnPositionChanged(const PositionNumberRefPoint_Position&,
                                                      const PositionNumberRefPoint_Position& newValue) {
     ShowPosition(int(newValue));
+}
+
+void PositionNumberRefPointButton::accept(ITevMaskeWpfVisitor& visitor) {
+    visitor.visit(*this);
 }
 
 } // namespace KorvaneWpfControls

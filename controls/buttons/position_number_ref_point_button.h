@@ -26,6 +26,8 @@ public:
 
     explicit PositionNumberRefPointButton(QWidget* parent = nullptr);
 
+    void accept(ITevMaskeWpfVisitor& visitor) override;
+
     PositionNumberRefPoint_Position PositionNumberRefPointPosition() const {
         return GetValue(PositionNumberRefPointPositionProperty);
     }

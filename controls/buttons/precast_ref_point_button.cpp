@@ -1,5 +1,7 @@
 #include "controls/buttons/precast_ref_point_button.h"
 
+#include "legacy/model/tev_maske_wpf_visitor.h"
+
 #include "controls/buttons/ref_point_rules.h"
 
 namespace KorvaneWpfControls {
@@ -32,6 +34,10 @@ int PrecastRefPointButton::IconOf(int position) const {
 void PrecastRefPointButton::OnPositionChanged(const PrecastRefPoint_Position&,
                                               const PrecastRefPoint_Position& newValue) {
     ShowPosition(int(newValue));
+}
+
+void PrecastRefPointButton::accept(ITevMaskeWpfVisitor& visitor) {
+    visitor.visit(*this);
 }
 
 } // namespace KorvaneWpfControls

@@ -42,6 +42,8 @@ public:
 
     explicit PrecastRefPointButton(QWidget* parent = nullptr);
 
+    void accept(ITevMaskeWpfVisitor& visitor) override;
+
     PrecastRefPoint_Position PrecastRefPointPosition() const {
         return GetValue(PrecastRefPointPositionProperty);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "include/formloom/formloom_export.h"
+#include "legacy/model/tev_maske_wpf_control.h"
 
 #include "platform/ui/button.h"
 
@@ -13,7 +14,7 @@ class KorvaneImage;
 // What the three reference-point pickers share: a picture of the chosen point, picking by mouse (press,
 // then release over a cell) and by the arrow keys, and the click report after a pick, so that the legacy
 // code sees the new position.
-class FORMLOOM_EXPORT RefPointButtonBase : public ui::Button {
+class FORMLOOM_EXPORT RefPointButtonBase : public ui::Button, public ITevMaskeWpfControl {
     Q_OBJECT
 public:
     // Raised on every change of the position.
@@ -23,8 +24,8 @@ public:
     KorvaneImage* Picture() const { return m_image; }
 
     // Legacy-control answers: type 1 (Button), no text.
-    QString GetText() const { return {}; }
-    int GetKorvaneType() const { return 1; }
+    QString GetText() const override { return {}; }
+    KorWEN_TypeItem GetKorvaneType() const override { return KorWEN_TypeItem::Button; }
 
     QSize sizeHint() const override;
 

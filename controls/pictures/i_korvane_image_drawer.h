@@ -21,6 +21,8 @@ public:
     virtual ~IKorvaneImageDrawer();
     // Paints the picture; true to show it, false to keep the image's previous picture.
     virtual bool DrawItem(win::HDC dc, int width, int height, KorvaneWpfControls::KorvaneImage* target) = 0;
+    // Whether a disabled image greys the drawn picture in a checkerboard (resource previews of lists do).
+    virtual bool WantsDisabledEffect() const { return false; }
     // Raised when the picture must be painted again; an image listens while this is its drawer.
     ui::Event<> VisualAspectsChanged;
 };

@@ -1,5 +1,7 @@
 #include "controls/pictures/key_colour_rule.h"
 
+#include "platform/win/device_context.h"
+
 #include <cmath>
 #include <limits>
 
@@ -31,6 +33,14 @@ void ApplyKeyColourRule(std::uint8_t* pixels, std::size_t byteCount) {
         const win::COLORREF colour = (win::COLORREF(p[0]) << 16) | (win::COLORREF(p[1]) << 8) | p[2];
         p[3] = colour == KorvaneKeyColour ? 0 : 255;
     }
+}
+
+void ApplyDisabledEffect(win::HDC dc, const win::RECT& rect, win::COLORREF greyText) {
+    if (!dc)
+        return;
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left + ((rect.left + y) % 2 != 0 ? 1 : 0); x < rect.right; x += 2)
+            win::SetPixel(dc, x, y, greyText);
 }
 
 int DrawnPixelSize(double value, double factor, bool dpiDependent, bool keepParity) {

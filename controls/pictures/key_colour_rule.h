@@ -21,4 +21,8 @@ FORMLOOM_EXPORT void ApplyKeyColourRule(std::uint8_t* pixels, std::size_t byteCo
 // number. Above 1.49 with `keepParity`, an odd size stays odd and an even one even.
 FORMLOOM_EXPORT int DrawnPixelSize(double value, double factor, bool dpiDependent, bool keepParity);
 
+// The disabled look of a drawn picture: inside `rect`, every second pixel in checkerboard order (those
+// whose x + y is even) takes `greyText`; the others stay.
+FORMLOOM_EXPORT void ApplyDisabledEffect(win::HDC dc, const win::RECT& rect, win::COLORREF greyText);
+
 } // namespace KorvaneWpfControls

@@ -1,18 +1,22 @@
 #include "controls/pictures/korvane_image.h"
 
+#include "legacy/model/tev_maske_wpf_visitor.h"
+
 #include "controls/pictures/key_colour_rule.h"
 #include "controls/pictures/korvane_image_icons_cache.h"
+#include "engine/windows/ctev_maske_wpf_window.h"
 #include "engine/windows/cwpf_window_helper.h"
 #include "engine/windows/korvane_dialog.h"
-#include "engine/windows/tev_maske_control_identity.h"
 #include "include/tevkor/folder_access.h"
 #include "include/tevkor/icon_store.h"
+#include "legacy/forwarders/image_control_forwarder.h"
 #include "services/diagnostics/perf_count_helper.h"
 
 #include "platform/runtime/exceptions.h"
 #include "platform/ui/canvas.h"
 #include "platform/win/debug_output.h"
 #include "platform/win/device_context.h"
+#include "platform/win/native_path.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -20,6 +24,7 @@
 #include <QScreen>
 #include <QThread>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -118,7 +123,7 @@ void KorvaneImage::OnRedrawTriggerChanged(const bool&, const bool&) {
 
 void KorvaneImage::OnPropertyChanged(const ui::PropertyChange& change) {
     ui::Image::OnPropertyChanged(change);
-    if (&change.property == &TevMaskeControlIdentity::TevBinaryDataProperty)
+    if (&change.property == &CTevMaskeWpfWindow::TevBinaryDataProperty)
         m_cell.rawData = QByteArray::fromBase64(change.newValue.toString().toLatin1());
 }
 
@@ -215,7 +220,10 @@ void KorvaneImage::RebuildOwnerDrawn() {
     if (painted != 0) {
         TimedSection timed(InteropSection);
         if (GetValue(ImageFileTypeProperty) == eImageFileType::RASTER_IMAGE_Type) {
-            InitialiseImageData(nullptr);
+            // Raster files are loaded, not drawn; no exception leaves the painting.
+            if (const QString path = ImageFilePath();
+                !path.isEmpty() && QFileInfo::exists(win::NativePath(path)))
+                LoadRasterFile(path);
         } else {
             QImage picture(pixelWidth, pixelHeight, QImage::Format_ARGB32);
             const std::size_t bytes = std::size_t(pixelWidth) * std::size_t(pixelHeight) * 4;
@@ -231,16 +239,29 @@ void KorvaneImage::RebuildOwnerDrawn() {
 }
 
 int KorvaneImage::Paint(win::HDC dc, int pixelWidth, int pixelHeight) {
-    if (auto* drawer = GetValue(ImageDrawerProperty))
-        return drawer->DrawItem(dc, pixelWidth, pixelHeight, this) ? 1 : 0;
+    if (auto* drawer = GetValue(ImageDrawerProperty)) {
+        const bool painted = drawer->DrawItem(dc, pixelWidth, pixelHeight, this);
+        if (painted && !isEnabled() && drawer->WantsDisabledEffect()) {
+            // A one-pixel border stays as drawn.
+            const QColor grey = palette().color(QPalette::Disabled, QPalette::Text);
+            ApplyDisabledEffect(
+                dc, win::RECT{1, 1, pixelWidth - 1, pixelHeight - 1},
+                win::RGB(win::BYTE(grey.red()), win::BYTE(grey.green()), win::BYTE(grey.blue())));
+        }
+        return painted ? 1 : 0;
+    }
     if (CWPFWindowHelper::instance().GetTopWindow()) {
         TimedSection timed(NativeDrawSection);
-        int ablauf = TevMaskeControlIdentity::GetAblaufNum(this);
-        int bereich = TevMaskeControlIdentity::GetBereichNum(this);
+        int ablauf = CTevMaskeWpfWindow::GetAblaufNum(this);
+        int bereich = CTevMaskeWpfWindow::GetBereichNum(this);
         if (ablauf == 0 && bereich == 0 && LogicalParent()) {
-            ablauf = TevMaskeControlIdentity::GetAblaufNum(LogicalParent());
-            bereich = TevMaskeControlIdentity::GetBereichNum(LogicalParent());
+            ablauf = CTevMaskeWpfWindow::GetAblaufNum(LogicalParent());
+            bereich = CTevMaskeWpfWindow::GetBereichNum(LogicalParent());
         }
+        // Without an item function the mask's redraw callback paints; it is kept from then on.
+        if (!m_cell.maskFunction && !m_cell.freed)
+            m_cell.maskFunction =
+                reinterpret_cast<MaskRedrawFunction>(CTevMaskeWpfWindow::GetRedrawButtonKorvaneFuncPtr());
         if (!m_cell.maskFunction || (ablauf == 0 && bereich == 0))
             return -1;
         return m_cell.maskFunction(ablauf, bereich, dc, pixelWidth, pixelHeight);
@@ -270,12 +291,12 @@ bool KorvaneImage::RefreshBinaryDates(const KORWEN_RawData* record) {
         return false;
     const QByteArray bytes(reinterpret_cast<const char*>(record->GetRawData()),
                            qsizetype(record->GetRawDataLength()));
-    TevMaskeControlIdentity::SetTevBinaryData(this, QString::fromLatin1(bytes.toBase64()));
+    CTevMaskeWpfWindow::SetTevBinaryData(this, QString::fromLatin1(bytes.toBase64()));
     return true;
 }
 
 bool KorvaneImage::AccessBinaryDates(KORWEN_RawData* record) const {
-    const QString stored = TevMaskeControlIdentity::GetTevBinaryData(this);
+    const QString stored = CTevMaskeWpfWindow::GetTevBinaryData(this);
     if (!record || stored.isEmpty())
         return false;
     const QByteArray bytes = QByteArray::fromBase64(stored.toLatin1());
@@ -283,7 +304,7 @@ bool KorvaneImage::AccessBinaryDates(KORWEN_RawData* record) const {
     return true;
 }
 
-bool KorvaneImage::InitialiseImageData(void*) {
+bool KorvaneImage::InitialiseImageData(void* arrayData) {
     const bool generated =
         GetValue(GeneratedImageIdProperty) != GeneratedImageIdEnum::eGeneratedImage_Undefined;
     const QString fileName = GetValue(ImageFileNameProperty);
@@ -294,15 +315,26 @@ bool KorvaneImage::InitialiseImageData(void*) {
         throw runtime::NotSupportedException(QStringLiteral(
             "KorvaneImage: Missing type of custom handling of Korvane rendered image. Please define "
             "GeneratedImageId or ImageFileName !"));
-    // Generated pictures and XML images are rendered by the host's image exports.
-    if (generated)
-        return false;
-    const QString folder = QString::fromStdWString(lfinigC(HostImageFolder));
-    const QString path = folder.isEmpty() ? QString() : folder + fileName;
+    NativeCallForwarders::ImageControlForwarder forwarder;
+    double w = GetValue(WidthProperty), h = GetValue(HeightProperty);
+    w = IsSet(w) ? w : width();
+    h = IsSet(h) ? h : height();
+    if (generated) {
+        KORWEN_RawData record;
+        const bool made = forwarder.GenerateImageForNativeWPFDialogUpToId(
+            arrayData, &record,
+            NativeCallForwarders::ImageControlForwarder::GeneratedImageIdEnum(
+                int(GetValue(GeneratedImageIdProperty))),
+            w, h);
+        RefreshBinaryDates(&record);
+        CorretPrescribedRatio(w, h);
+        return made;
+    }
+    const QString path = ImageFilePath();
     if (path.isEmpty())
         throw runtime::NotSupportedException(
             QStringLiteral("KorvaneImage: No path and XML file name defined !"));
-    if (!QFileInfo::exists(path)) {
+    if (!QFileInfo::exists(win::NativePath(path))) {
         win::OutputDebugStringW(QStringLiteral("XAML file at p rescribed location is not found : %1 ")
                                     .arg(path)
                                     .toStdWString()
@@ -311,15 +343,75 @@ bool KorvaneImage::InitialiseImageData(void*) {
     }
     if (GetValue(ImageFileTypeProperty) == eImageFileType::RASTER_IMAGE_Type)
         return LoadRasterFile(path);
-    return false;
+    if (GetValue(ImageFileTypeProperty) != eImageFileType::XML_Type)
+        return false;
+    KORWEN_RawData record;
+    if (!forwarder.LoadImageForNativeWPFDialogFromXMLFile(arrayData, &record, path, w, h))
+        return false;
+    RefreshBinaryDates(&record);
+    CorretPrescribedRatio(w, h);
+    return true;
+}
+
+bool KorvaneImage::createSpaceOfRawData(KORWEN_RawData*& record) {
+    record = new KORWEN_RawData;
+    return true;
+}
+
+void KorvaneImage::deleteSpaceOfRawData(KORWEN_RawData*& record) {
+    delete record;
+    record = nullptr;
+}
+
+bool KorvaneImage::CorretPrescribedRatio(double width, double height) {
+    if (!IsSet(width) || !IsSet(height) || width <= 0 || height <= 0)
+        return false;
+    // Sizes this small count as unset.
+    constexpr double SmallestSize = 0.1;
+    // Ratios closer than this share of the smaller one count as equal.
+    constexpr double RatioTolerance = 0.05;
+    double w = GetValue(WidthProperty), h = GetValue(HeightProperty);
+    if (!IsSet(w) || w < SmallestSize)
+        w = width;
+    if (!IsSet(h) || h < SmallestSize)
+        h = height;
+    const double own = w / h, given = width / height;
+    bool corrected = false;
+    if (std::abs(own - given) > RatioTolerance * std::min(own, given)) {
+        if (height > width)
+            w = h * given;
+        else
+            h = w / given;
+        corrected = true;
+    }
+    SetValue(WidthProperty, w);
+    SetValue(HeightProperty, h);
+    return corrected;
+}
+
+bool KorvaneImage::ShouldSerializeProperty(const ui::DependencyProperty& property) const {
+    if (&property == &SourceProperty)
+        return m_vector != nullptr;
+    if (&property == &TevBitmapIdProperty)
+        return true;
+    if (&property == &ImageDrawerProperty)
+        return false;
+    return HasLocalValue(property);
+}
+
+QString KorvaneImage::ImageFilePath() const {
+    const QString folder = QString::fromStdWString(lfinigC(HostImageFolder));
+    const QString fileName = GetValue(ImageFileNameProperty);
+    return folder.isEmpty() || fileName.isEmpty() ? QString() : folder + fileName;
 }
 
 bool KorvaneImage::LoadRasterFile(const QString& path) {
     if (!Picture().isNull())
         return true;
-    const QImage file(path);
+    const QImage file(win::NativePath(path));
     if (file.isNull())
         return false;
+    CorretPrescribedRatio(file.width(), file.height());
     SetValue(StretchProperty, Stretch::Uniform);
     SetValue(SourceProperty, file);
     return true;
@@ -348,7 +440,7 @@ void KorvaneImage::GetImagePosition(double* position) const {
 
 void KorvaneImage::DialogClosed(bool) {
     m_cell.Free();
-    TevMaskeControlIdentity::SetTevBinaryData(this, QString());
+    CTevMaskeWpfWindow::SetTevBinaryData(this, QString());
 }
 
 QSize KorvaneImage::sizeHint() const {
@@ -385,6 +477,10 @@ void KorvaneImage::changeEvent(QEvent* event) {
     ui::Image::changeEvent(event);
     if (event->type() == QEvent::EnabledChange && isVisible())
         RebuildImage();
+}
+
+void KorvaneImage::accept(ITevMaskeWpfVisitor& visitor) {
+    visitor.visit(*this);
 }
 
 } // namespace KorvaneWpfControls

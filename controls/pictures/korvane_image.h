@@ -4,6 +4,7 @@
 #include "controls/pictures/owner_draw_function_cell.h"
 #include "controls/pictures/vector_drawing.h"
 #include "include/formloom/formloom_export.h"
+#include "legacy/model/tev_maske_wpf_control.h"
 
 #include "platform/ui/image.h"
 
@@ -16,7 +17,7 @@ namespace KorvaneWpfControls {
 // The framework's picture element. It shows an icon of the host icon store by number (icon mode), a
 // picture painted into a 32-bit bitmap by a drawer or a native function (owner-draw mode), an image file,
 // or a vector drawing read from XAML. Owner-drawn pixels of the key colour stay transparent.
-class FORMLOOM_EXPORT KorvaneImage : public ui::Image {
+class FORMLOOM_EXPORT KorvaneImage : public ui::Image, public ITevMaskeWpfControl {
     Q_OBJECT
 public:
     enum class eImageFileType { Unknow_Type = 0, RASTER_IMAGE_Type = 1, XML_Type = 2 };
@@ -76,6 +77,15 @@ public:
     bool RefreshBinaryDates(const KORWEN_RawData* record);
     // Gives the record a copy of the stored bytes; false for a null record or no stored bytes.
     bool AccessBinaryDates(KORWEN_RawData* record) const;
+    // A raw-data record of no bytes for native code, and its release (the pointer becomes null).
+    static bool createSpaceOfRawData(KORWEN_RawData*& record);
+    static void deleteSpaceOfRawData(KORWEN_RawData*& record);
+    // Gives the image the side ratio of a picture of `width` x `height`, keeping its height when the
+    // picture is taller than wide and its width otherwise; true when it changed.
+    bool CorretPrescribedRatio(double width, double height);
+    // Which properties an exported mask writes: the source only for a vector drawing, the icon number
+    // always, the drawer never.
+    bool ShouldSerializeProperty(const ui::DependencyProperty& property) const;
     // Checks the file and generated-image settings and loads what they name. Throws
     // runtime::NotSupportedException for none or both; false when the file is missing.
     bool InitialiseImageData(void* arrayData);
@@ -92,8 +102,9 @@ public:
     void SetVectorSource(std::shared_ptr<const VectorDrawing> drawing);
 
     // Legacy-control answers: an image carries no text and has no legacy type of its own.
-    QString GetText() const { return {}; }
-    int GetKorvaneType() const { return 0; }
+    QString GetText() const override { return {}; }
+    KorWEN_TypeItem GetKorvaneType() const override { return KorWEN_TypeItem::NoLegacyType; }
+    void accept(ITevMaskeWpfVisitor& visitor) override;
 
     // The dialog closed: the painting functions and bytes are freed and nothing is painted afterwards.
     void DialogClosed(bool closedByCancel);
@@ -119,6 +130,8 @@ private:
     double ScreenFactor(eScalingDirection direction) const;
     bool HasRenderSize() const;
     bool LoadRasterFile(const QString& path);
+    // The host's image folder and the file name; empty when either is.
+    QString ImageFilePath() const;
 
     OwnerDrawFunctionCell m_cell;
     void* m_arrayData = nullptr;

@@ -1,5 +1,7 @@
 #include "controls/wrapped/korvane_list_box.h"
 
+#include "legacy/model/tev_maske_wpf_visitor.h"
+
 #include "controls/buttons/click_routing.h"
 
 #include <QMouseEvent>
@@ -12,6 +14,10 @@ void KorvaneListBox::mouseReleaseEvent(QMouseEvent* event) {
     QListWidget::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton)
         ReportClick(this);
+}
+
+void KorvaneListBox::accept(ITevMaskeWpfVisitor& visitor) {
+    visitor.visit(*this);
 }
 
 } // namespace KorvaneWpfControls

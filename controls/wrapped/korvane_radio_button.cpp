@@ -1,5 +1,10 @@
 #include "controls/wrapped/korvane_radio_button.h"
 
+#include "engine/windows/ctev_maske_wpf_window.h"
+#include "legacy/model/control_property.h"
+
+#include "legacy/model/tev_maske_wpf_visitor.h"
+
 #include "controls/buttons/click_routing.h"
 
 #include <QPainter>
@@ -46,6 +51,17 @@ QSize KorvaneRadioPushButton::sizeHint() const {
 void KorvaneRadioPushButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     painter.drawControl(QStyle::CE_PushButton, PushOption(*this));
+}
+
+void KorvaneRadioButton::accept(ITevMaskeWpfVisitor& visitor) {
+    visitor.visit(*this);
+}
+
+void KorvaneRadioButton::OnInitialized() {
+    ui::RadioButton::OnInitialized();
+    if (ControlProperty* model = CTevMaskeWpfWindow::GetSettingsOfControl(this);
+        model && !model->IsDisabledOn())
+        setEnabled(true);
 }
 
 } // namespace KorvaneWpfControls

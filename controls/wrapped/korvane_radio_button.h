@@ -1,19 +1,26 @@
 #pragma once
 
 #include "include/formloom/formloom_export.h"
+#include "legacy/model/tev_maske_wpf_control.h"
 
 #include "platform/ui/radio_button.h"
 
 namespace KorvaneWpfControls {
 
 // A legacy radio item; its clicks go to the window helper.
-class FORMLOOM_EXPORT KorvaneRadioButton : public ui::RadioButton {
+class FORMLOOM_EXPORT KorvaneRadioButton : public ui::RadioButton, public ITevMaskeWpfControl {
     Q_OBJECT
 public:
     explicit KorvaneRadioButton(QWidget* parent = nullptr);
     // Legacy-control answers: type 6 (Radio), the caption when it is a text.
-    QString GetText() const;
-    int GetKorvaneType() const { return 6; }
+    QString GetText() const override;
+    KorWEN_TypeItem GetKorvaneType() const override { return KorWEN_TypeItem::Radiobutton; }
+    // Push-style radio items are visited as radio buttons.
+    void accept(ITevMaskeWpfVisitor& visitor) override;
+
+protected:
+    // A legacy item that is not disabled starts enabled.
+    void OnInitialized() override;
 };
 
 // A push-style legacy radio item: drawn as a button that stays pressed while it is the chosen one.

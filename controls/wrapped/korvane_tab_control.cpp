@@ -1,5 +1,7 @@
 #include "controls/wrapped/korvane_tab_control.h"
 
+#include "legacy/model/tev_maske_wpf_visitor.h"
+
 #include "controls/buttons/click_routing.h"
 
 namespace KorvaneWpfControls {
@@ -24,6 +26,10 @@ void KorvaneTabControl::ApplySelectedTabIndexFromKorvane(int index) {
     if (index >= 0 && index < count())
         setCurrentIndex(index);
     m_applying = false;
+}
+
+void KorvaneTabControl::accept(ITevMaskeWpfVisitor& visitor) {
+    visitor.visit(*this);
 }
 
 } // namespace KorvaneWpfControls

@@ -1,13 +1,15 @@
 #include "engine/dialogs/loosely_coupled_caller.h"
 
+#include "engine/startup/korvane_process_state.h"
+
 #include "platform/runtime/exception_chain.h"
 #include "platform/runtime/exceptions.h"
 #include "platform/runtime/members.h"
 #include "platform/runtime/modules.h"
+#include "platform/win/message_box.h"
 
 #include <QDebug>
 #include <QFileInfo>
-#include <QMutex>
 
 #include <dlfcn.h>
 
@@ -18,26 +20,12 @@ namespace {
 const QString DllSuffix = QStringLiteral(".dll");
 const QChar Backslash = QLatin1Char('\\');
 
-std::function<void(const QString&)>& Reporter() {
-    static std::function<void(const QString&)> reporter;
-    return reporter;
-}
-
-QMutex& ReporterLock() {
-    static QMutex lock;
-    return lock;
-}
-
+// Errors of late-bound calls are shown to the user, as the host shows its messages: a message box owned by
+// the host main window.
 void ReportError(const QString& text) {
-    std::function<void(const QString&)> reporter;
-    {
-        QMutexLocker lock(&ReporterLock());
-        reporter = Reporter();
-    }
-    if (reporter)
-        reporter(text);
-    else
-        qWarning().noquote() << text;
+    const std::wstring message = text.toStdWString();
+    win::MessageBoxW(KorvaneProcessState::MainWindow(), message.c_str(), L"Formloom",
+                     win::MB_OK | win::MB_ICONERROR);
 }
 
 // A message for the user from whatever a late-bound call threw.
@@ -52,9 +40,9 @@ const int s_anchor = 0; // an address inside Formloom, to find its file
 } // namespace
 
 struct LooselyCoupledCaller::Private {
-    const runtime::TypeInfo* type = nullptr; // the type found in the loaded module
-    std::unique_ptr<QObject> instance;       // the instance created by the constructor
-    QVariant result;                         // the result of the last CallMethod, Set or Get
+    const runtime::TypeInfo* m_pLooselyCoupledType = nullptr; // the type found in the loaded module
+    std::unique_ptr<QObject> m_pCreatedInstance;              // the instance created by the constructor
+    QVariant m_pResultOfMethodCall;                           // the result of the last CallMethod, Set or Get
 };
 
 LooselyCoupledCaller::LooselyCoupledCaller() : d(std::make_unique<Private>()) {}
@@ -70,23 +58,23 @@ LooselyCoupledCaller::LooselyCoupledCaller(const QString& assemblyName, const QS
         runtime::Module& module = runtime::Modules::Load(runtime::Modules::NormalizedName(assemblyName));
         if (className.isEmpty())
             return;
-        d->type = module.FindType(className);
-        if (!d->type) {
+        d->m_pLooselyCoupledType = module.FindType(className);
+        if (!d->m_pLooselyCoupledType) {
             qWarning().noquote() << QStringLiteral("LooselyCoupledCaller couldn't load {0} from {1}")
                                         .replace(QLatin1String("{0}"), className)
                                         .replace(QLatin1String("{1}"), path);
             return;
         }
-        d->instance = module.CreateInstance(className);
+        d->m_pCreatedInstance = module.CreateInstance(className);
     } catch (const runtime::FileNotFoundException& error) {
         // A module that is not installed is an expected case: the caller simply gets nothing.
         qDebug().noquote() << error.Message();
-        d->type = nullptr;
-        d->instance.reset();
+        d->m_pLooselyCoupledType = nullptr;
+        d->m_pCreatedInstance.reset();
     } catch (const std::exception& error) {
         std::cerr << qPrintable(QStringLiteral("LooselyCoupledCaller - Assembly:") + path +
                                 QStringLiteral(", TypeName: ") + className + QStringLiteral("/") +
-                                (d->type ? d->type->FullName() : QString()))
+                                (d->m_pLooselyCoupledType ? d->m_pLooselyCoupledType->FullName() : QString()))
                   << '\n';
         runtime::IterateExceptions(error, [](const runtime::ExceptionLevel& level) {
             std::cerr << std::string(size_t(level.depth) * 2, ' ') << qPrintable(level.typeName) << ": "
@@ -99,19 +87,20 @@ LooselyCoupledCaller::LooselyCoupledCaller(const QString& assemblyName, const QS
 LooselyCoupledCaller::~LooselyCoupledCaller() = default;
 
 QObject* LooselyCoupledCaller::GetInstanceCreated() const {
-    return d->instance.get();
+    return d->m_pCreatedInstance.get();
 }
 
 std::unique_ptr<QObject> LooselyCoupledCaller::TakeInstanceCreated() {
-    return std::move(d->instance);
+    return std::move(d->m_pCreatedInstance);
 }
 
 bool LooselyCoupledCaller::CallMethod(const QString& methodName, const QVariantList& arguments) {
-    if (!d->type || !d->instance)
+    if (!d->m_pLooselyCoupledType || !d->m_pCreatedInstance)
         return false;
-    d->result = QVariant();
+    d->m_pResultOfMethodCall = QVariant();
     try {
-        if (!runtime::Members::Invoke(d->instance.get(), methodName, arguments, &d->result))
+        if (!runtime::Members::Invoke(d->m_pCreatedInstance.get(), methodName, arguments,
+                                      &d->m_pResultOfMethodCall))
             throw runtime::MissingMemberException(QStringLiteral("Method '%1' not found.").arg(methodName));
     } catch (const std::exception& error) {
         ReportError(MessageOf(error));
@@ -121,13 +110,14 @@ bool LooselyCoupledCaller::CallMethod(const QString& methodName, const QVariantL
 }
 
 QVariant LooselyCoupledCaller::GetResult() const {
-    return d->result;
+    return d->m_pResultOfMethodCall;
 }
 
 bool LooselyCoupledCaller::Set(const QString& propertyName, const QVariant& value) {
-    d->result = QVariant();
+    d->m_pResultOfMethodCall = QVariant();
     try {
-        if (!d->instance || !runtime::Members::Write(d->instance.get(), propertyName, value))
+        if (!d->m_pCreatedInstance ||
+            !runtime::Members::Write(d->m_pCreatedInstance.get(), propertyName, value))
             throw runtime::MissingMemberException(
                 QStringLiteral("Property '%1' not found.").arg(propertyName));
     } catch (const std::exception& error) {
@@ -138,19 +128,20 @@ bool LooselyCoupledCaller::Set(const QString& propertyName, const QVariant& valu
 }
 
 QVariant LooselyCoupledCaller::Get(const QString& propertyName) {
-    d->result = QVariant();
+    d->m_pResultOfMethodCall = QVariant();
     try {
         const std::optional<QVariant> value =
-            d->instance ? runtime::Members::Read(d->instance.get(), propertyName) : std::nullopt;
+            d->m_pCreatedInstance ? runtime::Members::Read(d->m_pCreatedInstance.get(), propertyName)
+                                  : std::nullopt;
         if (!value)
             throw runtime::MissingMemberException(
                 QStringLiteral("Property '%1' not found.").arg(propertyName));
-        d->result = *value;
+        d->m_pResultOfMethodCall = *value;
     } catch (const std::exception& error) {
         ReportError(MessageOf(error));
         return {};
     }
-    return d->result;
+    return d->m_pResultOfMethodCall;
 }
 
 bool LooselyCoupledCaller::SafeCall(LooselyCoupledCaller* caller, const QString& methodName,
@@ -193,9 +184,4 @@ QString LooselyCoupledCaller::FormloomFolder() {
     if (dladdr(&s_anchor, &info) && info.dli_fname)
         return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
     return {};
-}
-
-void LooselyCoupledCaller::SetErrorReporter(std::function<void(const QString&)> reporter) {
-    QMutexLocker lock(&ReporterLock());
-    Reporter() = std::move(reporter);
 }

@@ -61,10 +61,6 @@ public:
     // The folder Formloom's library lies in.
     static QString FormloomFolder();
 
-    // Shows the text of a failed late-bound call to the user. Tests replace it; the default is the host's
-    // message box seam.
-    static void SetErrorReporter(std::function<void(const QString&)> reporter);
-
 private:
     struct Private;
     std::unique_ptr<Private> d;

@@ -21,9 +21,6 @@
 #include <typeindex>
 #include <vector>
 
-// The host's trace function is bound weakly: a host without one simply gets no trace.
-void QTR_traceModul(int category, int level, const char* format, ...) __attribute__((weak));
-
 namespace ValueConversion {
 
 namespace {
@@ -214,9 +211,8 @@ QVariant getDotNetObjectForBoostAny(const boost::any& value, const Marshaller& f
         // The host's trace function reads "%hs" as a narrow text; the compiler's printf check does not.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat"
-        if (&QTR_traceModul != nullptr)
-            QTR_traceModul(TraceCategory, UnknownTypeTraceLevel, "DialogNativeController: Unknown type:%hs\n",
-                           name.c_str());
+        QTR_traceModul(TraceCategory, UnknownTypeTraceLevel, "DialogNativeController: Unknown type:%hs\n",
+                       name.c_str());
 #pragma GCC diagnostic pop
     } catch (const boost::bad_any_cast&) {
     }

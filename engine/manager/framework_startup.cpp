@@ -7,6 +7,8 @@
 #include "include/tevkor/language_texts.h"
 #include "include/tevkor/skinning.h"
 #include "platform/runtime/culture.h"
+#include "platform/runtime/exceptions.h"
+#include "platform/ui/dispatcher.h"
 #include "platform/win/threads.h"
 #include "services/diagnostics/exception_helper.h"
 #include "services/diagnostics/window_debug_menu_flag.h"
@@ -98,6 +100,13 @@ void ZuvaduVadovezer_ApplTest::DeInitFrameworkForApplTest() {
 }
 
 int IsDispatcherProcessingEnabled() {
-    // The platform's dispatcher never suspends its processing: a nested frame is always accepted.
-    return 1;
+    // A frame that ends at once: pushing it fails only while the dispatcher's processing is suspended.
+    ui::DispatcherFrame frame;
+    frame.Continue = false;
+    try {
+        ui::Dispatcher::CurrentDispatcher().PushFrame(frame);
+        return 1;
+    } catch (const runtime::InvalidOperationException&) {
+        return 0;
+    }
 }

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <fmt/format.h>
+#include <fmt/printf.h>
 #include <mutex>
 
 namespace KorvaneWpfControls {
@@ -92,9 +93,9 @@ QByteArray ActionLog::FormatLine(const KORWEN_TransferActionData& record, bool d
                                  int tb, int folge) {
     const std::string text = QString::fromStdWString(record.Text).toStdString();
     const std::string line = fmt::format(
-        "{}{:4d}/{:02d}/{:02d} {:02d}:{:02d}:{:02d} \tDialog: {}/{} \tControl ID: {}/{} \tControl Type: {} "
-        "\tAction: {} \t\tText: '{}'\n",
-        delivered ? "OK " : "   ", s.year, s.month, s.day, s.hour, s.minute, s.second, tb, folge,
+        "{}{} {} \tDialog: {}/{} \tControl ID: {}/{} \tControl Type: {} \tAction: {} \t\tText: '{}'\n",
+        delivered ? "OK " : "   ", fmt::sprintf("%4d/%02d/%02d", s.year, s.month, s.day),
+        fmt::sprintf("%02d:%02d:%02d", s.hour, s.minute, s.second), tb, folge,
         unsigned(std::uint16_t(record.Ablauf)), int(std::int16_t(record.Bereich)),
         TypeName(record.ControlType).toStdString(), ActionName(record.Action).toStdString(), text);
     return QByteArray::fromStdString(line);

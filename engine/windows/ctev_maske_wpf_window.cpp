@@ -29,8 +29,8 @@ namespace KorvaneWpfControls {
 
 namespace {
 
-std::atomic<int> g_visibleCount{0};
-std::atomic<void*> g_redrawCallback{nullptr};
+std::atomic<int> m_VisibleWindowsCount{0};
+std::atomic<void*> m_RedrawButtonKorvaneFuncPtr{nullptr};
 
 // The queues native threads wait in, by the thread that drives each mask; newest last.
 struct ThreadQueue {
@@ -81,10 +81,10 @@ CTevMaskeWpfWindow::CTevMaskeWpfWindow(QWidget* owner)
     SetValue(VerticalAlignmentProperty, ui::VerticalAlignment::Stretch);
     d->settings = new DialogRuntimeSettings(this);
     SetValue(TevMaskenDialogRuntimeSettingsProperty, static_cast<QObject*>(d->settings));
-    d->log = std::make_unique<DialogSpecificLog>(*this);
-    d->queue = std::make_shared<MaskActionQueue>();
+    d->m_pDialogSpecificLog = std::make_unique<DialogSpecificLog>(*this);
+    d->m_pLastActionDataQueue = std::make_shared<MaskActionQueue>();
     SafeActionDataAccess::OpenMutex();
-    d->cache = std::make_unique<LogicalTreeNodeCache>(this);
+    d->m_LogicalTreeNodeCache = std::make_unique<LogicalTreeNodeCache>(this);
     SetValue(SetKeyboardFocusAsyncOnProperty, true);
     Closing.Subscribe([this](ui::CancelEventArgs& args) { HandleClosing(args); });
     Closed.Subscribe([this] { HandleClosed(); });
@@ -93,11 +93,11 @@ CTevMaskeWpfWindow::CTevMaskeWpfWindow(QWidget* owner)
 CTevMaskeWpfWindow::~CTevMaskeWpfWindow() {
     CountVisible(false);
     ForgetThreadQueue(this);
-    if (d->queue)
-        d->queue->Close();
+    if (d->m_pLastActionDataQueue)
+        d->m_pLastActionDataQueue->Close();
     CWPFWindowHelper::instance().Pop(this);
-    if (d->cache)
-        d->cache->Dispose();
+    if (d->m_LogicalTreeNodeCache)
+        d->m_LogicalTreeNodeCache->Dispose();
 }
 
 // --- Items
@@ -108,9 +108,9 @@ int CTevMaskeWpfWindow::AddItemTmpKorWenDialog(const KORWEN_DlgItemTemplate* ite
     return OnGuiThread([&] {
         // Statics go first, so that labels exist before what they describe.
         if (item->ItemType == int(KorWEN_TypeItem::Static))
-            d->items.insert(d->items.begin(), *item);
+            d->m_pItemsDataToInitialize.insert(d->m_pItemsDataToInitialize.begin(), *item);
         else
-            d->items.push_back(*item);
+            d->m_pItemsDataToInitialize.push_back(*item);
         return 1;
     });
 }
@@ -119,25 +119,31 @@ void CTevMaskeWpfWindow::AddDialogItemsCompleted() {
     if (QThread::currentThread() != thread()) {
         unsigned expected = 0;
         const unsigned caller = win::GetCurrentThreadId();
-        if (d->threadId.compare_exchange_strong(expected, caller)) {
+        if (d->m_ZmaskeThreadId.compare_exchange_strong(expected, caller)) {
             d->runInGuiThread = false;
-            std::lock_guard lock(g_threadQueuesLock);
-            g_threadQueues.push_back({this, caller, d->queue});
+            RegisterControllingThread(caller);
         }
         OnGuiThread([this] { AddDialogItemsCompleted(); });
         return;
     }
     unsigned expected = 0;
     const unsigned gui = win::GetCurrentThreadId();
-    if (d->threadId.compare_exchange_strong(expected, gui)) {
+    if (d->m_ZmaskeThreadId.compare_exchange_strong(expected, gui)) {
         d->runInGuiThread = true;
-        std::lock_guard lock(g_threadQueuesLock);
-        g_threadQueues.push_back({this, gui, d->queue});
+        RegisterControllingThread(gui);
     }
     IKorvaneDialogManagerHooks& timing = IKorvaneDialogManagerHooks::Current();
     timing.EndTimingBlock(L"XAML init");
     timing.EndTimingBlock(L"Load XAML + XAML init");
     ProcessDlgItemsPassedIn(false);
+}
+
+void CTevMaskeWpfWindow::RegisterControllingThread(unsigned threadId) {
+    {
+        std::lock_guard lock(g_threadQueuesLock);
+        g_threadQueues.push_back({this, threadId, d->m_pLastActionDataQueue});
+    }
+    CWPFWindowHelper::instance().SetControllingThread(this, threadId);
 }
 
 int CTevMaskeWpfWindow::SetStateItemKorWenDialog(const KORWEN_DlgItemTemplate* item) {
@@ -164,48 +170,48 @@ void CTevMaskeWpfWindow::ProcessDlgItemsPassedIn(bool updateOnly) {
 }
 
 std::vector<KORWEN_DlgItemTemplate>& CTevMaskeWpfWindow::PendingItems() {
-    return d->items;
+    return d->m_pItemsDataToInitialize;
 }
 
 bool CTevMaskeWpfWindow::IsProcessingDlgItems() const {
-    return d->processing;
+    return d->m_IsProcessingDlgItems;
 }
 
 void CTevMaskeWpfWindow::SetProcessingDlgItems(bool on) {
-    d->processing = on;
+    d->m_IsProcessingDlgItems = on;
 }
 
 void CTevMaskeWpfWindow::AddToControlsCollection(QObject* control) {
     if (control)
-        d->controls.emplace_back(control);
+        d->m_ControlsCollection.emplace_back(control);
 }
 
 // --- Document context
 
 void CTevMaskeWpfWindow::SetHostedControlInitInfo(double* stw, int docId, void* arrayData, void* redraw) {
     OnGuiThread([&] {
-        d->initObject = std::make_shared<const WpfControlInitObject>(docId, stw, arrayData);
-        g_redrawCallback = redraw;
-        d->BroadcastInitObject(this);
+        d->m_InitObject = std::make_shared<const WpfControlInitObject>(docId, stw, arrayData);
+        m_RedrawButtonKorvaneFuncPtr = redraw;
+        d->broadcastWpfControlInitObject(this);
     });
 }
 
 WpfControlInitObjectPtr CTevMaskeWpfWindow::GetInitObject() const {
-    return d->initObject;
+    return d->m_InitObject;
 }
 
 int CTevMaskeWpfWindow::GetDocID() const {
-    return d->initObject ? d->initObject->KorvaneDocID : WpfControlInitObject::NoDocument;
+    return d->m_InitObject ? d->m_InitObject->KorvaneDocID : WpfControlInitObject::NoDocument;
 }
 
 void CTevMaskeWpfWindow::RequestControlInitObject(ui::DependencyObject* control) {
     auto* top = dynamic_cast<CTevMaskeWpfWindow*>(CWPFWindowHelper::instance().GetTopWindow());
-    if (top && control && top->d->initObject)
-        SetWpfControlInitObject(*control, top->d->initObject);
+    if (top && control && top->d->m_InitObject)
+        SetWpfControlInitObject(*control, top->d->m_InitObject);
 }
 
 void* CTevMaskeWpfWindow::GetRedrawButtonKorvaneFuncPtr() {
-    return g_redrawCallback.load();
+    return m_RedrawButtonKorvaneFuncPtr.load();
 }
 
 // --- Settings and identity
@@ -256,24 +262,24 @@ bool CTevMaskeWpfWindow::SetDialogRuntimeSetting(int flags, const int settings[8
 
 bool CTevMaskeWpfWindow::SetTitleTextId(int id) {
     return OnGuiThread([&] {
-        if (d->titleTextId != 0)
+        if (d->m_TitleTextId != 0)
             return false;
-        d->titleTextId = id;
+        d->m_TitleTextId = id;
         return true;
     });
 }
 
 int CTevMaskeWpfWindow::GetTitleTextId() const {
-    return d->titleTextId;
+    return d->m_TitleTextId;
 }
 
 bool CTevMaskeWpfWindow::GetIsCreatedFromXaml() const {
-    return d->createdFromXaml;
+    return d->m_IsCreatedFromXaml;
 }
 
 void CTevMaskeWpfWindow::SetIsCreatedFromXaml(bool fromXaml) {
     OnGuiThread([&] {
-        d->createdFromXaml = fromXaml;
+        d->m_IsCreatedFromXaml = fromXaml;
         if (!fromXaml && d->ownedCanvas)
             SetContent(d->ownedCanvas.release());
     });
@@ -295,11 +301,11 @@ void CTevMaskeWpfWindow::RefreshMainCanvasForDialogItems() {
 }
 
 void CTevMaskeWpfWindow::SetOldDialogSonderButton(QAbstractButton* button) {
-    d->sonderButton = button;
+    d->m_pOldDialogSonderButton = button;
 }
 
 QAbstractButton* CTevMaskeWpfWindow::GetOldDialogSonderButton() const {
-    return d->sonderButton;
+    return d->m_pOldDialogSonderButton;
 }
 
 double CTevMaskeWpfWindow::DialogLoadDuration() const {
@@ -307,7 +313,7 @@ double CTevMaskeWpfWindow::DialogLoadDuration() const {
 }
 
 int CTevMaskeWpfWindow::VisibleWindowsCount() {
-    return g_visibleCount.load();
+    return m_VisibleWindowsCount.load();
 }
 
 bool CTevMaskeWpfWindow::SetKeyboardFocusAsyncOn() const {
@@ -324,7 +330,7 @@ std::shared_ptr<MaskActionQueue> CTevMaskeWpfWindow::ActionQueueOfThread(unsigne
 }
 
 unsigned CTevMaskeWpfWindow::GetControllingThreadId() const {
-    return d->threadId.load();
+    return d->m_ZmaskeThreadId.load();
 }
 
 // --- Showing and ending
@@ -374,10 +380,10 @@ void CTevMaskeWpfWindow::HandleClosing(ui::CancelEventArgs& args) {
         }
     }
     SonderButtonRecord& record = IMaskWindowHooks::Current().SonderButtonInfo();
-    if (d->sonderButton && record.result)
-        *record.result = d->sonderButton->isChecked() ? 1 : 0;
+    if (d->m_pOldDialogSonderButton && record.result)
+        *record.result = d->m_pOldDialogSonderButton->isChecked() ? 1 : 0;
     // The host's address is only good for the mask it was given for.
-    if (d->sonderButton || IsDynamicWinDialog())
+    if (d->m_pOldDialogSonderButton || IsDynamicWinDialog())
         record = SonderButtonRecord{};
     if (const HWND parent = ParentToDisable())
         win::EnableWindow(parent, win::TRUE);
@@ -386,12 +392,14 @@ void CTevMaskeWpfWindow::HandleClosing(ui::CancelEventArgs& args) {
 void CTevMaskeWpfWindow::HandleClosed() {
     CWPFWindowHelper::instance().Pop(this);
     ForgetThreadQueue(this);
-    d->items.clear();
+    d->m_pItemsDataToInitialize.clear();
     // Wakes a native thread waiting for an action: it returns 0.
-    d->queue->Close();
-    WpfGuiPersistence::KorvanePersistence::Instance().OnPreCloseSaveRequired(this);
-    d->controls.clear();
-    d->cache->Dispose();
+    d->m_pLastActionDataQueue->Close();
+    // Only a window with a container id keeps state; the others need not touch the store's folder.
+    if (!WpfGuiPersistence::KorvanePersistence::GetContainerUid(*this).isEmpty())
+        WpfGuiPersistence::KorvanePersistence::Instance().OnPreCloseSaveRequired(this);
+    d->m_ControlsCollection.clear();
+    d->m_LogicalTreeNodeCache->Dispose();
     SetContent(QVariant());
     deleteLater();
 }
@@ -412,11 +420,12 @@ void CTevMaskeWpfWindow::CountVisible(bool visible) {
     if (visible == d->countedVisible)
         return;
     d->countedVisible = visible;
-    const int count = visible ? ++g_visibleCount : --g_visibleCount;
+    const int count = visible ? ++m_VisibleWindowsCount : --m_VisibleWindowsCount;
     if (visible) {
-        const WpfDialogID copy = d->queue->DialogId();
+        const WpfDialogID copy = d->m_pLastActionDataQueue->DialogId();
         if (!copy.IsIdentificationValid())
-            d->queue->SetDialogId({GetTevMaskenDatei(), GetTevMaskenTb(), GetTevMaskenFolge()});
+            d->m_pLastActionDataQueue->SetDialogId(
+                {GetTevMaskenDatei(), GetTevMaskenTb(), GetTevMaskenFolge()});
     }
     // The host's main window takes no input while any mask is visible.
     const HWND mainWindow = KorvaneProcessState::MainWindow();
@@ -434,7 +443,7 @@ void CTevMaskeWpfWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void CTevMaskeWpfWindow::OnLoadedDone() {
-    d->log->OnLoaded();
+    d->m_pDialogSpecificLog->OnLoaded();
 }
 
 } // namespace KorvaneWpfControls

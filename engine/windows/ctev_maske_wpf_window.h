@@ -15,6 +15,7 @@
 #include <vector>
 
 class KORWEN_DlgItemTemplate;
+struct ContextMenu_t;
 class QAbstractButton;
 
 namespace ui {
@@ -173,8 +174,28 @@ public:
     double DialogLoadDuration() const;
     // How many mask windows are visible now.
     static int VisibleWindowsCount();
+    // Whether exported XAML writes the property: never the XAML shorthand and the focus switch.
+    bool ShouldSerializeProperty(const ui::DependencyProperty& property) const;
+
+    // --- Host methods of all controls, depth first (the host's mask start and end)
+    // The start methods of controls with custom methods; 1.
+    int InitialiseWPFControls(void* arrayData);
+    // Their end methods; 1.
+    int CloseWPFControls(void* arrayData, void* klupe, bool removeInternalDatabase);
+    // The array-data test of labels and buttons showing a picture; the sum of the results.
+    int RunArrayDatatestOfXaml(void* arrayData, int testType, int checkTextLength);
+    // Shows the attributes the controls are bound to; 1.
+    int InitialiseWPFControlsByAttributes(void* attribData);
+    // Writes the controls' values into their attributes; 1.
+    int GetAttributesFromWPFControls(void* attribData, void* resultBuffer);
+    // Lets every control hosting a native window ask for its context (after loading from XAML).
+    void SetupHostedControlInitRequests();
+    // Shows the host's numbered context menu modally; false when it could not be shown.
+    bool ShowContextMenu(ContextMenu_t* menuData);
 
     // --- Focus
+    // Moves the focus to the control that the control's model names as its next one; true when moved.
+    static bool AnalyzeFocuseNextControl(ui::DependencyObject* control);
     int SetFocusToControl(int ablauf, int bereich);
     void SetInitialFocus() override;
 
@@ -220,8 +241,9 @@ private:
     void HandleClosing(ui::CancelEventArgs& args);
     void HandleClosed();
     void CountVisible(bool visible);
+    void RegisterControllingThread(unsigned threadId);
     HWND ParentToDisable() const;
-    bool FocusControl(int ablauf, int bereich, bool fromNative);
+    bool _setFocusToControl(int ablauf, int bereich, bool fromNative);
     // False when the record is not to be queued.
     bool BuildActionRecord(QObject* sender, int action, KORWEN_TransferActionData& record);
     template <class F> auto OnGuiThread(F&& f) const;

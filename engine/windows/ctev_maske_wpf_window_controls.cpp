@@ -11,6 +11,7 @@
 #include "legacy/model/tev_maske_wpf_control.h"
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/string_format.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -245,7 +246,8 @@ QString CTevMaskeWpfWindow::CreateAutomationIdText(const ui::DependencyObject* c
         return QString();
     QString name = QString::fromLatin1(control->Self()->metaObject()->className());
     name = name.mid(name.lastIndexOf(u':') + 1);
-    return QStringLiteral("%1_%2_%3").arg(name).arg(GetAblaufNum(control)).arg(GetBereichNum(control));
+    return ui::FormatValues(u"{0}_{1}_{2}", {name, GetAblaufNum(control), GetBereichNum(control)},
+                            QLocale::c());
 }
 
 // --- Lookup
@@ -255,7 +257,7 @@ QObject* CTevMaskeWpfWindow::GetLogicalTreeNode(int ablauf, int bereich) {
     if (!top)
         return nullptr;
     return top->OnGuiThread([&]() -> QObject* {
-        if (QObject* found = top->d->cache->Find(ablauf, bereich))
+        if (QObject* found = top->d->m_LogicalTreeNodeCache->Find(ablauf, bereich))
             return found;
         if (bereich == -1)
             return IMaskWindowHooks::Current().DialogBarButton(*top, ablauf);
@@ -268,11 +270,11 @@ QObject* CTevMaskeWpfWindow::GetTevControl(int ablauf, int bereich) {
 }
 
 QObject* CTevMaskeWpfWindow::FindControl(int ablauf, int bereich) {
-    return OnGuiThread([&] { return d->cache->Find(ablauf, bereich); });
+    return OnGuiThread([&] { return d->m_LogicalTreeNodeCache->Find(ablauf, bereich); });
 }
 
 void CTevMaskeWpfWindow::EvictFromLookupCache(QObject* control) {
-    d->cache->Evict(control);
+    d->m_LogicalTreeNodeCache->Evict(control);
 }
 
 std::vector<CTevMaskeWpfWindow::OldDialogsControlID>
@@ -341,7 +343,7 @@ ActionRect CTevMaskeWpfWindow::ControlsPlacement(QWidget* control) {
 
 // --- Focus
 
-bool CTevMaskeWpfWindow::FocusControl(int ablauf, int bereich, bool fromNative) {
+bool CTevMaskeWpfWindow::_setFocusToControl(int ablauf, int bereich, bool fromNative) {
     QWidget* target = nullptr;
     bool stop = false;
     ForEachDescendant(this, [&](ui::FrameworkElement& e) {
@@ -369,7 +371,7 @@ bool CTevMaskeWpfWindow::FocusControl(int ablauf, int bereich, bool fromNative) 
 }
 
 int CTevMaskeWpfWindow::SetFocusToControl(int ablauf, int bereich) {
-    return OnGuiThread([&] { return FocusControl(ablauf, bereich, true) ? 1 : 0; });
+    return OnGuiThread([&] { return _setFocusToControl(ablauf, bereich, true) ? 1 : 0; });
 }
 
 void CTevMaskeWpfWindow::SetInitialFocus() {
@@ -417,7 +419,7 @@ void CTevMaskeWpfWindow::FillLastActionData(QObject* sender, int action) {
     OnGuiThread([&] {
         KORWEN_TransferActionData record;
         if (BuildActionRecord(sender, action, record))
-            d->queue->Push(record);
+            d->m_pLastActionDataQueue->Push(record);
     });
 }
 
@@ -429,11 +431,11 @@ void CTevMaskeWpfWindow::ClickEventEx(QObject* sender, QEvent* args, int action)
         KORWEN_TransferActionData record;
         if (BuildActionRecord(sender, action, record)) {
             const bool described = IMaskWindowHooks::Current().Describe(sender, args, record);
-            d->queue->Push(record);
+            d->m_pLastActionDataQueue->Push(record);
             if (!described)
                 return; // stays queued; the next report wakes the native code
         }
-        d->queue->Signal();
+        d->m_pLastActionDataQueue->Signal();
     });
 }
 
@@ -442,24 +444,24 @@ void CTevMaskeWpfWindow::ClickEvent(QObject* sender, QEvent* args, int action) {
 }
 
 int CTevMaskeWpfWindow::WaitForNextActionKorWenDialog(KORWEN_TransferActionData* out) {
-    const std::shared_ptr<MaskActionQueue> queue = d->queue;
+    const std::shared_ptr<MaskActionQueue> queue = d->m_pLastActionDataQueue;
     return queue->WaitForNextAction(out);
 }
 
 win::HANDLE CTevMaskeWpfWindow::GetThreadGetsIdleEvent() const {
-    return d->queue->IdleEvent();
+    return d->m_pLastActionDataQueue->IdleEvent();
 }
 
 std::shared_ptr<MaskActionQueue> CTevMaskeWpfWindow::ActionQueue() const {
-    return d->queue;
+    return d->m_pLastActionDataQueue;
 }
 
 // --- Context
 
-void CTevMaskeWpfWindow::Private::BroadcastInitObject(ui::FrameworkElement* element) {
+void CTevMaskeWpfWindow::Private::broadcastWpfControlInitObject(ui::FrameworkElement* element) {
     ForEachDescendant(element, [this](ui::FrameworkElement& e) {
         if (dynamic_cast<IWpfControlInitObjectConsumer*>(&e))
-            SetWpfControlInitObject(e, initObject);
+            SetWpfControlInitObject(e, m_InitObject);
     });
 }
 

@@ -93,6 +93,14 @@ void CWPFWindowHelper::Push(ITevMaskeWindow* window) {
     d->stack.push_back({window, &window->Dialog(), window->ControllingThreadId()});
 }
 
+void CWPFWindowHelper::SetControllingThread(ITevMaskeWindow* window, unsigned threadId) {
+    QMutexLocker lock(&d->stackLock);
+    for (StackEntry& e : d->stack) {
+        if (e.window == window)
+            e.threadId = threadId;
+    }
+}
+
 void CWPFWindowHelper::Pop(ITevMaskeWindow* window) {
     QMutexLocker lock(&d->stackLock);
     auto& s = d->stack;
@@ -209,7 +217,8 @@ void CWPFWindowHelper::StartPlacement(ui::Window* window) {
                 QTimer::singleShot(0, [done] {});
             }
             ui::Window* w = args.WindowBeingPlaced;
-            HWND hwnd = w ? win::WindowFromWidget(w) : nullptr;
+            // The window may not have been asked for its handle yet; placing it needs one.
+            HWND hwnd = w ? win::CreateWindowForWidget(w) : nullptr;
             if (!hwnd)
                 return;
             PlacementInput in = GatherPlacementInput(w, args.RequestedLeftPos, args.RequestedTopPos,

@@ -29,6 +29,8 @@ public:
 
     // --- Window stack. Push and pop on the GUI thread; the queries from any thread.
     void Push(ITevMaskeWindow* window);
+    // Records the native thread that drives the window, which is known only once its items are complete.
+    void SetControllingThread(ITevMaskeWindow* window, unsigned threadId);
     // Removes the window wherever it stands.
     void Pop(ITevMaskeWindow* window);
     ITevMaskeWindow* GetTopWindow() const;

@@ -5,10 +5,12 @@
 
 #include "engine/startup/zuvadu_settings.h"
 
+#include "platform/ui/string_format.h"
 #include "platform/win/debug_output.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <QLocale>
 
 #include <mutex>
 
@@ -23,8 +25,9 @@ constexpr char ResidentSetLabel[] = "VmRSS:";
 
 struct DialogSpecificLog::Private {
     CTevMaskeWpfWindow* window = nullptr;
-    long long memBefore = 0;
-    int startupMs = 0;
+    long long MemUsageBefore = 0;
+    long long MemUsageAfter = 0;
+    int StartupTime = 0;
     bool loaded = false;
     bool closed = false;
 };
@@ -43,15 +46,15 @@ bool DialogSpecificLog::IsEnabled() {
 DialogSpecificLog::DialogSpecificLog(CTevMaskeWpfWindow& window) : d(std::make_unique<Private>()) {
     IsEnabled();
     d->window = &window;
-    d->memBefore = WorkingSetKb();
+    d->MemUsageBefore = WorkingSetKb();
     window.Closed.Subscribe([this] {
         if (d->closed || !d->window)
             return;
         d->closed = true;
-        const long long after = WorkingSetKb();
+        d->MemUsageAfter = WorkingSetKb();
         LogLine(FormatLine(QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")),
-                           d->window->GetTevMaskenTb(), d->window->GetTevMaskenFolge(), d->startupMs,
-                           d->memBefore, after));
+                           d->window->GetTevMaskenTb(), d->window->GetTevMaskenFolge(), d->StartupTime,
+                           d->MemUsageBefore, d->MemUsageAfter));
     });
 }
 
@@ -61,20 +64,14 @@ void DialogSpecificLog::OnLoaded() {
     if (d->loaded || !d->window)
         return;
     d->loaded = true;
-    d->startupMs = int(d->window->DialogLoadDuration());
+    d->StartupTime = int(d->window->DialogLoadDuration());
 }
 
 QString DialogSpecificLog::FormatLine(const QString& localTime, int tb, int folge, int startupMs,
                                       long long before, long long after) {
-    return QStringLiteral(
-               "%1\tDialog: %2/%3\tStartup Time: %4 msec\tMem Usage: %5 KB -> %6 KB (delta=%7 KB)\t")
-        .arg(localTime)
-        .arg(tb)
-        .arg(folge)
-        .arg(startupMs)
-        .arg(before)
-        .arg(after)
-        .arg(after - before);
+    return ui::FormatValues(
+        u"{0}\tDialog: {1}/{2}\tStartup Time: {3} msec\tMem Usage: {4} KB -> {5} KB (delta={6} KB)\t",
+        {localTime, tb, folge, startupMs, before, after, after - before}, QLocale::c());
 }
 
 void DialogSpecificLog::LogLine(const QString& line) {

@@ -32,6 +32,8 @@ bool IMaskWindowHooks::IsWindowDestroyRequested() {
 bool IMaskWindowHooks::ShowMaskWindow(CTevMaskeWpfWindow& window, HWND owner) {
     if (!owner || !win::IsWindow(owner))
         return false;
+    if (window.isVisible())
+        return true; // displayed again while it shows: nothing to do
     // Re-parenting a window resets it, so only a real change of the owning widget does it.
     if (QWidget* ownerWidget = win::WidgetFromWindow(owner); ownerWidget && ownerWidget != window.Owner())
         window.SetOwner(ownerWidget);
@@ -82,6 +84,12 @@ bool IMaskWindowHooks::Describe(QObject*, QEvent*, KORWEN_TransferActionData&) {
 bool IMaskWindowHooks::CompleteActionRecord(CTevMaskeWpfWindow&, QObject*, int, KORWEN_TransferActionData&,
                                             ActionRect&) {
     return true;
+}
+
+void IMaskWindowHooks::HostedControlsPostInitialize(CTevMaskeWpfWindow&, QObject*) {}
+
+bool IMaskWindowHooks::ShowContextMenu(CTevMaskeWpfWindow&, ContextMenu_t*) {
+    return false;
 }
 
 QObject* IMaskWindowHooks::DialogBarButton(CTevMaskeWpfWindow&, int) {

@@ -4,6 +4,7 @@
 #include "include/tevkor/window_handle.h"
 
 class KORWEN_DlgItemTemplate;
+struct ContextMenu_t;
 class KORWEN_TransferActionData;
 class QEvent;
 class QObject;
@@ -66,6 +67,12 @@ public:
     // mask's OK with its list). False queues nothing. The default changes nothing.
     virtual bool CompleteActionRecord(CTevMaskeWpfWindow& window, QObject* sender, int action,
                                       KORWEN_TransferActionData& record, ActionRect& rect);
+
+    // The post-init visitor for a control hosting a native window that asked for its context.
+    virtual void HostedControlsPostInitialize(CTevMaskeWpfWindow& window, QObject* control);
+    // Builds the host's numbered menu and shows it modally at the window; false when it could not be
+    // shown. False by default.
+    virtual bool ShowContextMenu(CTevMaskeWpfWindow& window, ContextMenu_t* menuData);
 
     // --- Dialog bar
     // The button of `buttonType` on the window's dialog bar; null without a bar.

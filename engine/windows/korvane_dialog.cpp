@@ -6,7 +6,9 @@
 #include "engine/windows/i_wpf_control_init_object_consumer.h"
 #include "engine/windows/requires_resources_attribute.h"
 
+#include "include/tevkor/dialog_life_cycle_monitor.h"
 #include "platform/runtime/exceptions.h"
+#include "platform/ui/component_dispatcher.h"
 #include "platform/ui/string_format.h"
 #include "platform/win/window_handles.h"
 
@@ -16,7 +18,9 @@
 #include <QMouseEvent>
 #include <QMutex>
 #include <QPointer>
+
 #include <QThread>
+#include <mutex>
 
 #include <atomic>
 
@@ -143,6 +147,13 @@ const ui::Property<bool> KorvaneDialog::HasMaximizeBoxProperty{"HasMaximizeBox",
                                                                &KorvaneDialog::staticMetaObject, false};
 
 KorvaneDialog::KorvaneDialog(QWidget* owner) : ui::Window(owner), d(std::make_unique<Private>()) {
+    // The thread-modal flag follows every modal loop of the process, from the first dialog on.
+    static std::once_flag modalFeed;
+    std::call_once(modalFeed, [] {
+        ui::ComponentDispatcher::EnterThreadModal().Subscribe([] { SetWpfInModalState(true); });
+        ui::ComponentDispatcher::LeaveThreadModal().Subscribe(
+            [] { SetWpfInModalState(ui::ComponentDispatcher::IsThreadModal()); });
+    });
     ++g_instanceCount;
     KorvaneDialogInput::Ensure();
     CWPFWindowHelper::instance(); // takes the state store's placement requests from now on
@@ -152,6 +163,29 @@ KorvaneDialog::KorvaneDialog(QWidget* owner) : ui::Window(owner), d(std::make_un
     Deactivated.Subscribe([this] { HandleDeactivated(); });
     Closed.Subscribe([this] { HandleClosed(); });
     SetValue(ShowInTaskbarProperty, false);
+    ApplyFrameStyle();
+}
+
+void KorvaneDialog::ApplyFrameStyle() {
+    // A dialog frame: title and close button; minimise and maximise boxes only when asked for.
+    const bool visible = isVisible();
+    Qt::WindowFlags flags =
+        windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    flags.setFlag(Qt::WindowMinimizeButtonHint, GetValue(HasMinimizeBoxProperty));
+    flags.setFlag(Qt::WindowMaximizeButtonHint, GetValue(HasMaximizeBoxProperty));
+    if (flags == windowFlags())
+        return;
+    setWindowFlags(flags);
+    if (visible)
+        show();
+}
+
+void KorvaneDialog::OnPropertyChanged(const ui::PropertyChange& change) {
+    ui::Window::OnPropertyChanged(change);
+    const ui::DependencyProperty& p = change.property;
+    if (&p == &HasMinimizeBoxProperty || &p == &HasMaximizeBoxProperty || &p == &ResizeModeProperty ||
+        &p == &ShowInTaskbarProperty)
+        ApplyFrameStyle();
 }
 
 KorvaneDialog::~KorvaneDialog() {
@@ -304,6 +338,8 @@ void KorvaneDialog::HandleDeactivated() {
 void KorvaneDialog::HandleClosed() {
     d->isClosing = false;
     Forget();
+    // Controls that keep something per dialog learn that theirs closed.
+    DialogLifeCycleMonitor::OnWindowClosed(static_cast<const QWidget*>(this));
 }
 
 void KorvaneDialog::Forget() {

@@ -69,6 +69,7 @@ protected:
     virtual void OnLoadedDone() {}
 
     void OnClosing(ui::CancelEventArgs& args) override;
+    void OnPropertyChanged(const ui::PropertyChange& change) override;
 
 private:
     friend class KorvaneDialogInput;
@@ -80,6 +81,7 @@ private:
     void HandleDoubleClick(Qt::MouseButton button);
     void RepairFocus();
     void Forget();
+    void ApplyFrameStyle();
 
     struct Private;
     std::unique_ptr<Private> d;

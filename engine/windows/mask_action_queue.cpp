@@ -18,24 +18,24 @@ constexpr win::DWORD WakeOnAllInput = 0x1CFF;
 } // namespace
 
 struct MaskActionQueue::Private {
-    win::HANDLE event = nullptr;
+    win::HANDLE m_ThreadGetsIdleEvent = nullptr;
     std::deque<KORWEN_TransferActionData> records; // newest at the front
     bool closed = false;
     mutable std::mutex idLock; // the id is read outside any queue scope
-    WpfDialogID id{0, 0, 0};
+    WpfDialogID m_pDialogIdCopyForNonGuiThreadAccess{0, 0, 0};
 };
 
 MaskActionQueue::MaskActionQueue() : d(std::make_unique<Private>()) {
-    d->event = win::CreateEventW(nullptr, win::TRUE, win::FALSE, nullptr);
+    d->m_ThreadGetsIdleEvent = win::CreateEventW(nullptr, win::TRUE, win::FALSE, nullptr);
 }
 
 MaskActionQueue::~MaskActionQueue() {
-    if (d->event)
-        win::CloseHandle(d->event);
+    if (d->m_ThreadGetsIdleEvent)
+        win::CloseHandle(d->m_ThreadGetsIdleEvent);
 }
 
 win::HANDLE MaskActionQueue::IdleEvent() const {
-    return d->event;
+    return d->m_ThreadGetsIdleEvent;
 }
 
 void MaskActionQueue::Push(const KORWEN_TransferActionData& record) {
@@ -45,8 +45,8 @@ void MaskActionQueue::Push(const KORWEN_TransferActionData& record) {
 }
 
 void MaskActionQueue::Signal() {
-    if (d->event)
-        win::SetEvent(d->event);
+    if (d->m_ThreadGetsIdleEvent)
+        win::SetEvent(d->m_ThreadGetsIdleEvent);
 }
 
 int MaskActionQueue::Count() const {
@@ -70,12 +70,12 @@ bool MaskActionQueue::IsClosed() const {
 
 WpfDialogID MaskActionQueue::DialogId() const {
     std::lock_guard lock(d->idLock);
-    return d->id;
+    return d->m_pDialogIdCopyForNonGuiThreadAccess;
 }
 
 void MaskActionQueue::SetDialogId(const WpfDialogID& id) {
     std::lock_guard lock(d->idLock);
-    d->id = id;
+    d->m_pDialogIdCopyForNonGuiThreadAccess = id;
 }
 
 int MaskActionQueue::WaitForNextAction(KORWEN_TransferActionData* out) {
@@ -87,12 +87,12 @@ int MaskActionQueue::WaitForNextAction(KORWEN_TransferActionData* out) {
         // Reset only here, where the queue was seen empty: a record pushed after this check sets the event
         // again, so it always wakes the wait below.
         if (d->records.empty() || !out) {
-            win::ResetEvent(d->event);
+            win::ResetEvent(d->m_ThreadGetsIdleEvent);
             reset = true;
         }
     }
     if (reset)
-        MsgWaitForEvent(d->event, true);
+        _msgWaitForEvent(d->m_ThreadGetsIdleEvent, true);
 
     SafeActionDataAccess scope;
     if (d->closed)
@@ -106,7 +106,7 @@ int MaskActionQueue::WaitForNextAction(KORWEN_TransferActionData* out) {
     return 1;
 }
 
-bool MaskActionQueue::MsgWaitForEvent(win::HANDLE event, bool pump) {
+bool MaskActionQueue::_msgWaitForEvent(win::HANDLE event, bool pump) {
     if (!event)
         return false;
     if (!pump)

@@ -46,7 +46,7 @@ public:
 
     // Waits on `event`; with `pump`, the calling thread's messages are dispatched meanwhile and a WM_QUIT
     // seen is posted again afterwards. True when the event was signalled.
-    static bool MsgWaitForEvent(win::HANDLE event, bool pump);
+    static bool _msgWaitForEvent(win::HANDLE event, bool pump);
 
 private:
     struct Private;

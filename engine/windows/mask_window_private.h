@@ -24,27 +24,28 @@ namespace KorvaneWpfControls {
 
 struct CTevMaskeWpfWindow::Private {
     CTevMaskeWpfWindow* self = nullptr;
-    WpfControlInitObjectPtr initObject = std::make_shared<const WpfControlInitObject>();
-    std::vector<KORWEN_DlgItemTemplate> items;
-    std::shared_ptr<MaskActionQueue> queue;
-    std::atomic<unsigned> threadId{0};
+    WpfControlInitObjectPtr m_InitObject = std::make_shared<const WpfControlInitObject>();
+    std::vector<KORWEN_DlgItemTemplate> m_pItemsDataToInitialize;
+    // The action queue with the idle event and the mask-id copy native threads read.
+    std::shared_ptr<MaskActionQueue> m_pLastActionDataQueue;
+    std::atomic<unsigned> m_ZmaskeThreadId{0};
     std::atomic<bool> runInGuiThread{false};
-    std::vector<QPointer<QObject>> controls;
-    bool processing = false;
-    int titleTextId = 0;
-    QPointer<QAbstractButton> sonderButton;
+    std::vector<QPointer<QObject>> m_ControlsCollection;
+    bool m_IsProcessingDlgItems = false;
+    int m_TitleTextId = 0;
+    QPointer<QAbstractButton> m_pOldDialogSonderButton;
     QPointer<ui::Panel> canvas;
     std::unique_ptr<ui::Panel> ownedCanvas; // until the canvas becomes the content
     DialogRuntimeSettings* settings = nullptr;
-    std::unique_ptr<DialogSpecificLog> log;
-    std::unique_ptr<LogicalTreeNodeCache> cache;
-    bool createdFromXaml = true;
+    std::unique_ptr<DialogSpecificLog> m_pDialogSpecificLog;
+    std::unique_ptr<LogicalTreeNodeCache> m_LogicalTreeNodeCache;
+    bool m_IsCreatedFromXaml = true;
     bool countedVisible = false;
     QElapsedTimer loadTimer;
     double loadDuration = 0;
 
     // Gives the window's context to every consumer below it, depth first.
-    void BroadcastInitObject(ui::FrameworkElement* element);
+    void broadcastWpfControlInitObject(ui::FrameworkElement* element);
     // The first panel below the window, depth first.
     ui::Panel* FirstPanelBelow(ui::FrameworkElement* element) const;
 };

@@ -10,7 +10,13 @@ namespace host {
 
 struct MainWindow::Private {
     QListWidget* list = nullptr;
-    std::vector<std::unique_ptr<QWidget>> open;
+    // Scene windows may be deleted by whoever drives them (a dialog's controller); what is left goes with
+    // the main window.
+    std::vector<QPointer<QWidget>> open;
+    ~Private() {
+        for (const QPointer<QWidget>& window : open)
+            delete window.data();
+    }
 };
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), d(std::make_unique<Private>()) {
@@ -38,7 +44,7 @@ bool MainWindow::OpenScene(const QString& id) {
         if (!window)
             return false;
         window->show();
-        d->open.push_back(std::move(window));
+        d->open.emplace_back(window.release());
         return true;
     }
     return false;

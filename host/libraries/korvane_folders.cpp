@@ -3,11 +3,17 @@
 #include "include/tevkor/folder_access.h"
 #include "include/tevkor/registry_access.h"
 
+#include "platform/win/native_path.h"
+
 #include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QStandardPaths>
 
 #include <cwchar>
 #include <map>
+#include <optional>
 
 namespace tevkor::detail {
 
@@ -41,6 +47,7 @@ const std::map<int, QString>& FoldersByNumber() {
         {static_cast<int>(KorvaneFolderNumber::Private), QStringLiteral("Private")},
         {static_cast<int>(KorvaneFolderNumber::Installation), QStringLiteral("Etc")},
         {static_cast<int>(KorvaneFolderNumber::OfficeStandard), QStringLiteral("Std")},
+        {static_cast<int>(KorvaneFolderNumber::Documents), QStringLiteral("Documents")},
     };
     return folders;
 }
@@ -54,9 +61,54 @@ const std::map<std::wstring, QString>& FoldersByTag() {
     return folders;
 }
 
+// The settable folders and the paths they were given.
+struct SettableFolders {
+    QMutex mutex;
+    std::map<int, std::wstring> paths{{static_cast<int>(KorvaneFolderNumber::Probe), {}}};
+};
+
+SettableFolders& Settable() {
+    static SettableFolders folders;
+    return folders;
+}
+
+std::optional<std::wstring> SettablePath(int number) {
+    SettableFolders& folders = Settable();
+    QMutexLocker lock(&folders.mutex);
+    const auto it = folders.paths.find(number);
+    if (it == folders.paths.end())
+        return std::nullopt;
+    return it->second;
+}
+
 } // namespace
 
+bool SetKorvaneFolder(int number, const std::wstring& path) {
+    if (path.empty())
+        return false;
+    SettableFolders& folders = Settable();
+    QMutexLocker lock(&folders.mutex);
+    const auto it = folders.paths.find(number);
+    if (it == folders.paths.end())
+        return false;
+    it->second = tevkor::detail::HostPathForm(QString::fromStdWString(path), true);
+    return true;
+}
+
+bool KorvaneFolderExists(int number) {
+    const std::wstring path = lfinigC(number);
+    return !path.empty() && QFileInfo(win::NativePath(QString::fromStdWString(path))).isDir();
+}
+
+bool CreateKorvaneFolder(int number) {
+    const std::wstring path = lfinigC(number);
+    return !path.empty() && QDir().mkpath(win::NativePath(QString::fromStdWString(path))) &&
+           KorvaneFolderExists(number);
+}
+
 std::wstring lfinigC(int number) {
+    if (const std::optional<std::wstring> settable = SettablePath(number))
+        return *settable;
     const auto it = FoldersByNumber().find(number);
     if (it == FoldersByNumber().end())
         return {};

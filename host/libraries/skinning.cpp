@@ -4,7 +4,8 @@
 
 namespace {
 std::atomic<bool> g_toolKitSkinning{true};
-}
+std::atomic<bool> g_autoSkinning{true};
+} // namespace
 
 bool CVisualStylesAbstractSkin::isToolKitProSkinning() {
     return g_toolKitSkinning.load();
@@ -12,4 +13,12 @@ bool CVisualStylesAbstractSkin::isToolKitProSkinning() {
 
 void CVisualStylesAbstractSkin::setToolKitProSkinning(bool on) {
     g_toolKitSkinning.store(on);
+}
+
+bool CVisualStylesAbstractSkin::isAutoSkinning() {
+    return g_autoSkinning.load();
+}
+
+void CVisualStylesAbstractSkin::setAutoSkinning(bool on) {
+    g_autoSkinning.store(on);
 }

@@ -1,4 +1,5 @@
 #include "include/tevkor/user_dialogs.h"
+#include "platform/win/native_path.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -15,13 +16,14 @@ QMutex g_responderMutex;
 UserDialogResponder g_responder;
 
 QString ShowReal(UserDialogRequest& request) {
+    // Paths arrive in the host's form; the file system wants native ones.
     QFileDialog dialog(nullptr, QString::fromStdWString(request.title),
-                       QString::fromStdWString(request.initialDirectory));
+                       win::NativePath(QString::fromStdWString(request.initialDirectory)));
     // Qt's own dialog, so that the host's places appear in its side bar.
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     QList<QUrl> places;
     for (const std::wstring& place : request.places)
-        places.push_back(QUrl::fromLocalFile(QString::fromStdWString(place)));
+        places.push_back(QUrl::fromLocalFile(win::NativePath(QString::fromStdWString(place))));
     if (!places.isEmpty())
         dialog.setSidebarUrls(places);
     if (request.kind == UserDialogRequest::Kind::Directory) {

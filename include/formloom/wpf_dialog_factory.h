@@ -9,7 +9,7 @@
 
 class IKorvaneWpfDialogNativeController;
 class CRUX_DocumentWrapper;
-struct CommonControlsInitInfoNative;
+class CommonControlsInitInfoNative;
 
 // The framework's dialog factory: what native modules obtain under OBJID_WpfDialogFactory. Wide texts are
 // zero-terminated; a returned controller belongs to the caller. The slot order is part of the interface.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "include/tevkor/tevkor_export.h"
+#include "platform/ui/binding.h"
 
 #include <memory>
 
@@ -29,3 +30,13 @@ TEVKOR_EXPORT std::shared_ptr<IZuvaduVadovezerServices>
 ControlKit_SetServices(std::shared_ptr<IZuvaduVadovezerServices> services);
 // The installed services object; null before start-up.
 TEVKOR_EXPORT std::shared_ptr<IZuvaduVadovezerServices> ControlKit_Services();
+
+// The control kit's bool-to-visibility converter: true shows, false collapses (a null value collapses).
+// The way back gives true for a visible element.
+class TEVKOR_EXPORT VisibilityConverter : public ui::IValueConverter {
+public:
+    QVariant Convert(const QVariant& value, QMetaType targetType, const QVariant& parameter,
+                     const QLocale& culture) const override;
+    QVariant ConvertBack(const QVariant& value, QMetaType sourceType, const QVariant& parameter,
+                         const QLocale& culture) const override;
+};

@@ -137,6 +137,9 @@ bool ControlPropertyForwarder::SetPropertyOfControlFromButtonText(const BUTTONTE
         model.SetValue(CP::NextControlBNrProperty, 0);
         model.SetValue(CP::NextControlANrProperty, int(r.signFlagsOrNextControl));
     } else {
+        // The flag tells which layout the record had; a model read again from an in-range record must not
+        // write the next control back in the other layout.
+        model.SetValue(CP::FolgeIsOutOfRangeProperty, false);
         model.SetValue(CP::NextControlANrProperty, int(r.nextControlA));
         model.SetValue(CP::NextControlBNrProperty, int(r.nextControlB));
         model.SetValue(CP::AlgebraicSignOnProperty,

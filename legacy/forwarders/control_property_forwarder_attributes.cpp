@@ -11,6 +11,7 @@
 #include "legacy/model/control_property.h"
 #include "legacy/model/control_property_codes.h"
 #include "platform/runtime/exceptions.h"
+#include "platform/ui/button_base.h"
 
 #include <QAbstractButton>
 #include <QWidget>
@@ -59,12 +60,19 @@ void RequireClass(const QWidget& control, const char* className, const char* mes
         throw runtime::ArgumentException(message);
 }
 
+// Check boxes and radios keep their state in IsChecked; plain Qt buttons in the widget.
 bool IsChecked(const QWidget& control) {
+    if (const auto* button = dynamic_cast<const ui::ButtonBase*>(&control))
+        return button->GetValue(ui::ButtonBase::IsCheckedProperty).value_or(false);
     const auto* button = qobject_cast<const QAbstractButton*>(&control);
     return button && button->isChecked();
 }
 
 void SetChecked(QWidget& control, bool checked) {
+    if (auto* button = dynamic_cast<ui::ButtonBase*>(&control)) {
+        button->SetCurrentValue(ui::ButtonBase::IsCheckedProperty, std::optional<bool>(checked));
+        return;
+    }
     if (auto* button = qobject_cast<QAbstractButton*>(&control))
         button->setChecked(checked);
 }

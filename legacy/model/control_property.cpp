@@ -97,7 +97,8 @@ const ui::Property<bool> CP::AlgebraicSignOnProperty{"AlgebraicSignOn", Owner(),
 const ui::Property<bool> CP::SuperscriptSignOnProperty{"SuperscriptSignOn", Owner(), false};
 const ui::Property<bool> CP::RemoveEndingZeroOnProperty{"RemoveEndingZeroOn", Owner(), false};
 const ui::Property<bool> CP::FolgeIsOutOfRangeProperty{"FolgeIsOutOfRange", Owner(), false};
-const ui::Property<AdditionalInfo*> CP::BP_AdditionalInfoProperty{"BP_AdditionalInfo", Owner(), nullptr};
+const ui::Property<std::shared_ptr<QObject>> CP::BP_AdditionalInfoProperty{"BP_AdditionalInfo", Owner(),
+                                                                           nullptr};
 
 const std::array<const ui::DependencyProperty*, CP::MethodKeyLength>& CP::MethodKeyProperties() {
     static const std::array<const ui::DependencyProperty*, MethodKeyLength> keys{
@@ -120,14 +121,12 @@ void ControlProperty::InitByDefault() {
     // The declared defaults are the initial values: clearing every local value restores them.
     for (const ui::DependencyProperty* property : ui::DependencyProperty::DeclaredBy(&staticMetaObject))
         ClearValue(*property);
-    AdditionalInfo* old = GetValue(BP_AdditionalInfoProperty);
-    SetValue(BP_AdditionalInfoProperty, new AdditionalInfo(this));
-    if (old && old->parent() == this)
-        delete old;
+    SetValue(BP_AdditionalInfoProperty,
+             std::static_pointer_cast<QObject>(std::make_shared<AdditionalInfo>()));
 }
 
 AdditionalInfo* ControlProperty::Flags() const {
-    return GetValue(BP_AdditionalInfoProperty);
+    return qobject_cast<AdditionalInfo*>(GetValue(BP_AdditionalInfoProperty).get());
 }
 
 bool ControlProperty::Flag(const ui::Property<bool>& flag) const {
@@ -468,13 +467,13 @@ CP::ButtonAttrEnum ControlProperty::ConvertButtonAttributeFromKorvane(int attrib
     return attribute;
 }
 
-std::int16_t ControlProperty::ConvertButtonAttributeToKorvane() const {
+std::uint16_t ControlProperty::ConvertButtonAttributeToKorvane() const {
     const ButtonAttrEnum attribute = GetValue(ButtonAttributeProperty);
     if (attribute == ATTRNR_INCORRECT)
         return 0;
     if (attribute == ATTRNR_CUSTOM_NUMBER)
-        return std::int16_t(GetValue(ButtonAttributeCustomNumberProperty));
-    return std::int16_t(attribute);
+        return std::uint16_t(GetValue(ButtonAttributeCustomNumberProperty));
+    return std::uint16_t(attribute);
 }
 
 CP::DisplayedDimensionTypeEnum ControlProperty::ConvertDisplayedDimensionTypeFromKorvane(int hostCode) {

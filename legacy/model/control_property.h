@@ -148,14 +148,18 @@ public:
         ATTRNR_FLAECHE = 110,
         ATTRNR_MATERIAL = 120,
         ATTRNR_DICKE = 131,
+        ATTRNR_TIEFE = 132,
+        ATTRNR_ABSTAND = 167,
         ATTRNR_ANZAHL = 200,
         ATTRNR_LEERZEILE = 210,
+        ATTRNR_BRUESTUNG = 221,
         ATTRNR_WINKEL = 230,
         ATTRNR_DATUM = 300,
         ATTRNR_BEZEICHNUNG = 400,
         ATTRNR_SICHTBAR = 500,
         ATTRNR_TRAGEND = 508,
         ATTRNR_PREIS = 600,
+        ATTRNR_SOCKELHOEHE = 1035,
     };
     Q_ENUM(ButtonAttrEnum)
 
@@ -233,7 +237,8 @@ public:
     static const ui::Property<bool> SuperscriptSignOnProperty;
     static const ui::Property<bool> RemoveEndingZeroOnProperty;
     static const ui::Property<bool> FolgeIsOutOfRangeProperty;
-    static const ui::Property<AdditionalInfo*> BP_AdditionalInfoProperty;
+    // Holds an AdditionalInfo (shared, as XAML hands objects over).
+    static const ui::Property<std::shared_ptr<QObject>> BP_AdditionalInfoProperty;
 
     // The eight bound-method values, in key order (entry 0 is BMK_DataType).
     static const std::array<const ui::DependencyProperty*, MethodKeyLength>& MethodKeyProperties();
@@ -280,7 +285,8 @@ public:
     ButtonStyleEnum ConvertButtonStyleFromKorvane(const wchar_t* character);
     wchar_t ConvertButtonStyleToKorvane() const;
     ButtonAttrEnum ConvertButtonAttributeFromKorvane(int attributeNumber);
-    std::int16_t ConvertButtonAttributeToKorvane() const;
+    // The host number as the record's 16 bits carry it (numbers run up to 36119, so unsigned).
+    std::uint16_t ConvertButtonAttributeToKorvane() const;
     DisplayedDimensionTypeEnum ConvertDisplayedDimensionTypeFromKorvane(int hostCode);
     int ConvertDisplayedDimensionTypeToKorvane() const;
     DataTypeEnum ConvertDataTypeFromKorvane(const wchar_t* character);

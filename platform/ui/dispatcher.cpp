@@ -82,6 +82,7 @@ struct Dispatcher::Private {
     quint64 next = 0;
     bool wakePosted = false;
     bool running = false;
+    int disabled = 0; // owner thread only: DispatcherProcessingDisabled scopes alive
     std::unique_ptr<DispatcherPump> pump;
     std::unique_ptr<QTimer> idle;
 
@@ -130,6 +131,8 @@ struct Dispatcher::Private {
             QMutexLocker lock(&mutex);
             wakePosted = false;
         }
+        if (disabled > 0)
+            return; // picked up again when the processing is enabled
         Item item;
         while (Take(item, false))
             RunOne(item);
@@ -137,6 +140,8 @@ struct Dispatcher::Private {
             idle->start();
     }
     void RunIdle() {
+        if (disabled > 0)
+            return;
         Item item;
         // Anything not idle queued meanwhile runs first.
         if (Take(item, false)) {
@@ -247,6 +252,47 @@ void Dispatcher::Invoke(const std::function<void()>& call, DispatcherPriority pr
 void Dispatcher::BeginInvoke(std::function<void()> call, DispatcherPriority priority) {
     if (call)
         d->Post({std::move(call), priority, 0, nullptr});
+}
+
+void Dispatcher::PushFrame(DispatcherFrame& frame) {
+    if (!CheckAccess())
+        throw runtime::InvalidOperationException(
+            QStringLiteral("A dispatcher frame can be pushed only on the dispatcher's own thread."));
+    if (d->disabled > 0)
+        throw runtime::InvalidOperationException(QStringLiteral(
+            "Dispatcher processing has been suspended, but messages are still being processed."));
+    while (frame.Continue)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+DispatcherProcessingDisabled Dispatcher::DisableProcessing() {
+    if (!CheckAccess())
+        throw runtime::InvalidOperationException(
+            QStringLiteral("The processing of a dispatcher can be disabled only on its own thread."));
+    ++d->disabled;
+    return DispatcherProcessingDisabled(this);
+}
+
+bool Dispatcher::IsProcessingDisabled() const {
+    return d->disabled > 0;
+}
+
+DispatcherProcessingDisabled::DispatcherProcessingDisabled(DispatcherProcessingDisabled&& other) noexcept
+    : m_dispatcher(other.m_dispatcher) {
+    other.m_dispatcher = nullptr;
+}
+
+DispatcherProcessingDisabled::~DispatcherProcessingDisabled() {
+    if (!m_dispatcher)
+        return;
+    Dispatcher::Private& p = *m_dispatcher->d;
+    if (--p.disabled == 0) {
+        QMutexLocker lock(&p.mutex);
+        if (!p.items.empty() && !p.wakePosted && p.pump) {
+            p.wakePosted = true;
+            QCoreApplication::postEvent(p.pump.get(), new QEvent(WakeEvent));
+        }
+    }
 }
 
 } // namespace ui

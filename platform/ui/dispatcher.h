@@ -26,6 +26,27 @@ enum class DispatcherPriority {
     Send,
 };
 
+// A nested message loop pushed with Dispatcher::PushFrame; it runs until `Continue` turns false.
+struct DispatcherFrame {
+    bool Continue = true;
+};
+
+class Dispatcher;
+
+// While an instance lives, its dispatcher accepts no nested frame and runs no queued call.
+class PLATFORM_EXPORT DispatcherProcessingDisabled {
+public:
+    ~DispatcherProcessingDisabled();
+    DispatcherProcessingDisabled(DispatcherProcessingDisabled&& other) noexcept;
+    DispatcherProcessingDisabled& operator=(DispatcherProcessingDisabled&&) = delete;
+    DispatcherProcessingDisabled(const DispatcherProcessingDisabled&) = delete;
+
+private:
+    friend class Dispatcher;
+    explicit DispatcherProcessingDisabled(Dispatcher* dispatcher) : m_dispatcher(dispatcher) {}
+    Dispatcher* m_dispatcher;
+};
+
 // The call queue of one thread, on that thread's Qt event loop. Calls from other threads wait for the
 // owner, which runs them in priority order; a caller blocked in Invoke is released with an exception when
 // the dispatcher ends first.
@@ -50,10 +71,18 @@ public:
     // Queues `call` and returns at once.
     void BeginInvoke(std::function<void()> call, DispatcherPriority priority = DispatcherPriority::Normal);
 
+    // Runs the thread's events until `frame.Continue` is false (at once when it already is). Throws
+    // runtime::InvalidOperationException off the owner thread or while processing is disabled.
+    void PushFrame(DispatcherFrame& frame);
+    // Suspends the processing of this dispatcher (owner thread only) until the result is destroyed.
+    [[nodiscard]] DispatcherProcessingDisabled DisableProcessing();
+    bool IsProcessingDisabled() const;
+
     // Told of exceptions thrown by queued calls; without a handler they are logged as warnings.
     Event<std::exception_ptr> UnhandledException;
 
 private:
+    friend class DispatcherProcessingDisabled;
     Dispatcher();
     struct Private;
     std::shared_ptr<Private> d;

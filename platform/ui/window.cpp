@@ -1,5 +1,7 @@
 #include "platform/ui/window.h"
 
+#include "platform/ui/component_dispatcher.h"
+
 #include "platform/runtime/exceptions.h"
 #include "platform/ui/button.h"
 
@@ -61,9 +63,12 @@ std::optional<bool> Window::ShowDialog() {
     setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     m_loop = &loop;
-    Show();
-    if (isVisible())
-        loop.exec(QEventLoop::DialogExec);
+    {
+        ComponentDispatcher::ModalScope modal;
+        Show();
+        if (isVisible())
+            loop.exec(QEventLoop::DialogExec);
+    }
     if (!self)
         return std::nullopt;
     m_loop = nullptr;

@@ -1,4 +1,5 @@
 #include "services/converters/equals_visibility_converter.h"
+#include "include/tevkor/control_kit.h"
 #include "platform/runtime/exceptions.h"
 #include "platform/ui/framework_element.h"
 #include "services/converters/pairwise_equality.h"
@@ -7,8 +8,7 @@ namespace WpfGuiHelpers {
 
 QVariant EqualsVisibilityConverter::Convert(const QVariantList& values, QMetaType targetType,
                                             const QVariant& parameter, const QLocale& culture) const {
-    (void)targetType, (void)parameter, (void)culture;
-    return QVariant::fromValue(EqualInPairs(values) ? ui::Visibility::Visible : ui::Visibility::Collapsed);
+    return VisibilityConverter().Convert(EqualInPairs(values), targetType, parameter, culture);
 }
 
 QVariantList EqualsVisibilityConverter::ConvertBack(const QVariant& value,

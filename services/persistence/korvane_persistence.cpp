@@ -140,6 +140,9 @@ void PersistenceHandlers::Follow(KorvanePersistence& store, ui::Window& window) 
         store.d->StopLoading(w);
         store.d->windows.erase(w);
     });
+    // A container id given after the window was initialised still brings the stored state.
+    if (window.IsInitialized())
+        OnInitialized(store, w);
 }
 
 void PersistenceHandlers::OnControlUid(ui::DependencyObject& element, const QString& id) {

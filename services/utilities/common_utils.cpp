@@ -1,4 +1,5 @@
 #include "services/utilities/common_utils.h"
+#include "include/tevkor/design_resources.h"
 
 #include <cwchar>
 #include <string>
@@ -8,6 +9,8 @@ namespace WpfGuiHelpers {
 namespace {
 
 constexpr wchar_t Backslash = L'\\';
+// The host dialog's buffers: a path of the system's longest length and its terminating zero.
+constexpr std::size_t DialogBufferSize = 261;
 
 } // namespace
 
@@ -41,6 +44,20 @@ bool CommonUtils::AddBackslash(wchar_t* text, std::size_t capacity) {
 void CommonUtils::AddBackslash(QString& text) {
     if (!text.isEmpty() && !text.endsWith(QChar(Backslash)))
         text += QChar(Backslash);
+}
+
+bool CommonUtils::SelectImageFileFromDialog(int docID, QString& path, QString& fileName) {
+    wchar_t pathBuffer[DialogBufferSize] = {};
+    wchar_t nameBuffer[DialogBufferSize] = {};
+    SystemString2Wchar(pathBuffer, path, DialogBufferSize);
+    SystemString2Wchar(nameBuffer, fileName, DialogBufferSize);
+    CRUX_BitmapResources* resources = DesignResources_GetBitmapResources(docID);
+    if (!BitmapResOpenDialogW(resources, BitmapResourceKind, pathBuffer, nameBuffer, int(DialogBufferSize)) ||
+        !resources)
+        return false;
+    path = QString::fromStdWString(resources->temporaryFolder);
+    fileName = QString::fromWCharArray(nameBuffer);
+    return true;
 }
 
 } // namespace WpfGuiHelpers

@@ -19,6 +19,10 @@ public:
     static bool AddBackslash(wchar_t* text, std::size_t capacity);
     // The same on a string, which always has room.
     static void AddBackslash(QString& text);
+    // Lets the user pick an image for document `docID`'s resources with the host's image dialog, starting
+    // in `path` with `fileName` proposed. On confirmation, and when the document has image resources,
+    // `path` becomes their folder and `fileName` the image's name; returns true. Otherwise both stay.
+    static bool SelectImageFileFromDialog(int docID, QString& path, QString& fileName);
 };
 
 } // namespace WpfGuiHelpers

@@ -46,13 +46,13 @@ public:
     static ui::FrameworkElement* FindChildByName(ui::FrameworkElement* start, const QString& name);
     // The first widget descendant of type T, depth first in child order, not descending into a match.
     template <class T> static T* FindVisualChild(QWidget* parent) {
-        bool gotIt = false;
-        return FindNext<T>(parent, nullptr, gotIt);
+        bool bGotIt = false;
+        return FindNext<T>(parent, nullptr, bGotIt);
     }
-    // The next widget descendant of type T after `lastFound`, in the same order; null after the last.
-    template <class T> static T* FindNextVisualChild(QWidget* parent, T* lastFound) {
-        bool gotIt = false;
-        return FindNext<T>(parent, lastFound, gotIt);
+    // The next widget descendant of type T after `lastFoundChild`, in the same order; null after the last.
+    template <class T> static T* FindNextVisualChild(QWidget* parent, T* lastFoundChild) {
+        bool bGotIt = false;
+        return FindNext<T>(parent, lastFoundChild, bGotIt);
     }
 
 private:
@@ -61,7 +61,9 @@ private:
             return match;
         return dynamic_cast<T*>(e->Widget());
     }
-    template <class T> static T* FindNext(QWidget* parent, T* lastFound, bool& gotIt) {
+    // The shared depth-first walk: without `lastFoundChild` the first match ends it; with one, the match
+    // after it does (`bGotIt` tells that it was passed).
+    template <class T> static T* FindNext(QWidget* parent, T* lastFoundChild, bool& bGotIt) {
         if (!parent)
             return nullptr;
         for (QObject* object : parent->children()) {
@@ -70,13 +72,13 @@ private:
                 continue;
             T* candidate = dynamic_cast<T*>(child);
             if (!candidate)
-                candidate = FindNext<T>(child, lastFound, gotIt);
+                candidate = FindNext<T>(child, lastFoundChild, bGotIt);
             if (!candidate)
                 continue;
-            if (!lastFound || gotIt)
+            if (!lastFoundChild || bGotIt)
                 return candidate;
-            if (candidate == lastFound)
-                gotIt = true;
+            if (candidate == lastFoundChild)
+                bGotIt = true;
         }
         return nullptr;
     }

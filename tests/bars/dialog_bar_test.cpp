@@ -2,11 +2,12 @@
 #include "bars/dialog_bar/korvane_standard_dialog_bar.h"
 #include "controls/buttons/korvane_button.h"
 #include "controls/pictures/korvane_image.h"
+#include "engine/windows/ctev_maske_wpf_window.h"
 #include "engine/windows/korvane_dialog.h"
-#include "engine/windows/tev_maske_control_identity.h"
 #include "services/utilities/key_behaviours.h"
 #include "tests/controls/fake_mask_window.h"
 
+#include "platform/markup/xaml_reader.h"
 #include "platform/ui/stack_panel.h"
 #include "platform/ui/text_box.h"
 
@@ -74,8 +75,8 @@ TEST_F(DialogBarTest, ShowsTheButtonsItsPropertiesNameInTableOrder) {
     EXPECT_EQ(bar.Item(T(147)), nullptr);
 
     // Legacy identity: native code finds the bar's buttons as frame buttons.
-    EXPECT_EQ(TevMaskeControlIdentity::GetAblaufNum(ok), 103);
-    EXPECT_EQ(TevMaskeControlIdentity::GetBereichNum(ok), 65535);
+    EXPECT_EQ(CTevMaskeWpfWindow::GetAblaufNum(ok), 103);
+    EXPECT_EQ(CTevMaskeWpfWindow::GetBereichNum(ok), 65535);
     EXPECT_EQ(ok->objectName(), QStringLiteral("KorvaneButton_103_65535"));
 
     // Two icon buttons are separated by the icon gap, an icon and a text button by the standard gap.
@@ -167,6 +168,25 @@ TEST_F(DialogBarTest, AutomaticFocusAfterEditingGoesToTheFirstShownButton) {
     EXPECT_FALSE(empty.SetFocus(T(147)));
 }
 
+TEST_F(DialogBarTest, RightDoubleClickOnTheDialogPressesAShownEnabledOk) {
+    KorvaneDialog dialog;
+    auto* panel = new ui::StackPanel;
+    dialog.SetContent(panel);
+    auto* bar = new KorvaneStandardDialogBar;
+    panel->AddChild(bar);
+    int clicks = 0;
+    QObject::connect(bar->Button(T::eOK_BUTTON), &QAbstractButton::clicked, [&] { ++clicks; });
+    Show(dialog);
+    QTest::mouseDClick(panel, Qt::RightButton);
+    EXPECT_EQ(clicks, 0); // OK is not shown
+    bar->SetHasButtonId(T::eOK_BUTTON, true);
+    QTest::mouseDClick(panel, Qt::RightButton);
+    EXPECT_EQ(clicks, 1);
+    bar->Button(T::eOK_BUTTON)->setEnabled(false);
+    QTest::mouseDClick(panel, Qt::RightButton);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(DialogBarTest, IconSetIsAppliedWhenTheBarLoads) {
     struct Case {
         IconsSetType set;
@@ -205,6 +225,26 @@ TEST_F(DialogBarTest, UserDefinedOkTextAppliesOnlyWhileOkIsShown) {
     EXPECT_EQ(bar.Button(T::eOK_BUTTON)->text(), QStringLiteral("&OK"));
     bar.SetValue(KorvaneStandardDialogBar::UserDefinedTextID_OK_BUTTONProperty, 1400544);
     EXPECT_EQ(bar.Button(T::eOK_BUTTON)->text(), QStringLiteral("&Print"));
+}
+
+TEST_F(DialogBarTest, XamlNamesTheShownButtonsAndTheExportWritesOnlyThose) {
+    std::unique_ptr<QObject> loaded(markup::XamlReader::Load(QStringLiteral(
+        R"(<KorvaneStandardDialogBar xmlns="http://schemas.formloom.org/controls" Has_OK_BUTTON="True"
+              Has_HELP_TEXT_BUTTON="True" GapBetweenIconButtons="4" IconsSet="SnowWhite"/>)")));
+    auto* bar = qobject_cast<KorvaneStandardDialogBar*>(loaded.get());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->HasButton(T::eOK_BUTTON));
+    EXPECT_EQ(bar->GetValue(KorvaneStandardDialogBar::IconsSetProperty), IconsSetType::SnowWhite);
+    EXPECT_FALSE(bar->Placeholder(T::eHELP_TEXT_BUTTON)->Created()->isHidden());
+    EXPECT_EQ(bar->Button(T::eHELP_TEXT_BUTTON)->text(), QStringLiteral("&Help"));
+
+    bar->SetHasButtonId(T::eHELP_TEXT_BUTTON, false);
+    EXPECT_TRUE(bar->ShouldSerializeProperty(*KorvaneStandardDialogBar::HasProperty(T::eOK_BUTTON)));
+    EXPECT_FALSE(bar->ShouldSerializeProperty(*KorvaneStandardDialogBar::HasProperty(T::eHELP_TEXT_BUTTON)));
+    EXPECT_FALSE(bar->ShouldSerializeProperty(*KorvaneStandardDialogBar::HasProperty(T::eAPPLY_BUTTON)));
+    EXPECT_FALSE(bar->ShouldSerializeProperty(ui::FrameworkElement::FocusableProperty));
+    EXPECT_TRUE(bar->ShouldSerializeProperty(KorvaneStandardDialogBar::GapBetweenIconButtonsProperty));
+    EXPECT_FALSE(KorvaneStandardDialogBar::ShouldSerializeContent());
 }
 
 } // namespace

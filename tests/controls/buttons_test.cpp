@@ -7,6 +7,9 @@
 #include "controls/buttons/precast_ref_point_button.h"
 #include "controls/buttons/ref_point_rules.h"
 #include "controls/pictures/korvane_image.h"
+#include "engine/windows/ctev_maske_wpf_window.h"
+#include "legacy/model/control_property.h"
+#include "legacy/model/tev_maske_wpf_visitor.h"
 #include "tests/controls/fake_mask_window.h"
 
 #include "tests/fixture/test_fixture.h"
@@ -190,6 +193,29 @@ TEST_F(ButtonsTest, PrecastAndPositionNumberPickersTakeClicks) {
     EXPECT_EQ(mask.reports.size(), 3u);
 }
 
+TEST_F(ButtonsTest, ALegacyItemThatIsNotDisabledStartsEnabled) {
+    struct Case {
+        int buttonProperty;
+        bool enabled;
+    };
+    constexpr int Normal = 0x1, Disabled = 0x8000;
+    for (const Case& c : {Case{Normal, true}, Case{Normal | Disabled, false}}) {
+        KorvaneButton button;
+        button.setEnabled(false);
+        auto* model = new ControlProperty(&button);
+        model->SetAdditionalInfoOfControlFromButtonProperty(c.buttonProperty);
+        CTevMaskeWpfWindow::SetSettingsOfControl(&button, model);
+        button.BeginInit();
+        button.EndInit();
+        EXPECT_EQ(button.isEnabled(), c.enabled) << c.buttonProperty;
+    }
+    KorvaneButton withoutModel;
+    withoutModel.setEnabled(false);
+    withoutModel.BeginInit();
+    withoutModel.EndInit();
+    EXPECT_FALSE(withoutModel.isEnabled());
+}
+
 TEST_F(ButtonsTest, FontAttributeIconsFollowTheLanguage) {
     using A = KorvaneFontAttribsButton::FontAttrib_Type;
     EXPECT_EQ(KorvaneFontAttribsButton::IconFor(7, A::Underline), 10903);
@@ -209,6 +235,47 @@ TEST_F(ButtonsTest, FillOfAColourItemComesFromItsFirstBlock) {
     block[0] = 10, block[1] = 20, block[2] = 30, block[3] = 0;
     item.TypeBlock = block; // the record frees it
     EXPECT_EQ(KorvaneButton::GetFillBrushFromDlgItem(&item), QColor(10, 20, 30));
+}
+
+// Notes which visit a control's accept chose.
+class RecordingVisitor : public ITevMaskeWpfVisitor {
+public:
+    void visit(KorvaneButton&) override { visited = "KorvaneButton"; }
+    void visit(KorvaneToggleButton&) override { visited = "KorvaneToggleButton"; }
+    void visit(KorvaneResourceButton&) override { visited = "KorvaneResourceButton"; }
+    void visit(KorvaneRefPointButton&) override { visited = "KorvaneRefPointButton"; }
+    void visit(PrecastRefPointButton&) override { visited = "PrecastRefPointButton"; }
+    void visit(PositionNumberRefPointButton&) override { visited = "PositionNumberRefPointButton"; }
+    void visit(KorvaneImage&) override { visited = "KorvaneImage"; }
+    std::string visited;
+};
+
+TEST_F(ButtonsTest, EveryButtonIsVisitedAsItsOwnClassAndAnswersAsALegacyButton) {
+    KorvaneButton button;
+    KorvaneToggleButton toggle;
+    KorvaneResourceButton resource;
+    KorvaneRefPointButton refPoint;
+    PrecastRefPointButton precast;
+    PositionNumberRefPointButton number;
+    KorvaneImage image;
+    const std::pair<ITevMaskeWpfControl*, const char*> cases[] = {
+        {&button, "KorvaneButton"},
+        {&toggle, "KorvaneToggleButton"},
+        {&resource, "KorvaneResourceButton"},
+        {&refPoint, "KorvaneRefPointButton"},
+        {&precast, "PrecastRefPointButton"},
+        {&number, "PositionNumberRefPointButton"},
+        {&image, "KorvaneImage"},
+    };
+    for (const auto& [control, name] : cases) {
+        RecordingVisitor visitor;
+        control->accept(visitor);
+        EXPECT_EQ(visitor.visited, name);
+        EXPECT_EQ(control->GetKorvaneType(),
+                  control == &image ? KorWEN_TypeItem::NoLegacyType : KorWEN_TypeItem::Button)
+            << name;
+        EXPECT_TRUE(control->GetText().isEmpty()) << name;
+    }
 }
 
 } // namespace

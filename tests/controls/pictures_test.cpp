@@ -2,21 +2,33 @@
 #include "controls/pictures/korvane_image.h"
 #include "controls/pictures/path_geometry_parser.h"
 #include "controls/pictures/vector_drawing.h"
+#include "engine/windows/ctev_maske_wpf_window.h"
 #include "include/formloom/pen_definition_helper.h"
+#include "include/tevkor/folder_access.h"
+#include "tests/controls/fake_mask_window.h"
 
 #include "platform/runtime/exceptions.h"
+#include "platform/ui/canvas.h"
 #include "platform/win/device_context.h"
+#include "platform/win/native_path.h"
 
 #include "tests/fixture/test_fixture.h"
 
+#include <QDir>
 #include <QImage>
+#include <QThread>
+
 #include <QPainter>
+#include <atomic>
+#include <thread>
 
 namespace KorvaneWpfControls {
 
 namespace {
 
 using formloom::test::FormloomTest;
+// The host folder of images and image files.
+constexpr int HostImageFolder = 20;
 
 class PicturesTest : public FormloomTest {};
 
@@ -202,6 +214,26 @@ TEST_F(PicturesTest, PenHelperDrawsItsLineAcrossTheMiddle) {
     win::DeleteDC(dc);
 }
 
+TEST_F(PicturesTest, RasterFileFromTheHostsImageFolderTakesItsSideRatio) {
+    const QString folder = win::NativePath(QString::fromStdWString(lfinigC(HostImageFolder)));
+    QImage file(40, 20, QImage::Format_RGB32);
+    file.fill(Qt::green);
+    ASSERT_TRUE(file.save(QDir(folder).filePath(QStringLiteral("plan.png"))));
+    KorvaneImage image;
+    image.SetValue(KorvaneImage::ImageFileNameProperty, QStringLiteral("plan.png"));
+    image.SetValue(KorvaneImage::ImageFileTypeProperty, KorvaneImage::eImageFileType::RASTER_IMAGE_Type);
+    image.SetValue(KorvaneImage::WidthProperty, 100.0);
+    image.SetValue(KorvaneImage::HeightProperty, 100.0);
+    EXPECT_TRUE(image.InitialiseImageData(nullptr));
+    EXPECT_FALSE(image.Picture().isNull());
+    EXPECT_EQ(image.GetValue(KorvaneImage::HeightProperty), 50.0);
+
+    KorvaneImage missing;
+    missing.SetValue(KorvaneImage::ImageFileNameProperty, QStringLiteral("absent.png"));
+    missing.SetValue(KorvaneImage::ImageFileTypeProperty, KorvaneImage::eImageFileType::RASTER_IMAGE_Type);
+    EXPECT_FALSE(missing.InitialiseImageData(nullptr));
+}
+
 TEST_F(PicturesTest, FileAndGeneratedImageSettingsAreChecked) {
     KorvaneImage image;
     EXPECT_THROW(image.InitialiseImageData(nullptr), runtime::NotSupportedException);
@@ -227,6 +259,160 @@ TEST_F(PicturesTest, BinaryDataTravelsAsBase64AndIsFreedWhenTheDialogCloses) {
     EXPECT_FALSE(image.RefreshBinaryDates(nullptr));
     image.DialogClosed(false);
     EXPECT_FALSE(image.AccessBinaryDates(&out));
+}
+
+// A resource preview asks for the disabled look.
+class GreyingDrawer : public HalfRedDrawer {
+public:
+    bool WantsDisabledEffect() const override { return true; }
+};
+
+TEST_F(PicturesTest, DisabledResourcePreviewIsGreyedInACheckerboardInsideItsBorder) {
+    GreyingDrawer drawer;
+    KorvaneImage image;
+    image.resize(8, 6);
+    image.setEnabled(false);
+    image.SetValue(KorvaneImage::ImageDrawerProperty,
+                   static_cast<WpfGuiHelpers::IKorvaneImageDrawer*>(&drawer));
+    const QImage picture = PictureOf(image);
+    const QRgb red = qRgba(255, 0, 0, 255);
+    const QColor grey = image.palette().color(QPalette::Disabled, QPalette::Text);
+    EXPECT_EQ(picture.pixel(0, 0), red); // the border stays
+    EXPECT_EQ(picture.pixel(2, 2), qRgba(grey.red(), grey.green(), grey.blue(), 255));
+    EXPECT_EQ(picture.pixel(1, 2), red);
+    EXPECT_EQ(qAlpha(picture.pixel(7, 3)), 0); // the border of the key-coloured half stays transparent
+    image.SetValue(KorvaneImage::ImageDrawerProperty,
+                   static_cast<WpfGuiHelpers::IKorvaneImageDrawer*>(nullptr));
+}
+
+TEST_F(PicturesTest, RatioCorrectionKeepsTheLongerSideOfThePicture) {
+    KorvaneImage wide;
+    wide.SetValue(KorvaneImage::WidthProperty, 100.0);
+    wide.SetValue(KorvaneImage::HeightProperty, 100.0);
+    EXPECT_TRUE(wide.CorretPrescribedRatio(200, 100)); // wider than tall: the width stays
+    EXPECT_EQ(wide.GetValue(KorvaneImage::HeightProperty), 50.0);
+    EXPECT_FALSE(wide.CorretPrescribedRatio(204, 100)); // within 5 %
+    KorvaneImage tall;
+    tall.SetValue(KorvaneImage::HeightProperty, 60.0);
+    EXPECT_TRUE(tall.CorretPrescribedRatio(30, 90)); // unset width taken, then the height stays
+    EXPECT_EQ(tall.GetValue(KorvaneImage::WidthProperty), 20.0);
+    EXPECT_FALSE(tall.CorretPrescribedRatio(0, 90));
+
+    KORWEN_RawData* record = nullptr;
+    EXPECT_TRUE(KorvaneImage::createSpaceOfRawData(record));
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->GetRawDataLength(), 0u);
+    KorvaneImage::deleteSpaceOfRawData(record);
+    EXPECT_EQ(record, nullptr);
+}
+
+// What the two native painting forms were called with.
+struct NativeCalls {
+    int maskCalls = 0, dialogCalls = 0;
+    int ablauf = 0, bereich = 0, width = 0, height = 0;
+    void* arrayData = nullptr;
+    std::uint64_t rawLength = 0;
+    double position[4] = {};
+};
+NativeCalls g_calls;
+
+int MaskForm(int ablauf, int bereich, void*, int width, int height) {
+    ++g_calls.maskCalls;
+    g_calls.ablauf = ablauf, g_calls.bereich = bereich, g_calls.width = width, g_calls.height = height;
+    return 1;
+}
+
+int DialogForm(void* arrayData, KORWEN_RawData* rawData, double position[4], void*) {
+    ++g_calls.dialogCalls;
+    g_calls.arrayData = arrayData;
+    g_calls.rawLength = rawData ? rawData->GetRawDataLength() : 0;
+    std::copy(position, position + 4, g_calls.position);
+    return 1;
+}
+
+TEST_F(PicturesTest, WhileAMaskIsOpenOnlyTheMaskFormPaintsWithTheItemsIdentity) {
+    g_calls = {};
+    formloom::test::FakeMaskWindow mask;
+    auto* parent = mask.Add(new KorvaneImage); // stands for a legacy control holding the picture
+    CTevMaskeWpfWindow::SetAblaufNum(parent, 7);
+    CTevMaskeWpfWindow::SetBereichNum(parent, 3);
+    auto* image = new KorvaneImage(parent);
+    parent->AddLogicalChild(*image);
+    image->SetOwnerDrawFunctions(&MaskForm);
+    image->SetRedrawImageKorvaneFuncPtr(&DialogForm);
+    image->resize(12, 9);
+    image->RebuildImage();
+    EXPECT_EQ(g_calls.maskCalls, 1);
+    EXPECT_EQ(g_calls.dialogCalls, 0);
+    EXPECT_EQ(g_calls.ablauf, 7); // taken from the logical parent, the image has none of its own
+    EXPECT_EQ(g_calls.bereich, 3);
+    EXPECT_EQ(QSize(g_calls.width, g_calls.height), QSize(12, 9));
+
+    // Freed with the dialog: nothing paints any more.
+    image->DialogClosed(true);
+    image->RebuildImage();
+    EXPECT_EQ(g_calls.maskCalls, 1);
+}
+
+TEST_F(PicturesTest, InAFrameworkDialogTheDialogFormGetsArrayDataBytesAndPosition) {
+    g_calls = {};
+    ExpectWarning(QStringLiteral("does not support raise"));
+    KorvaneDialog dialog;
+    auto* canvas = new ui::Canvas;
+    dialog.SetContent(canvas);
+    auto* image = new KorvaneImage;
+    ui::Canvas::SetLeft(*image, 10.7);
+    ui::Canvas::SetTop(*image, 4.2);
+    image->SetValue(KorvaneImage::WidthProperty, 30.0);
+    image->SetValue(KorvaneImage::HeightProperty, 20.0);
+    canvas->AddChild(image);
+    int arrayData = 0;
+    image->SetInitObject(&arrayData);
+    image->SetOwnerDrawFunctions(&MaskForm);
+    image->SetRedrawImageKorvaneFuncPtr(&DialogForm);
+    KORWEN_RawData bytes;
+    bytes.SetRawData(3, "abc");
+    image->RefreshBinaryDates(&bytes);
+    dialog.Show();
+    dialog.activateWindow();
+    ASSERT_TRUE(formloom::test::WaitFor([] { return KorvaneDialog::IsAnyInstanceActive(); }));
+    image->RebuildImage();
+    EXPECT_EQ(g_calls.maskCalls, 0);
+    ASSERT_GE(g_calls.dialogCalls, 1);
+    EXPECT_EQ(g_calls.arrayData, &arrayData);
+    EXPECT_EQ(g_calls.rawLength, 3u);
+    EXPECT_EQ(g_calls.position[0], 10);
+    EXPECT_EQ(g_calls.position[1], 4);
+    EXPECT_EQ(g_calls.position[2], 40);
+    EXPECT_EQ(g_calls.position[3], 24);
+}
+
+TEST_F(PicturesTest, RebuildFromAnotherThreadPaintsOnTheImagesThread) {
+    class ThreadDrawer : public HalfRedDrawer {
+    public:
+        bool DrawItem(win::HDC dc, int width, int height, KorvaneImage* target) override {
+            thread = QThread::currentThread();
+            return HalfRedDrawer::DrawItem(dc, width, height, target);
+        }
+        QThread* thread = nullptr;
+    };
+    ThreadDrawer drawer;
+    KorvaneImage image;
+    image.resize(4, 4);
+    image.SetValue(KorvaneImage::ImageDrawerProperty,
+                   static_cast<WpfGuiHelpers::IKorvaneImageDrawer*>(&drawer));
+    const int before = drawer.calls;
+    std::atomic<bool> done = false;
+    std::thread worker([&] {
+        image.RebuildImage(); // returns once the image's thread painted
+        done = true;
+    });
+    EXPECT_TRUE(formloom::test::WaitFor([&] { return done.load(); }));
+    worker.join();
+    EXPECT_EQ(drawer.calls, before + 1);
+    EXPECT_EQ(drawer.thread, image.thread());
+    image.SetValue(KorvaneImage::ImageDrawerProperty,
+                   static_cast<WpfGuiHelpers::IKorvaneImageDrawer*>(nullptr));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "controls/wrapped/korvane_list_box.h"
 #include "controls/wrapped/korvane_radio_button.h"
 #include "controls/wrapped/korvane_tab_control.h"
+#include "legacy/model/tev_maske_wpf_visitor.h"
 #include "tests/controls/fake_mask_window.h"
 
 #include "platform/ui/tab_item.h"
@@ -19,6 +20,18 @@ namespace KorvaneWpfControls {
 namespace {
 
 using formloom::test::FakeMaskWindow;
+
+// Notes which visit a control's accept chose.
+class RecordingVisitor : public ITevMaskeWpfVisitor {
+public:
+    void visit(KorvaneCheckBox&) override { visited = "KorvaneCheckBox"; }
+    void visit(KorvaneRadioButton&) override { visited = "KorvaneRadioButton"; }
+    void visit(KorvaneLabel&) override { visited = "KorvaneLabel"; }
+    void visit(KorvaneGroupBox&) override { visited = "KorvaneGroupBox"; }
+    void visit(KorvaneListBox&) override { visited = "KorvaneListBox"; }
+    void visit(KorvaneTabControl&) override { visited = "KorvaneTabControl"; }
+    std::string visited;
+};
 
 class WrappedControlsTest : public formloom::test::FormloomTest {
 protected:
@@ -41,23 +54,28 @@ TEST_F(WrappedControlsTest, LegacyAnswersOfTheWrappers) {
     group.SetValue(ui::GroupBox::HeaderProperty, QStringLiteral("Frame"));
     KorvaneListBox list;
     KorvaneTabControl tabs;
+    KorvaneRadioPushButton push;
     struct Case {
+        ITevMaskeWpfControl* control;
         QString text;
-        int type;
-        QString expectedText;
-        int expectedType;
+        KorWEN_TypeItem type;
+        const char* visited;
     };
     const Case cases[] = {
-        {check.GetText(), check.GetKorvaneType(), QStringLiteral("_Bold"), 5},
-        {radio.GetText(), radio.GetKorvaneType(), QStringLiteral("Left"), 6},
-        {label.GetText(), label.GetKorvaneType(), QStringLiteral("Width"), 3},
-        {group.GetText(), group.GetKorvaneType(), QStringLiteral("Frame"), 4},
-        {list.GetText(), list.GetKorvaneType(), QString(), 7},
-        {tabs.GetText(), tabs.GetKorvaneType(), QStringLiteral("- KorvaneTabControl -"), 10},
+        {&check, QStringLiteral("_Bold"), KorWEN_TypeItem::Checkbox, "KorvaneCheckBox"},
+        {&radio, QStringLiteral("Left"), KorWEN_TypeItem::Radiobutton, "KorvaneRadioButton"},
+        {&push, QString(), KorWEN_TypeItem::Radiobutton, "KorvaneRadioButton"},
+        {&label, QStringLiteral("Width"), KorWEN_TypeItem::Static, "KorvaneLabel"},
+        {&group, QStringLiteral("Frame"), KorWEN_TypeItem::Groupbox, "KorvaneGroupBox"},
+        {&list, QString(), KorWEN_TypeItem::Listbox, "KorvaneListBox"},
+        {&tabs, QStringLiteral("- KorvaneTabControl -"), KorWEN_TypeItem::TabControl, "KorvaneTabControl"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(c.text, c.expectedText);
-        EXPECT_EQ(c.type, c.expectedType);
+        RecordingVisitor visitor;
+        c.control->accept(visitor);
+        EXPECT_EQ(visitor.visited, c.visited);
+        EXPECT_EQ(c.control->GetText(), c.text) << c.visited;
+        EXPECT_EQ(c.control->GetKorvaneType(), c.type) << c.visited;
     }
     EXPECT_EQ(check.text(), QStringLiteral("&Bold"));
 }

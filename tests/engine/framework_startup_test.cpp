@@ -8,6 +8,7 @@
 #include "include/tevkor/skinning.h"
 #include "platform/runtime/culture.h"
 #include "platform/ui/application.h"
+#include "platform/ui/dispatcher.h"
 #include "platform/win/registry.h"
 #include "services/diagnostics/window_debug_menu_flag.h"
 #include "tests/engine/test_host_window.h"
@@ -206,6 +207,19 @@ TEST_F(FrameworkStartupTest, PackUrisNameAModuleAndAPathInside) {
           u"pack://application:,,,/Kit;component/", u"pack://siteoforigin:,,,/Kit;component/a.xaml",
           u"pack://application:,,,/Kit;component/../../etc/a.xaml"})
         EXPECT_FALSE(PackUri::Parse(bad)) << QString::fromUtf16(bad).toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FrameworkStartupTest, DispatcherProcessingIsReportedDisabledWhileSuspended) {
+    EXPECT_EQ(IsDispatcherProcessingEnabled(), 1);
+    {
+        ui::DispatcherProcessingDisabled disabled = ui::Dispatcher::CurrentDispatcher().DisableProcessing();
+        EXPECT_EQ(IsDispatcherProcessingEnabled(), 0);
+    }
+    EXPECT_EQ(IsDispatcherProcessingEnabled(), 1);
 }
 
 } // namespace

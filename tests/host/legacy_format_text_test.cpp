@@ -6,7 +6,9 @@
 
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <random>
 #include <string>
 
 namespace {
@@ -196,6 +198,31 @@ TEST_F(LegacyFormatTextTest, AttributeSetKeepsOneCopyPerNumber) {
     EXPECT_EQ(holeAttributNummer(nullptr, L"MATERIAL      "), 120);
     EXPECT_EQ(holeAttributNummer(nullptr, L"NOSUCHTHING"), 0);
     EXPECT_EQ(holeAttributNummer(nullptr, L"   "), 0);
+}
+
+TEST_F(LegacyFormatTextTest, ArbitraryTextsEitherParseOrChangeNothing) {
+    // Texts made of the grammar's own characters reach every branch; a failed analysis must leave every
+    // byte of the record as it was.
+    constexpr std::u16string_view Alphabet = u"FGAIDNKWXLTMBCVEUQS0123456789.,;=-\\ ";
+    constexpr int Texts = 3000;
+    constexpr int MaxLength = 40;
+    std::mt19937 random(20261229);
+    std::uniform_int_distribution<std::size_t> pick(0, Alphabet.size() - 1);
+    std::uniform_int_distribution<int> length(0, MaxLength);
+    int accepted = 0;
+    for (int i = 0; i < Texts; ++i) {
+        std::u16string text;
+        for (int n = length(random); n > 0; --n)
+            text.push_back(Alphabet[pick(random)]);
+        BUTTONTEXT record = Fresh();
+        const BUTTONTEXT before = record;
+        if (AnalyseLegacyFormatText(text, record).ok())
+            ++accepted;
+        else
+            EXPECT_EQ(std::memcmp(&record, &before, sizeof record), 0)
+                << std::string(text.begin(), text.end());
+    }
+    EXPECT_GT(accepted, 0);
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "controls/wrapped/korvane_check_box.h"
+#include "controls/wrapped/korvane_radio_button.h"
 #include "include/formloom/korwen_dlg_item_template.h"
 #include "include/formloom/korwen_types.h"
 #include "include/tevkor/attributes.h"
@@ -14,6 +16,7 @@
 #include <QWidget>
 
 #include <cstring>
+#include <random>
 
 namespace {
 
@@ -70,6 +73,23 @@ TEST_F(ControlPropertyForwarderTest, NextControlLayoutsRoundTrip) {
         EXPECT_EQ(back.nextControlB, c.b);
         EXPECT_EQ(back.signFlagsOrNextControl, c.word);
     }
+
+    // Reading an in-range record into a model that was out of range switches the layout back.
+    BUTTONTEXT outOfRange = Record();
+    outOfRange.nextControlA = -1;
+    outOfRange.nextControlB = -1;
+    outOfRange.signFlagsOrNextControl = 300;
+    BUTTONTEXT inRange = Record();
+    inRange.nextControlA = 4;
+    inRange.nextControlB = 1;
+    ControlProperty model;
+    forwarder.SetPropertyOfControlFromButtonText(&outOfRange, 1, 2, model);
+    forwarder.SetPropertyOfControlFromButtonText(&inRange, 1, 2, model);
+    EXPECT_FALSE(model.GetValue(CP::FolgeIsOutOfRangeProperty));
+    BUTTONTEXT back = Record();
+    forwarder.SetButtonTextFromPropertyOfControl(model, &back);
+    EXPECT_EQ(back.nextControlA, 4);
+    EXPECT_EQ(back.nextControlB, 1);
 }
 
 TEST_F(ControlPropertyForwarderTest, RecordToModelKeepsTextsLimitsAndAtMostEightKeyEntries) {
@@ -255,6 +275,106 @@ TEST_F(ControlPropertyForwarderTest, MismatchedAttributeTypeShowsHostMessages) {
     EXPECT_FALSE(updateNecessary);
     EXPECT_EQ(messages, (std::vector<int>{1400065, 1400001}));
     SetGuiMessageSink(previous);
+}
+
+TEST_F(ControlPropertyForwarderTest, ItemMethodsKeepValuesInTheHostBetweenOpenings) {
+    ScopedKorvaneRunning running;
+    ControlProperty closing;
+    ASSERT_TRUE(closing.Initialise(L"F8.2;DV=7.25", 812, 3, 0x10));
+    int result = 0;
+    EXPECT_TRUE(forwarder.CloseMethodsOfInternalRespons(closing, nullptr, 812, 3, &result, false, false));
+    EXPECT_EQ(result, 1);
+
+    ControlProperty opening;
+    ASSERT_TRUE(opening.Initialise(L"F8.2", 812, 3, 0x10));
+    EXPECT_TRUE(forwarder.StartMethodsOfInternalRespons(opening, nullptr, 812, 3, true));
+    EXPECT_EQ(opening.GetValue(CP::DisplayedDValProperty), QVariant(7.25));
+    EXPECT_EQ(opening.GetAblaufNum(), 812);
+
+    // Removing the item's internal database forgets the value.
+    EXPECT_TRUE(forwarder.CloseMethodsOfInternalRespons(closing, nullptr, 812, 3, nullptr, false, true));
+    ControlProperty again;
+    ASSERT_TRUE(again.Initialise(L"F8.2", 812, 3, 0x10));
+    forwarder.StartMethodsOfInternalRespons(again, nullptr, 812, 3, true);
+    EXPECT_EQ(again.GetValue(CP::DisplayedDValProperty), QVariant(0.0));
+    EXPECT_EQ(forwarder.StartMethodsOfArrayDatatestForXaml(&result, 812, 3, 0, 0), 1);
+}
+
+// A set holding one attribute of the number; the set owns a copy.
+void Put(CQ_AttribSet& set, int number, const std::function<void(Attrib19er_t*)>& fill) {
+    Attrib19er_t* attribute = _initAttrStrukt(number);
+    fill(attribute);
+    set.insertAttrib(attribute);
+    _freeAttrStrukt(attribute);
+}
+
+TEST_F(ControlPropertyForwarderTest, CheckBoxesAndRadiosFollowTheirAttributes) {
+    ScopedKorvaneRunning running;
+    const struct {
+        std::function<void(Attrib19er_t*)> fill;
+        bool checked;
+    } checkBoxCases[] = {
+        {[](Attrib19er_t* a) { _setStringAttrib(a, 500, L"1"); }, true},
+        {[](Attrib19er_t* a) { _setStringAttrib(a, 500, L"1 "); }, false},
+        {[](Attrib19er_t* a) { _setIntAttrib(a, 500, 2); }, true},
+        {[](Attrib19er_t* a) { _setRealAttrib(a, 500, 0.4); }, false},
+        {[](Attrib19er_t* a) { _setRealAttrib(a, 500, 0.6); }, true},
+    };
+    for (const auto& c : checkBoxCases) {
+        KorvaneWpfControls::KorvaneCheckBox box;
+        box.SetValue(ui::ButtonBase::IsCheckedProperty, std::optional<bool>(!c.checked));
+        ControlProperty model;
+        model.ConvertButtonAttributeFromKorvane(500);
+        model.SetAdditionalInfoOfControlFromButtonProperty(0x2);
+        CQ_AttribSet set;
+        Put(set, 500, c.fill);
+        bool updateNecessary = true;
+        EXPECT_TRUE(forwarder.UpdateControlFromAttributes(box, model, &set, updateNecessary));
+        EXPECT_FALSE(updateNecessary);
+        EXPECT_EQ(box.GetValue(ui::ButtonBase::IsCheckedProperty), std::optional<bool>(c.checked));
+    }
+
+    // A radio writes its own value when it is the checked one, nothing otherwise.
+    KorvaneWpfControls::KorvaneRadioButton radio;
+    ControlProperty model;
+    model.ConvertButtonAttributeFromKorvane(200);
+    model.SetAdditionalInfoOfControlFromButtonProperty(0x4);
+    const wchar_t intType = L'I';
+    model.ConvertDataTypeFromKorvane(&intType);
+    model.SetValue(CP::DisplayedIValProperty, QVariant(3));
+    CQ_AttribSet set;
+    Put(set, 200, [](Attrib19er_t* a) { _setIntAttrib(a, 200, 3); });
+    bool updateNecessary = false;
+    EXPECT_TRUE(forwarder.UpdateControlFromAttributes(radio, model, &set, updateNecessary));
+    EXPECT_EQ(radio.GetValue(ui::ButtonBase::IsCheckedProperty), std::optional<bool>(true));
+    Put(set, 200, [](Attrib19er_t* a) { _setIntAttrib(a, 200, 9); });
+    const int resources = 0;
+    EXPECT_TRUE(forwarder.UpdateAttributesFromControl(radio, model, &set, &resources));
+    EXPECT_EQ(set.getAttribValue(200)->value.integer, 3);
+    radio.SetValue(ui::ButtonBase::IsCheckedProperty, std::optional<bool>(false));
+    Put(set, 200, [](Attrib19er_t* a) { _setIntAttrib(a, 200, 9); });
+    EXPECT_FALSE(forwarder.UpdateAttributesFromControl(radio, model, &set, &resources));
+    EXPECT_EQ(set.getAttribValue(200)->value.integer, 9);
+}
+
+TEST_F(ControlPropertyForwarderTest, GarbageRecordsStayInsideTheirFields) {
+    // Host records of random bytes: texts without their NUL, key counts far beyond eight, numbers that are
+    // not finite. Reading and writing them back must stay within the record.
+    std::mt19937 random(6816);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (int round = 0; round < 50; ++round) {
+        BUTTONTEXT record;
+        auto* bytes = reinterpret_cast<unsigned char*>(&record);
+        for (std::size_t i = 0; i < sizeof record; ++i)
+            bytes[i] = static_cast<unsigned char>(byte(random));
+        ControlProperty model;
+        ASSERT_TRUE(forwarder.SetPropertyOfControlFromButtonText(&record, 1, 1, model));
+        EXPECT_LE(model.GetValue(CP::BMK_LengthProperty), 8);
+        EXPECT_LE(model.GetValue(CP::LabelProperty).size(), 256);
+        BUTTONTEXT back;
+        forwarder.UpdateButtonTextStruct(model, &back);
+        EXPECT_LE(back.methodKeyCount, 8);
+    }
 }
 
 } // namespace

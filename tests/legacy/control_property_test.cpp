@@ -1,9 +1,13 @@
+#include "include/tevkor/attributes.h"
 #include "legacy/model/additional_info.h"
 #include "legacy/model/control_property.h"
+#include "platform/markup/xaml_reader.h"
 #include "platform/runtime/exceptions.h"
 
 #include "tests/fixture/test_fixture.h"
 #include "tests/legacy/legacy_test_support.h"
+
+#include <QMetaEnum>
 
 namespace {
 
@@ -116,6 +120,7 @@ TEST_F(ControlPropertyTest, HostAttributeNumbersConvertBothWays) {
         {100, CP::ATTRNR_HOEHE, 100},
         {4711, CP::ATTRNR_CUSTOM_NUMBER, 4711},
         {-7, CP::ATTRNR_INCORRECT, 0},
+        {36119, CP::ATTRNR_CUSTOM_NUMBER, 36119},
     };
     for (const auto& c : cases) {
         ControlProperty model;
@@ -243,6 +248,51 @@ TEST_F(ControlPropertyValueTest, ValuesAndTextsFollowTheModelsFormat) {
 
     ControlProperty undefined;
     EXPECT_THROW(undefined.GetStringFromVariable(1.0, false, 0, nullptr), runtime::NotSupportedException);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ControlPropertyValueTest, ModelReadsBackFromXaml) {
+    const QByteArray xaml =
+        "<ControlProperty xmlns=\"http://schemas.formloom.org/controls\" IsInitialized=\"True\" "
+        "FormatType=\"FormatType_Float\" TextLength=\"10\" Precision=\"3\" Label=\"Width\" "
+        "ButtonAttribute=\"ATTRNR_BREITE\" TextAlignmentType=\"Left\" MinValue=\"0\"/>";
+    std::unique_ptr<QObject> object(markup::XamlReader::Load(xaml));
+    auto* model = qobject_cast<ControlProperty*>(object.get());
+    ASSERT_NE(model, nullptr);
+    EXPECT_TRUE(model->GetValue(CP::IsInitializedProperty));
+    EXPECT_EQ(model->GetKorvaneTypeFormat(), QStringLiteral("F10.3"));
+    EXPECT_EQ(model->GetValue(CP::LabelProperty), QStringLiteral("Width"));
+    EXPECT_EQ(model->ConvertButtonAttributeToKorvane(), 101);
+    EXPECT_EQ(model->GetValue(CP::TextAlignmentTypeProperty), CP::TextAlignment::Left);
+    EXPECT_EQ(model->MinValue(), QVariant(0.0));
+
+    const QByteArray withFlags =
+        "<ControlProperty xmlns=\"http://schemas.formloom.org/controls\" IsInitialized=\"True\">"
+        "<ControlProperty.BP_AdditionalInfo><AdditionalInfo IsInitialized=\"True\" Flag_CheckBox=\"True\"/>"
+        "</ControlProperty.BP_AdditionalInfo></ControlProperty>";
+    std::unique_ptr<QObject> flagged(markup::XamlReader::Load(withFlags));
+    auto* checkBox = qobject_cast<ControlProperty*>(flagged.get());
+    ASSERT_NE(checkBox, nullptr);
+    EXPECT_TRUE(checkBox->IsCheckBoxOn());
+    EXPECT_EQ(checkBox->GetButtonProperty(), 0x2);
+}
+
+TEST_F(ControlPropertyValueTest, AttributeNamesAreTheHostsTable) {
+    const QMetaEnum names = QMetaEnum::fromType<CP::ButtonAttrEnum>();
+    int named = 0;
+    for (int i = 0; i < names.keyCount(); ++i) {
+        if (names.value(i) <= 0)
+            continue;
+        ++named;
+        const AttributeDefinition* definition = FindAttributeDefinition(names.value(i));
+        ASSERT_NE(definition, nullptr) << names.key(i);
+        EXPECT_EQ(QStringLiteral("ATTRNR_") + QString::fromWCharArray(definition->name),
+                  QLatin1String(names.key(i)));
+    }
+    EXPECT_EQ(named, int(AttributeDefinitions().size()));
 }
 
 } // namespace

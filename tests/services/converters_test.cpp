@@ -4,11 +4,13 @@
 #include "platform/ui/framework_element.h"
 #include "services/converters/arithmetic_helper_converter.h"
 #include "services/converters/boolean_to_brush_converter.h"
+#include "services/converters/combo_special_template_selector.h"
 #include "services/converters/equals_boolean_converter.h"
 #include "services/converters/equals_visibility_converter.h"
 #include "tests/fixture/test_fixture.h"
 
 #include <QBrush>
+#include <QComboBox>
 #include <QLocale>
 
 #include <cmath>
@@ -167,3 +169,52 @@ TEST_F(ConvertersTest, PairwiseEquality) {
 }
 
 } // namespace
+
+namespace KorvaneWpfControls {
+
+// The colour combo of the control library, as far as the selector needs it.
+class KorvaneColorComboBox : public QComboBox, public ui::FrameworkElement {
+    Q_OBJECT
+public:
+    KorvaneColorComboBox() : FrameworkElement(this) {}
+};
+
+class PenColorComboBox : public KorvaneColorComboBox {
+    Q_OBJECT
+};
+
+} // namespace KorvaneWpfControls
+
+namespace {
+
+TEST_F(ConvertersTest, SpecialTemplateOnlyForColourCombos) {
+    using WpfGuiHelpers::ComboSpecialTemplateSelector;
+    KorvaneWpfControls::KorvaneColorComboBox colours;
+    EXPECT_EQ(ComboSpecialTemplateSelector::GetSpecialTemplateType(colours),
+              ComboSpecialTemplateSelector::eDefault);
+    ComboSpecialTemplateSelector::SetSpecialTemplateType(colours, ComboSpecialTemplateSelector::eOnlyImage);
+    EXPECT_EQ(ComboSpecialTemplateSelector::GetSpecialTemplateType(colours),
+              ComboSpecialTemplateSelector::eOnlyImage);
+    KorvaneWpfControls::PenColorComboBox pens; // derived from the colour combo
+    EXPECT_NO_THROW(
+        ComboSpecialTemplateSelector::SetSpecialTemplateType(pens, ComboSpecialTemplateSelector::eOnlyImage));
+
+    WpfGuiHelpers::ArithmeticHelperConverter other;
+    try {
+        ComboSpecialTemplateSelector::SetSpecialTemplateType(other, ComboSpecialTemplateSelector::eOnlyImage);
+        FAIL();
+    } catch (const runtime::ArgumentException& e) {
+        EXPECT_EQ(e.Message(),
+                  "ComboSpecialTemplateSelector.SpecialTemplateType supports KorvaneColorComboBox "
+                  "controls only");
+    }
+    EXPECT_EQ(ComboSpecialTemplateSelector::GetSpecialTemplateType(other),
+              ComboSpecialTemplateSelector::eDefault);
+    EXPECT_THROW(other.SetValue(ComboSpecialTemplateSelector::SpecialTemplateTypeProperty,
+                                ComboSpecialTemplateSelector::eOnlyImage),
+                 runtime::ArgumentException);
+}
+
+} // namespace
+
+#include "converters_test.moc"

@@ -1,7 +1,12 @@
+#include "platform/markup/xaml_parse_exception.h"
+#include "platform/markup/xaml_reader.h"
+#include "platform/ui/button.h"
+#include "platform/ui/standard_types.h"
 #include "platform/ui/window.h"
 #include "services/diagnostics/perf_count_helper.h"
 #include "services/diagnostics/window_debug_menu_adorner.h"
 #include "services/diagnostics/window_debug_menu_flag.h"
+#include "services/utilities/key_behaviours.h"
 #include "tests/fixture/test_fixture.h"
 
 #include <QFrame>
@@ -84,6 +89,24 @@ TEST_F(DebugAdornerTest, OneMarkerUpdatedOnlyWhenVisible) {
     WindowDebugMenuAdorner::SetIsShown(*pane, false);
     EXPECT_FALSE(WindowDebugMenuAdorner::Of(*pane));
     window.close();
+}
+
+TEST_F(DebugAdornerTest, AttachedPropertiesFromXaml) {
+    ui::RegisterStandardTypes();
+    const QByteArray head = "<StackPanel xmlns=\"http://schemas.microsoft.com/winfx/2006/xaml/presentation\" "
+                            "xmlns:k=\"http://schemas.formloom.org/controls\">";
+    std::unique_ptr<QObject> root(markup::XamlReader::Load(
+        head + "<Button k:WindowDebugMenuAdorner.IsShown=\"True\" k:KeyBehaviours.MoveFocusOnEnter=\"True\"/>"
+               "</StackPanel>"));
+    auto* button = root->findChild<ui::Button*>();
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(WindowDebugMenuAdorner::GetIsShown(*button));
+    EXPECT_TRUE(button->GetValue(WpfGuiHelpers::KeyBehaviours::MoveFocusOnEnterProperty));
+    // The colour combo's special template is refused on a button, with the position of the attribute.
+    EXPECT_THROW(markup::XamlReader::Load(
+                     head + "<Button k:ComboSpecialTemplateSelector.SpecialTemplateType=\"eOnlyImage\"/>"
+                            "</StackPanel>"),
+                 markup::XamlParseException);
 }
 
 TEST_F(DebugAdornerTest, LabelAndToolTipTexts) {

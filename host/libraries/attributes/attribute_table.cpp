@@ -9,10 +9,12 @@ const std::vector<AttributeDefinition>& AttributeDefinitions() {
         {100, L"HOEHE", AttribType::Real, 3},       {101, L"BREITE", AttribType::Real, 3},
         {102, L"LAENGE", AttribType::Real, 3},      {110, L"FLAECHE", AttribType::Real, 2},
         {120, L"MATERIAL", AttribType::Text, 0},    {131, L"DICKE", AttribType::Real, 3},
+        {132, L"TIEFE", AttribType::Real, 3},       {167, L"ABSTAND", AttribType::Real, 3},
         {200, L"ANZAHL", AttribType::Integer, 0},   {210, L"LEERZEILE", AttribType::Integer, 0},
-        {230, L"WINKEL", AttribType::Real, 3},      {300, L"DATUM", AttribType::Date, 0},
-        {400, L"BEZEICHNUNG", AttribType::Text, 0}, {500, L"SICHTBAR", AttribType::Integer, 0},
-        {508, L"TRAGEND", AttribType::Integer, 0},  {600, L"PREIS", AttribType::Real, 2},
+        {221, L"BRUESTUNG", AttribType::Real, 3},   {230, L"WINKEL", AttribType::Real, 3},
+        {300, L"DATUM", AttribType::Date, 0},       {400, L"BEZEICHNUNG", AttribType::Text, 0},
+        {500, L"SICHTBAR", AttribType::Integer, 0}, {508, L"TRAGEND", AttribType::Integer, 0},
+        {600, L"PREIS", AttribType::Real, 2},       {1035, L"SOCKELHOEHE", AttribType::Real, 3},
     };
     return table;
 }

@@ -5,10 +5,12 @@
 #include "platform/runtime/exceptions.h"
 #include "platform/ui/framework_element.h"
 
+#include "include/tevkor/dialog_life_cycle_monitor.h"
 #include "tests/fixture/test_fixture.h"
 
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace KorvaneWpfControls {
@@ -196,6 +198,46 @@ TEST_F(KorvaneDialogTest, AttachingADocumentContextChecksTheNeeds) {
 }
 
 } // namespace
+
+TEST_F(KorvaneDialogTest, ModalStateFollowsEveryModalLoop) {
+    KorvaneDialog dialog;
+    EXPECT_FALSE(KorvaneDialog::IsWpfInModalState());
+    bool modalWhileShown = false;
+    ExpectWarning(QStringLiteral("does not support raise"));
+    QTimer::singleShot(0, &dialog, [&] {
+        modalWhileShown = KorvaneDialog::IsWpfInModalState();
+        dialog.SetDialogResult(true);
+    });
+    EXPECT_EQ(dialog.ShowDialog(), std::optional<bool>(true));
+    EXPECT_TRUE(modalWhileShown);
+    EXPECT_FALSE(KorvaneDialog::IsWpfInModalState());
+}
+
+TEST_F(KorvaneDialogTest, FrameKeepsMinimiseAndMaximiseBoxesOnlyWhenAsked) {
+    KorvaneDialog dialog;
+    EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    dialog.SetValue(KorvaneDialog::HasMinimizeBoxProperty, true);
+    EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    dialog.SetValue(KorvaneDialog::HasMaximizeBoxProperty, true);
+    EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+TEST_F(KorvaneDialogTest, ClosingTellsTheDialogLifeCycleMonitor) {
+    KorvaneDialog dialog;
+    const void* window = static_cast<const QWidget*>(&dialog);
+    int told = 0;
+    DialogLifeCycleMonitor::Register(window, [&] { ++told; });
+    const auto forgotten = DialogLifeCycleMonitor::Register(window, [&] { told += 100; });
+    DialogLifeCycleMonitor::Unregister(forgotten);
+    ASSERT_TRUE(Shown(dialog));
+    dialog.Close();
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(DialogLifeCycleMonitor::RegisteredFor(window), 0);
+}
+
 } // namespace KorvaneWpfControls
 
 #include "korvane_dialog_test.moc"

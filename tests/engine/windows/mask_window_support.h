@@ -34,8 +34,8 @@ public:
     KorWEN_TypeItem GetKorvaneType() const override { return KorWEN_TypeItem::Button; }
 };
 
-// A dynamic mask window on the window stack, its canvas as the content.
-inline KorvaneWpfControls::CTevMaskeWpfWindow* NewMaskWindow(int tb = -1, int folge = -1) {
+// A mask window built from items, on the window stack, its canvas as the content.
+inline KorvaneWpfControls::CTevMaskeWpfWindow* NewMaskWindow(int tb = 6, int folge = 1) {
     KorvaneWpfControls::WpfWindowFactoryDynamically factory({19, tb, folge}, 320, 200, L"Mask", 1, nullptr);
     auto* window = qobject_cast<KorvaneWpfControls::CTevMaskeWpfWindow*>(factory.GetCreatedWindow());
     KorvaneWpfControls::CWPFWindowHelper::instance().Push(window);

@@ -1,4 +1,4 @@
-#include "tests/engine/test_framework.h"
+#include "tests/engine/test_host_window.h"
 #include "tests/engine/windows/mask_window_support.h"
 #include "tests/fixture/test_fixture.h"
 
@@ -68,9 +68,12 @@ class MaskWindowTest : public formloom::test::FormloomTest {
 protected:
     void SetUp() override {
         FormloomTest::SetUp();
-        mainWindow = formloom::test::StartedFramework();
-        // Mask windows have no task-bar entry; showing such a window raises it, which offscreen cannot.
-        ExpectWarning(QStringLiteral("does not support raise"));
+        // A host main window of this test only; the framework's start-up is not needed.
+        previousMain = KorvaneProcessState::MainWindow();
+        previousGuiThread = KorvaneProcessState::MainGuiThreadId();
+        mainWindow = host.hwnd;
+        KorvaneProcessState::SetMainWindow(mainWindow, win::GetCurrentThreadId());
+
         win::EnableWindow(mainWindow, win::TRUE);
     }
     void TearDown() override {
@@ -80,11 +83,26 @@ protected:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             return CWPFWindowHelper::instance().GetTopWindow() == nullptr;
         });
+        KorvaneProcessState::SetMainWindow(previousMain, previousGuiThread);
         FormloomTest::TearDown();
+    }
+    // Mask windows have no task-bar entry; showing such a window raises it, which offscreen cannot.
+    void AnnounceShowing() {
+        if (!announced)
+            ExpectWarning(QStringLiteral("does not support raise"));
+        announced = true;
+    }
+    void Display(CTevMaskeWpfWindow& window) {
+        AnnounceShowing();
+        window.ShowModalAddedMaskeAsync();
     }
     bool MainEnabled() const { return win::IsWindowEnabled(mainWindow) != win::FALSE; }
 
+    formloom::test::TestHostWindow host;
     win::HWND mainWindow = nullptr;
+    bool announced = false;
+    win::HWND previousMain = nullptr;
+    std::uint32_t previousGuiThread = 0;
 };
 
 TEST_F(MaskWindowTest, ModelessOnTheGuiThreadDisablesTheMainWindowUntilHidden) {
@@ -94,7 +112,7 @@ TEST_F(MaskWindowTest, ModelessOnTheGuiThreadDisablesTheMainWindowUntilHidden) {
     EXPECT_TRUE(window->RunDialogInGuiThread());
     EXPECT_EQ(window->GetControllingThreadId(), win::GetCurrentThreadId());
 
-    window->ShowModalAddedMaskeAsync();
+    Display(*window);
     ASSERT_TRUE(window->isVisible()); // modeless: shown before the call returned
     EXPECT_FALSE(MainEnabled());
     EXPECT_EQ(CTevMaskeWpfWindow::VisibleWindowsCount(), 1);
@@ -116,16 +134,18 @@ TEST_F(MaskWindowTest, ModelessOnTheGuiThreadDisablesTheMainWindowUntilHidden) {
 TEST_F(MaskWindowTest, ModalFromAWorkerThreadDeliversClicksAndEndsTheWaitWhenClosedWithoutCancel) {
     QPointer<CTevMaskeWpfWindow> window = NewMaskWindow();
     auto* button = AddButton(*window, 11, 1);
-    std::atomic<bool> disabledWhileShown{false}, runsOnGui{true};
+    std::atomic<bool> disabledWhileShown{false}, runsOnGui{true}, foundOnStack{false};
     std::atomic<int> first{-1}, second{-1};
+    AnnounceShowing();
     KORWEN_TransferActionData last;
     last.Ablauf = 99; // stays as it is when the wait ends without a record
 
     ASSERT_TRUE(RunNativeThread([&] {
         window->AddDialogItemsCompleted(); // fixes this thread as the mask's own
         runsOnGui = window->RunDialogInGuiThread();
-        std::shared_ptr<MaskActionQueue> queue =
-            CTevMaskeWpfWindow::ActionQueueOfThread(win::GetCurrentThreadId());
+        const unsigned self = win::GetCurrentThreadId();
+        std::shared_ptr<MaskActionQueue> queue = CTevMaskeWpfWindow::ActionQueueOfThread(self);
+        foundOnStack = CWPFWindowHelper::instance().GetTopWindowOfThread(self) == window.data();
         if (!queue)
             return;
         window->ShowModalAddedMaskeAsync();
@@ -144,6 +164,7 @@ TEST_F(MaskWindowTest, ModalFromAWorkerThreadDeliversClicksAndEndsTheWaitWhenClo
     }));
 
     EXPECT_FALSE(runsOnGui);
+    EXPECT_TRUE(foundOnStack);
     EXPECT_TRUE(disabledWhileShown);
     EXPECT_EQ(first, 11);
     EXPECT_EQ(second, 0);
@@ -156,6 +177,7 @@ TEST_F(MaskWindowTest, AThousandActionsFromTheGuiThreadReachAWaitingThreadInOrde
     constexpr int Count = 1000;
     QPointer<CTevMaskeWpfWindow> window = NewMaskWindow();
     auto* button = AddButton(*window, 3, 1);
+    AnnounceShowing();
     window->Show();
     std::shared_ptr<MaskActionQueue> queue = window->ActionQueue();
     std::atomic<bool> waiting{false};
@@ -188,7 +210,7 @@ TEST_F(MaskWindowTest, TheGuiThreadPumpsWhileItWaits) {
     QPointer<CTevMaskeWpfWindow> window = NewMaskWindow();
     auto* button = AddButton(*window, 4, 1);
     window->AddDialogItemsCompleted();
-    window->ShowModalAddedMaskeAsync();
+    Display(*window);
     QTimer::singleShot(30, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
     KORWEN_TransferActionData record;
     EXPECT_EQ(window->WaitForNextActionKorWenDialog(&record), 1);
@@ -213,7 +235,7 @@ TEST_F(MaskWindowTest, AFrameCloseOfAMaskWithCancelBecomesACancelClick) {
     QPointer<CTevMaskeWpfWindow> window = NewMaskWindow();
     AddButton(*window, CTevMaskeWpfWindow::CancelButtonAblauf, CTevMaskeWpfWindow::FrameButtonBereich);
     window->AddDialogItemsCompleted();
-    window->ShowModalAddedMaskeAsync();
+    Display(*window);
 
     window->Close();
     EXPECT_TRUE(window->isVisible());
@@ -229,12 +251,44 @@ TEST_F(MaskWindowTest, AFrameCloseOfAMaskWithCancelBecomesACancelClick) {
     EXPECT_TRUE(Deleted(window));
 }
 
+TEST_F(MaskWindowTest, ARecordIsDescribedBeforeItIsQueuedAndAFailedDescriptionWakesNobody) {
+    struct DescribeHooks : IMaskWindowHooks {
+        bool Describe(QObject*, QEvent*, KORWEN_TransferActionData& record) override {
+            queuedWhileDescribing = queue->Count();
+            record.IntValue = 5; // what the description adds
+            return succeed;
+        }
+        std::shared_ptr<MaskActionQueue> queue;
+        int queuedWhileDescribing = -1;
+        bool succeed = false;
+    } hooks;
+    IMaskWindowHooks::Install(&hooks);
+    CTevMaskeWpfWindow* window = NewMaskWindow();
+    auto* button = AddButton(*window, 2, 1);
+    hooks.queue = window->ActionQueue();
+
+    window->ClickEventEx(button, nullptr, int(KorWEN_ActionType::LeftButton));
+    EXPECT_EQ(hooks.queuedWhileDescribing, 0);
+    EXPECT_EQ(hooks.queue->Count(), 1); // stays queued ...
+    EXPECT_EQ(win::WaitForSingleObject(window->GetThreadGetsIdleEvent(), 0),
+              win::WAIT_TIMEOUT); // ... unsignalled
+
+    hooks.succeed = true;
+    window->ClickEventEx(button, nullptr, int(KorWEN_ActionType::RightButton));
+    EXPECT_EQ(win::WaitForSingleObject(window->GetThreadGetsIdleEvent(), 0), win::WAIT_OBJECT_0);
+    KORWEN_TransferActionData record;
+    window->WaitForNextActionKorWenDialog(&record);
+    EXPECT_EQ(record.Action, int(KorWEN_ActionType::LeftButton)); // the older one first
+    EXPECT_EQ(record.IntValue, 5);
+    window->DestroyTevMaske();
+}
+
 TEST_F(MaskWindowTest, ClosingTheLowerOfTwoStackedMasksRemovesThatOne) {
     QPointer<CTevMaskeWpfWindow> lower = NewMaskWindow(5, 1);
     QPointer<CTevMaskeWpfWindow> upper = NewMaskWindow(5, 2);
     for (CTevMaskeWpfWindow* w : {lower.data(), upper.data()}) {
         w->AddDialogItemsCompleted();
-        w->ShowModalAddedMaskeAsync();
+        Display(*w);
     }
     EXPECT_EQ(CTevMaskeWpfWindow::VisibleWindowsCount(), 2);
 
@@ -256,7 +310,7 @@ TEST_F(MaskWindowTest, TheParentIsDisabledWhileShownAndEnabledAgainAfterAFailedS
 
     CTevMaskeWpfWindow* window = NewMaskWindow();
     window->AddDialogItemsCompleted();
-    window->ShowModalAddedMaskeAsync();
+    Display(*window);
     EXPECT_FALSE(win::IsWindowEnabled(parent));
     window->Close();
     EXPECT_TRUE(win::IsWindowEnabled(parent));
@@ -264,7 +318,7 @@ TEST_F(MaskWindowTest, TheParentIsDisabledWhileShownAndEnabledAgainAfterAFailedS
     hooks.failShow = true;
     QPointer<CTevMaskeWpfWindow> failing = NewMaskWindow();
     failing->AddDialogItemsCompleted();
-    failing->ShowModalAddedMaskeAsync();
+    failing->ShowModalAddedMaskeAsync(); // the show routine fails: nothing shows
     EXPECT_FALSE(failing->isVisible());
     EXPECT_TRUE(win::IsWindowEnabled(parent));
     EXPECT_TRUE(MainEnabled());
@@ -275,15 +329,13 @@ TEST_F(MaskWindowTest, TheParentIsDisabledWhileShownAndEnabledAgainAfterAFailedS
 TEST_F(MaskWindowTest, TheSpecialButtonRecordIsResetWhenADynamicMaskCloses) {
     int result = 7;
     IMaskWindowHooks::Current().SonderButtonInfo() = {&result, 1, 40};
-    CTevMaskeWpfWindow* window = NewMaskWindow();
-    window->AddDialogItemsCompleted();
-    window->ShowModalAddedMaskeAsync();
+    CTevMaskeWpfWindow* window = NewMaskWindow(-1, -1);
     window->Close(); // no toggle button came: the address must not reach the next mask
     EXPECT_EQ(IMaskWindowHooks::Current().SonderButtonInfo().result, nullptr);
     EXPECT_EQ(result, 7);
 
     IMaskWindowHooks::Current().SonderButtonInfo() = {&result, 1, 40};
-    window = NewMaskWindow();
+    window = NewMaskWindow(-1, -1);
     QPushButton toggle;
     toggle.setCheckable(true);
     toggle.setChecked(true);

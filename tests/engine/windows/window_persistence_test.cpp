@@ -160,4 +160,25 @@ TEST_F(WindowPersistenceTest, AnIdLeavingTheFolderReadsAndWritesNothing) {
 }
 
 } // namespace
+
+TEST_F(WindowPersistenceTest, AContainerIdGivenAfterInitialisationStillLoads) {
+    const QString file = m_root + QStringLiteral("Late.xml");
+    WriteFile(file, Stored(130, 70, 300, 200));
+    KorvaneDialog dialog;
+    dialog.BeginInit();
+    dialog.EndInit();
+    ASSERT_TRUE(dialog.IsInitialized());
+    KorvanePersistence::SetContainerUid(dialog, QStringLiteral("Late"));
+    KorvanePersistence::SetWindowPositioningMode(dialog, WindowPositioningModes::Persistent);
+    const auto* loaded = KorvanePersistence::Instance().SettingOf(&dialog);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->Left, 130);
+    EXPECT_TRUE(CWPFWindowHelper::instance().HasDeferredRequest(&dialog));
+    dialog.SetContent(new QWidget);
+    dialog.Show();
+    EXPECT_TRUE(formloom::test::WaitFor([&] { return dialog.frameGeometry().topLeft() == QPoint(130, 70); }))
+        << dialog.frameGeometry().x() << "," << dialog.frameGeometry().y();
+    dialog.Close();
+}
+
 } // namespace KorvaneWpfControls

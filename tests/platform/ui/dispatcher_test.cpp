@@ -2,6 +2,7 @@
 #include "platform/ui/dispatcher.h"
 #include "tests/fixture/test_fixture.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
 #include <atomic>
@@ -107,6 +108,28 @@ TEST_F(DispatcherTest, AWaitingCallerIsReleasedWhenTheTargetThreadEnds) {
     owner->wait();
     caller->wait();
     EXPECT_TRUE(released);
+}
+
+TEST_F(DispatcherTest, DisabledProcessingRefusesNestedFramesAndHoldsQueuedCalls) {
+    ui::Dispatcher& dispatcher = ui::Dispatcher::CurrentDispatcher();
+    ui::DispatcherFrame done;
+    done.Continue = false;
+    EXPECT_NO_THROW(dispatcher.PushFrame(done));
+    int ran = 0;
+    {
+        ui::DispatcherProcessingDisabled disabled = dispatcher.DisableProcessing();
+        EXPECT_TRUE(dispatcher.IsProcessingDisabled());
+        EXPECT_THROW(dispatcher.PushFrame(done), runtime::InvalidOperationException);
+        dispatcher.BeginInvoke([&] { ++ran; });
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ran, 0);
+    }
+    EXPECT_FALSE(dispatcher.IsProcessingDisabled());
+    EXPECT_TRUE(formloom::test::WaitFor([&] { return ran == 1; }));
+    ui::DispatcherFrame frame;
+    dispatcher.BeginInvoke([&] { frame.Continue = false; });
+    dispatcher.PushFrame(frame);
+    EXPECT_FALSE(frame.Continue);
 }
 
 } // namespace

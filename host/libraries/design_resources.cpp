@@ -1,0 +1,103 @@
+#include "include/tevkor/design_resources.h"
+#include "host/libraries/korvane_folders.h"
+#include "include/tevkor/user_dialogs.h"
+#include "platform/win/native_path.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+constexpr wchar_t ImageFilter[] =
+    L"Images (*.png *.jpg *.jpeg *.bmp *.svg)|*.png;*.jpg;*.jpeg;*.bmp;*.svg|All files|*.*";
+constexpr char FolderPrefix[] = "Korvane.Bitmaps.";
+
+struct Documents {
+    QMutex mutex;
+    std::map<int, std::unique_ptr<CRUX_BitmapResources>> open;
+};
+
+Documents& State() {
+    static Documents documents;
+    return documents;
+}
+
+QString NativeFolder(const CRUX_BitmapResources& resources) {
+    return win::NativePath(QString::fromStdWString(resources.temporaryFolder));
+}
+
+bool CopyOut(const std::wstring& text, wchar_t* buffer, int capacity) {
+    if (int(text.size()) >= capacity)
+        return false;
+    text.copy(buffer, text.size());
+    buffer[text.size()] = L'\0';
+    return true;
+}
+
+} // namespace
+
+CRUX_BitmapResources* DesignResources_OpenDocument(int documentId) {
+    Documents& documents = State();
+    QMutexLocker lock(&documents.mutex);
+    std::unique_ptr<CRUX_BitmapResources>& entry = documents.open[documentId];
+    if (!entry) {
+        const QString folder =
+            QDir(win::TempFolder()).filePath(QLatin1String(FolderPrefix) + QString::number(documentId));
+        if (!QDir().mkpath(folder)) {
+            documents.open.erase(documentId);
+            return nullptr;
+        }
+        entry = std::make_unique<CRUX_BitmapResources>();
+        entry->documentId = documentId;
+        entry->temporaryFolder = tevkor::detail::HostPathForm(folder, true);
+    }
+    return entry.get();
+}
+
+CRUX_BitmapResources* DesignResources_GetBitmapResources(int documentId) {
+    Documents& documents = State();
+    QMutexLocker lock(&documents.mutex);
+    const auto it = documents.open.find(documentId);
+    return it == documents.open.end() ? nullptr : it->second.get();
+}
+
+void DesignResources_CloseDocument(int documentId) {
+    Documents& documents = State();
+    QMutexLocker lock(&documents.mutex);
+    const auto it = documents.open.find(documentId);
+    if (it == documents.open.end())
+        return;
+    QDir(NativeFolder(*it->second)).removeRecursively();
+    documents.open.erase(it);
+}
+
+bool BitmapResOpenDialogW(CRUX_BitmapResources* resources, int kind, wchar_t* path, wchar_t* fileName,
+                          int capacity) {
+    if (!resources || kind != BitmapResourceKind || !path || !fileName || capacity < 1)
+        return false;
+    int filterIndex = 1;
+    const std::wstring chosen = DirectoryFileOpenSaveDialog(
+        ImageFilter, std::wstring(path), std::wstring(fileName), {}, filterIndex, L"", L"");
+    if (chosen.empty())
+        return false;
+    const QFileInfo source(win::NativePath(QString::fromStdWString(chosen)));
+    if (!source.isFile())
+        return false;
+    const std::wstring name = source.fileName().toStdWString();
+    if (int(name.size()) >= capacity || int(resources->temporaryFolder.size()) >= capacity)
+        return false;
+    // The image joins the document's resources: a copy in its folder, replacing one of that name.
+    const QString target = QDir(NativeFolder(*resources)).filePath(source.fileName());
+    if (QFileInfo(target) != source) {
+        QFile::remove(target);
+        if (!QFile::copy(source.filePath(), target))
+            return false;
+    }
+    return CopyOut(name, fileName, capacity) && CopyOut(resources->temporaryFolder, path, capacity);
+}

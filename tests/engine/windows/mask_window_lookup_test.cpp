@@ -1,0 +1,130 @@
+#include "tests/engine/windows/mask_window_support.h"
+#include "tests/fixture/test_fixture.h"
+
+#include "engine/windows/dialog_runtime_settings.h"
+#include "engine/windows/i_mask_window_hooks.h"
+
+#include <QCoreApplication>
+
+namespace KorvaneWpfControls {
+namespace {
+
+using formloom::test::AddButton;
+using formloom::test::NewMaskWindow;
+
+class MaskWindowLookupTest : public formloom::test::FormloomTest {
+protected:
+    void SetUp() override {
+        FormloomTest::SetUp();
+        window = NewMaskWindow(5, 2);
+    }
+    void TearDown() override {
+        IMaskWindowHooks::Install(nullptr);
+        CWPFWindowHelper::instance().Pop(window);
+        delete window;
+        FormloomTest::TearDown();
+    }
+    CTevMaskeWpfWindow* window = nullptr;
+};
+
+TEST_F(MaskWindowLookupTest, ControlsAreFoundByTheLowSixteenBitsOfTheirPair) {
+    auto* wide = AddButton(*window, 0x10005, 3);
+    auto* frame =
+        AddButton(*window, CTevMaskeWpfWindow::OkButtonAblauf, CTevMaskeWpfWindow::FrameButtonBereich);
+    const struct {
+        int ablauf, bereich;
+        QObject* expected;
+    } cases[] = {
+        {5, 3, wide},        {0x20005, 0x10003, wide}, {0x10005, 3, wide},
+        {103, -1, frame}, // -1 is 65535 in 16 bits
+        {103, 65535, frame}, {5, 4, nullptr},          {0, 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CTevMaskeWpfWindow::GetLogicalTreeNode(c.ablauf, c.bereich), c.expected)
+            << c.ablauf << "/" << c.bereich;
+        EXPECT_EQ(window->GetTevControl(c.ablauf, c.bereich), c.expected) << c.ablauf << "/" << c.bereich;
+    }
+}
+
+TEST_F(MaskWindowLookupTest, TheCacheFollowsControlsThatComeGoAndChangeTheirPair) {
+    EXPECT_EQ(window->FindControl(8, 1), nullptr); // a definite miss first
+    auto* later = AddButton(*window, 8, 1);
+    EXPECT_EQ(window->FindControl(8, 1), later);
+
+    CTevMaskeWpfWindow::SetAblaufNum(later, 9);
+    EXPECT_EQ(window->FindControl(8, 1), nullptr);
+    EXPECT_EQ(window->FindControl(9, 1), later);
+
+    // The dialog bar replaced a frame button: once evicted, the next control with the pair is found.
+    auto* first = AddButton(*window, 104, 65535);
+    auto* second = AddButton(*window, 104, 65535);
+    EXPECT_EQ(window->FindControl(104, 65535), first);
+    window->MainCanvasForDialogItems()->RemoveChild(first);
+    EXPECT_EQ(window->FindControl(104, 65535), second);
+    window->EvictFromLookupCache(second);
+    EXPECT_EQ(window->FindControl(104, 65535), second); // still in the window: found again by a search
+}
+
+TEST_F(MaskWindowLookupTest, BereichMinusOneFallsBackToTheDialogBar) {
+    struct BarHooks : IMaskWindowHooks {
+        QObject* DialogBarButton(CTevMaskeWpfWindow&, int type) override {
+            return type == 103 ? &ok : nullptr;
+        }
+        QObject ok;
+    } hooks;
+    IMaskWindowHooks::Install(&hooks);
+    EXPECT_EQ(CTevMaskeWpfWindow::GetLogicalTreeNode(103, -1), &hooks.ok);
+    EXPECT_EQ(CTevMaskeWpfWindow::GetLogicalTreeNode(103, 65535), nullptr);
+}
+
+TEST_F(MaskWindowLookupTest, IdentityOfControlsAndTheirTextIds) {
+    KORWEN_DlgItemTemplate item;
+    item.ItemType = int(KorWEN_TypeItem::Button);
+    const struct {
+        int ablauf, bereich, textNumber, expectedTextId;
+    } cases[] = {
+        {7, 1, 12, (5 + 100) * 100000 + 12},
+        {103, 65535, 0, 100460},
+        {104, 65535, 0, 301435},
+        {105, 65535, 0, 0},
+    };
+    for (const auto& c : cases) {
+        formloom::test::MaskTestButton button(QStringLiteral("b"), 0, 0);
+        item.Ablauf = std::uint16_t(c.ablauf);
+        item.Bereich = std::uint16_t(c.bereich);
+        item.TextNumber = c.textNumber;
+        CTevMaskeWpfWindow::AssignData(&button, &item);
+        EXPECT_EQ(CTevMaskeWpfWindow::GetLocalizedTextId(&button), c.expectedTextId) << c.ablauf;
+        EXPECT_EQ(CTevMaskeWpfWindow::GetBereichNum(&button), c.bereich);
+    }
+    EXPECT_EQ(CTevMaskeWpfWindow::GetAblaufNum(nullptr), 0);
+    EXPECT_TRUE(CTevMaskeWpfWindow::GetButtonText(nullptr).isEmpty());
+}
+
+TEST_F(MaskWindowLookupTest, RunTimeSettingsAreExchangedByBitMask) {
+    DialogRuntimeSettings settings;
+    const int initial[8] = {1, 2, 0, 1, 33, 5, 6, 7};
+    settings.Initialise(initial);
+    EXPECT_TRUE(settings.LeavingFlag());
+    EXPECT_FALSE(settings.ExitFlag()); // only 1 is on
+    EXPECT_EQ(settings.InitialFocusButtonID(), 33);
+
+    const int change[8] = {0, 0, 0, 0, 44, 0, 0, 0};
+    settings.Set(DialogRuntimeSettings::NextActionButton, change);
+    EXPECT_EQ(settings.NextActionButtonID(), 44);
+    EXPECT_EQ(settings.InitialFocusButtonID(), 33);
+    EXPECT_TRUE(settings.LeavingFlag());
+
+    int out[8] = {9, 9, 9, 9, 9, 9, 9, 9};
+    settings.Get(DialogRuntimeSettings::Leaving | DialogRuntimeSettings::MaxButton, out);
+    const int expected[8] = {1, 9, 9, 9, 9, 9, 6, 9};
+    EXPECT_TRUE(std::equal(std::begin(out), std::end(out), std::begin(expected)));
+
+    window->SetValue(CTevMaskeWpfWindow::TevMaskenNextActionButonProperty, 77);
+    EXPECT_EQ(window->GetDialogRuntimeSettings()->NextActionButtonID(), 77);
+    EXPECT_FALSE(window->SetTitleTextId(6)); // the factory stored one, from title text 1 of Tb 5
+    EXPECT_EQ(window->GetTitleTextId(), 10500001);
+}
+
+} // namespace
+} // namespace KorvaneWpfControls
