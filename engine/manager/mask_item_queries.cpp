@@ -51,8 +51,7 @@ ui::DependencyObject* DependencyOf(QObject* control) {
     return dynamic_cast<ui::DependencyObject*>(control);
 }
 
-// The legacy answers of a control: its own, or those of the framework's controls that carry them as
-// plain members.
+// The legacy answers of a mask control.
 struct LegacyAnswers {
     bool known = false;
     int type = 0;
@@ -62,12 +61,6 @@ struct LegacyAnswers {
 LegacyAnswers LegacyOf(QObject* control) {
     if (auto* legacy = dynamic_cast<ITevMaskeWpfControl*>(control))
         return {true, int(legacy->GetKorvaneType()), legacy->GetText()};
-    if (auto* button = qobject_cast<KorvaneButton*>(control))
-        return {true, button->GetKorvaneType(), button->GetText()};
-    if (auto* label = qobject_cast<KorvaneLabel*>(control))
-        return {true, label->GetKorvaneType(), label->GetText()};
-    if (auto* tabs = qobject_cast<KorvaneWpfControls::KorvaneTabControl*>(control))
-        return {true, tabs->GetKorvaneType(), tabs->GetText()};
     return {};
 }
 
