@@ -6,12 +6,14 @@
 #include "controls/pictures/korvane_image.h"
 #include "controls/wrapped/korvane_label.h"
 #include "controls/wrapped/korvane_tab_control.h"
+#include "engine/startup/gui_thread_task.h"
 #include "engine/windows/ctev_maske_wpf_window.h"
 #include "include/formloom/korwen_types.h"
 #include "include/tevkor/button_text.h"
 #include "include/tevkor/resource_store.h"
 #include "legacy/model/control_property.h"
 #include "legacy/model/tev_maske_wpf_control.h"
+#include "platform/runtime/exceptions.h"
 #include "platform/ui/button_base.h"
 #include "platform/ui/framework_element.h"
 #include "services/localization/localize_extension.h"
@@ -123,9 +125,14 @@ void AddPlacement(QObject* control, KORWEN_DlgItemTemplate& record) {
     if (auto* label = qobject_cast<KorvaneLabel*>(control)) {
         const double w = CTevMaskeWpfWindow::GetImageWidth(DependencyOf(label));
         const double h = CTevMaskeWpfWindow::GetImageHeight(DependencyOf(label));
-        // A label without image size has no rectangle to give: the answer carries no block.
-        if (w == 0 && h == 0)
+        // A label without image size is a caller error: it is reported here, on the GUI thread, and the
+        // native caller gets its answer without a rectangle block.
+        if (w == 0 && h == 0) {
+            gui_channel::ReportTaskException(
+                "GetStateItemKorWenDialog", std::make_exception_ptr(runtime::ArgumentException(QStringLiteral(
+                                                "ImageWidth & GetImageHeight must be different from zero"))));
             return;
+        }
         const auto r = CTevMaskeWpfWindow::ControlsPlacement(widget);
         rect = {double(r.left), double(r.top), r.left + f * w, r.top + f * h};
     } else {

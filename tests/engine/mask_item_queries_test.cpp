@@ -93,6 +93,9 @@ TEST_F(MaskItemQueriesTest, StateTextAndValueOfTheFrameworkControls) {
     EXPECT_EQ(StateOf(box, State::GeneralState)->State, State::Hidden | State::Disable | State::NotChecked);
 
     KorvaneLabel label;
+    // A placement query of a label without image size is a caller error: reported, answered without block.
+    ExpectWarning(QStringLiteral("ImageWidth & GetImageHeight must be different from zero"));
+    EXPECT_EQ(StateOf(&label, State::Placement)->TypeBlock, nullptr);
     label.SetValue(ui::Label::ContentProperty, QVariant(QStringLiteral("a__b")));
     EXPECT_EQ(MaskItemQueries::GetItemText(&label, State::Text), QStringLiteral("a_b"));
     EXPECT_EQ(StateOf(&label, State::Text)->Text, L"a__b");

@@ -9,6 +9,7 @@
 #include "include/formloom/interface_manager.h"
 #include "include/formloom/korwen_types.h"
 #include "include/formloom/object_ids.h"
+#include "include/tevkor/panelset.h"
 #include "include/tevkor/vpanes.h"
 #include "legacy/model/tev_maske_wpf_control.h"
 #include "platform/ui/framework_element.h"
@@ -369,6 +370,37 @@ TEST_F(MaskRoadTest, AModalShowIsFramedByTheHostViewEventsAlsoWhenItThrows) {
     EXPECT_FALSE(CWPFDialogsManager::instance()->_showModalWpfWindow(nullptr, m_host));
     EXPECT_EQ(g_modalStarts.load(), 1);
     window.Close();
+}
+
+} // namespace
+
+namespace {
+
+class MessagesTargetTest : public formloom::test::FormloomTest {};
+
+TEST_F(MessagesTargetTest, ADialogIsTheTargetWhileActiveAndADeadTargetIsNotRestored) {
+    formloom::test::StartedFramework();
+    CWPFDialogsManager& manager = *CWPFDialogsManager::instance();
+    const auto target = [] { return panelset::GetWindowHandle(panelset::MessagesTargetWindow); };
+    formloom::test::TestHostWindow before;
+    formloom::test::TestHostWindow dialog;
+    panelset::SetWindowHandle(panelset::MessagesTargetWindow, before.hwnd);
+
+    manager.PushKorvaneMessagesTarget(nullptr);
+    EXPECT_EQ(target(), before.hwnd);
+    manager.PushKorvaneMessagesTarget(dialog.hwnd);
+    EXPECT_EQ(target(), dialog.hwnd);
+    manager.PopKorvaneMessagesTarget();
+    EXPECT_EQ(target(), before.hwnd);
+
+    {
+        formloom::test::TestHostWindow gone;
+        panelset::SetWindowHandle(panelset::MessagesTargetWindow, gone.hwnd);
+        manager.PushKorvaneMessagesTarget(dialog.hwnd);
+    }
+    manager.PopKorvaneMessagesTarget();
+    EXPECT_EQ(target(), dialog.hwnd);
+    panelset::SetWindowHandle(panelset::MessagesTargetWindow, nullptr);
 }
 
 } // namespace
