@@ -57,7 +57,7 @@ void SettingsNextActionChanged(ui::DependencyObject& target, const ui::PropertyC
 const ui::Property<int> CTevMaskeWpfWindow::TevMaskenDateiProperty{"TevMaskenDatei", &staticMetaObject, 0};
 const ui::Property<int> CTevMaskeWpfWindow::TevMaskenTbProperty{"TevMaskenTb", &staticMetaObject, 0};
 const ui::Property<int> CTevMaskeWpfWindow::TevMaskenFolgeProperty{"TevMaskenFolge", &staticMetaObject, 0};
-const ui::Property<QObject*> CTevMaskeWpfWindow::TevMaskenDialogRuntimeSettingsProperty{
+const ui::Property<std::shared_ptr<QObject>> CTevMaskeWpfWindow::TevMaskenDialogRuntimeSettingsProperty{
     "TevMaskenDialogRuntimeSettings", &staticMetaObject, nullptr};
 const ui::Property<int> CTevMaskeWpfWindow::TevMaskenNextActionButonProperty{
     "TevMaskenNextActionButon", &staticMetaObject, 0, ui::PropertyOption::None, SettingsNextActionChanged};
@@ -79,8 +79,8 @@ CTevMaskeWpfWindow::CTevMaskeWpfWindow(QWidget* owner)
     SetValue(ResizeModeProperty, ResizeMode::NoResize);
     SetValue(HorizontalAlignmentProperty, ui::HorizontalAlignment::Stretch);
     SetValue(VerticalAlignmentProperty, ui::VerticalAlignment::Stretch);
-    d->settings = new DialogRuntimeSettings(this);
-    SetValue(TevMaskenDialogRuntimeSettingsProperty, static_cast<QObject*>(d->settings));
+    SetValue(TevMaskenDialogRuntimeSettingsProperty,
+             std::shared_ptr<QObject>(std::make_shared<DialogRuntimeSettings>()));
     d->m_pDialogSpecificLog = std::make_unique<DialogSpecificLog>(*this);
     d->m_pLastActionDataQueue = std::make_shared<MaskActionQueue>();
     SafeActionDataAccess::OpenMutex();
@@ -239,7 +239,7 @@ bool CTevMaskeWpfWindow::IsDynamicWinDialog() const {
 }
 
 DialogRuntimeSettings* CTevMaskeWpfWindow::GetDialogRuntimeSettings() const {
-    return qobject_cast<DialogRuntimeSettings*>(GetValue(TevMaskenDialogRuntimeSettingsProperty));
+    return qobject_cast<DialogRuntimeSettings*>(GetValue(TevMaskenDialogRuntimeSettingsProperty).get());
 }
 
 bool CTevMaskeWpfWindow::GetDialogRuntimeSetting(int flags, int settings[8]) {
@@ -254,7 +254,10 @@ bool CTevMaskeWpfWindow::SetDialogRuntimeSetting(int flags, const int settings[8
     OnGuiThread([&] {
         if (DialogRuntimeSettings* s = GetDialogRuntimeSettings()) {
             s->Set(flags, settings);
-            SetValue(TevMaskenDialogRuntimeSettingsProperty, static_cast<QObject*>(s));
+            // Stored again, so that listeners of the property hear of the change.
+            const std::shared_ptr<QObject> held = GetValue(TevMaskenDialogRuntimeSettingsProperty);
+            ClearValue(TevMaskenDialogRuntimeSettingsProperty);
+            SetValue(TevMaskenDialogRuntimeSettingsProperty, held);
         }
     });
     return true;

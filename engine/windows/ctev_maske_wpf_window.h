@@ -52,7 +52,7 @@ public:
     static const ui::Property<int> TevMaskenDateiProperty;
     static const ui::Property<int> TevMaskenTbProperty;
     static const ui::Property<int> TevMaskenFolgeProperty;
-    static const ui::Property<QObject*> TevMaskenDialogRuntimeSettingsProperty;
+    static const ui::Property<std::shared_ptr<QObject>> TevMaskenDialogRuntimeSettingsProperty;
     // XAML shorthand: a change is copied into the settings' next-action button; never written out.
     static const ui::Property<int> TevMaskenNextActionButonProperty;
     static const ui::Property<bool> SetKeyboardFocusAsyncOnProperty;
@@ -63,7 +63,7 @@ public:
     static const ui::Property<int> LocalizedTextIdProperty;
     static const ui::Property<QString> ButtonTextProperty;
     static const ui::Property<QString> TevBinaryDataProperty;
-    static const ui::Property<QObject*> SettingsOfControlProperty;
+    static const ui::Property<std::shared_ptr<QObject>> SettingsOfControlProperty;
     static const ui::Property<int> ImageWidthProperty;
     static const ui::Property<int> ImageHeightProperty;
 
@@ -88,6 +88,7 @@ public:
     static void SetImageHeight(ui::DependencyObject* control, int value);
     // The control's model, given the control's numbers and flags when it lacks them; null when none.
     static ControlProperty* GetSettingsOfControl(ui::DependencyObject* control);
+    // Attaches a model; one without a QObject parent is owned by the attachment from now on.
     static void SetSettingsOfControl(ui::DependencyObject* control, ControlProperty* model);
     // Stores the internal value; an uninitialised model takes its flags from it.
     static void SetInternal(ui::DependencyObject* control, int value);

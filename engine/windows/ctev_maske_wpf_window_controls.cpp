@@ -46,6 +46,12 @@ template <class Visit> void ForEachDescendant(ui::FrameworkElement* element, Vis
     }
 }
 
+ControlProperty* ModelOf(const ui::DependencyObject* control) {
+    return control ? qobject_cast<ControlProperty*>(
+                         control->GetValue(CTevMaskeWpfWindow::SettingsOfControlProperty).get())
+                   : nullptr;
+}
+
 double SizeOf(const ui::FrameworkElement& e, const ui::DependencyProperty& p, int actual) {
     const double set = e.GetValue(p).toDouble();
     return std::isnan(set) ? double(actual) : set;
@@ -65,7 +71,7 @@ const ui::Property<QString> CTevMaskeWpfWindow::ButtonTextProperty{"ButtonText",
                                                                    ui::PropertyOption::Attached};
 const ui::Property<QString> CTevMaskeWpfWindow::TevBinaryDataProperty{
     "TevBinaryData", &staticMetaObject, QString(), ui::PropertyOption::Attached};
-const ui::Property<QObject*> CTevMaskeWpfWindow::SettingsOfControlProperty{
+const ui::Property<std::shared_ptr<QObject>> CTevMaskeWpfWindow::SettingsOfControlProperty{
     "SettingsOfControl", &staticMetaObject, nullptr, ui::PropertyOption::Attached};
 const ui::Property<int> CTevMaskeWpfWindow::ImageWidthProperty{"ImageWidth", &staticMetaObject, 0,
                                                                ui::PropertyOption::Attached};
@@ -126,8 +132,7 @@ void CTevMaskeWpfWindow::SetImageHeight(ui::DependencyObject* c, int v) {
 }
 
 ControlProperty* CTevMaskeWpfWindow::GetSettingsOfControl(ui::DependencyObject* control) {
-    auto* model =
-        control ? qobject_cast<ControlProperty*>(control->GetValue(SettingsOfControlProperty)) : nullptr;
+    auto* model = control ? ModelOf(control) : nullptr;
     if (!model)
         return nullptr;
     if (!model->IsAblaufNumValid() || !model->IsBereichNumValid()) {
@@ -136,7 +141,10 @@ ControlProperty* CTevMaskeWpfWindow::GetSettingsOfControl(ui::DependencyObject* 
     }
     if (!model->IsAdditionalInfoInitialized()) {
         model->SetAdditionalInfoOfControlFromButtonProperty(GetInternal(control));
-        SetSettingsOfControl(control, model);
+        // Stored again, so that listeners of the property hear of the change.
+        const std::shared_ptr<QObject> held = control->GetValue(SettingsOfControlProperty);
+        control->ClearValue(SettingsOfControlProperty);
+        control->SetValue(SettingsOfControlProperty, held);
     }
     return model;
 }
@@ -144,30 +152,31 @@ ControlProperty* CTevMaskeWpfWindow::GetSettingsOfControl(ui::DependencyObject* 
 void CTevMaskeWpfWindow::SetSettingsOfControl(ui::DependencyObject* control, ControlProperty* model) {
     if (!control)
         return;
-    if (model && control->Self() && !model->parent())
-        model->setParent(control->Self()); // the control owns its model
-    control->SetValue(SettingsOfControlProperty, static_cast<QObject*>(model));
+    std::shared_ptr<QObject> held;
+    if (model && model->parent())
+        held = std::shared_ptr<QObject>(model, [](QObject*) {}); // its parent owns it
+    else if (model)
+        held = std::shared_ptr<QObject>(model);
+    control->SetValue(SettingsOfControlProperty, held);
 }
 
 void CTevMaskeWpfWindow::SetInternal(ui::DependencyObject* control, int value) {
     if (!control)
         return;
     control->SetValue(InternalProperty, value);
-    auto* model = qobject_cast<ControlProperty*>(control->GetValue(SettingsOfControlProperty));
+    auto* model = ModelOf(control);
     if (model && !model->IsAdditionalInfoInitialized())
         model->SetAdditionalInfoOfControlFromButtonProperty(value);
 }
 
 void CTevMaskeWpfWindow::ActualiseInternal(ui::DependencyObject* control, int value) {
-    auto* model =
-        control ? qobject_cast<ControlProperty*>(control->GetValue(SettingsOfControlProperty)) : nullptr;
+    auto* model = control ? ModelOf(control) : nullptr;
     if (model)
         model->SetAdditionalInfoOfControlFromButtonProperty(value);
 }
 
 int CTevMaskeWpfWindow::GetActualisedInternal(ui::DependencyObject* control) {
-    auto* model =
-        control ? qobject_cast<ControlProperty*>(control->GetValue(SettingsOfControlProperty)) : nullptr;
+    auto* model = control ? ModelOf(control) : nullptr;
     const int buttonProperty = model ? model->GetButtonProperty() : 0;
     return buttonProperty != 0 ? buttonProperty : GetInternal(control);
 }
@@ -350,10 +359,12 @@ bool CTevMaskeWpfWindow::_setFocusToControl(int ablauf, int bereich, bool fromNa
         if (stop || GetAblaufNum(&e) != ablauf || GetBereichNum(&e) != bereich)
             return;
         QWidget* w = e.Widget();
-        if (!w || !w->isVisible() || !qobject_cast<ControlProperty*>(e.GetValue(SettingsOfControlProperty)))
+        if (!w || !w->isVisible() || !ModelOf(&e))
             return;
-        if (fromNative && bereich == FrameButtonBereich)
-            return; // the bar's buttons are not the native code's to focus
+        // Labels and the dialog bar with its buttons are not the native code's to focus.
+        if (fromNative && (bereich == FrameButtonBereich || w->inherits("KorvaneWpfControls::KorvaneLabel") ||
+                           w->inherits("KorvaneWpfControls::KorvaneStandardDialogBar")))
+            return;
         const bool usable = w->focusPolicy() != Qt::NoFocus && w->isEnabled();
         if (!fromNative) {
             stop = true;
@@ -365,7 +376,8 @@ bool CTevMaskeWpfWindow::_setFocusToControl(int ablauf, int bereich, bool fromNa
     if (!target)
         return false;
     target->setFocus(Qt::OtherFocusReason);
-    if (auto* combo = qobject_cast<QComboBox*>(target); combo && fromNative)
+    if (auto* combo = qobject_cast<QComboBox*>(target);
+        combo && fromNative && combo->inherits("KorvaneWpfControls::KorvaneComboBox"))
         combo->showPopup();
     return true;
 }

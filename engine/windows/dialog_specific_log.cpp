@@ -89,8 +89,8 @@ long long DialogSpecificLog::WorkingSetKb() {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
-    while (!status.atEnd()) {
-        const QByteArray line = status.readLine();
+    // The file reports a size of 0, so it is read whole rather than line by line to its end.
+    for (const QByteArray& line : status.readAll().split('\n')) {
         if (line.startsWith(ResidentSetLabel))
             return line.mid(int(sizeof(ResidentSetLabel)) - 1).trimmed().split(' ').value(0).toLongLong();
     }

@@ -36,7 +36,6 @@ struct CTevMaskeWpfWindow::Private {
     QPointer<QAbstractButton> m_pOldDialogSonderButton;
     QPointer<ui::Panel> canvas;
     std::unique_ptr<ui::Panel> ownedCanvas; // until the canvas becomes the content
-    DialogRuntimeSettings* settings = nullptr;
     std::unique_ptr<DialogSpecificLog> m_pDialogSpecificLog;
     std::unique_ptr<LogicalTreeNodeCache> m_LogicalTreeNodeCache;
     bool m_IsCreatedFromXaml = true;

@@ -1,4 +1,5 @@
 #include "engine/windows/action_log.h"
+#include "engine/windows/dialog_specific_log.h"
 #include "engine/windows/mask_action_queue.h"
 #include "engine/windows/temp_log_file.h"
 
@@ -53,6 +54,14 @@ TEST_F(MaskActionLogTest, LinesCarryPaddedNamesAndAFrameButtonsBereichAsMinusOne
     const ActionLog::Stamp unknown;
     EXPECT_TRUE(ActionLog::FormatLine(Record(1, 1, 1, 0, L""), false, unknown, 0, 0)
                     .startsWith("      0/00/00 -1:-1:-1 \t"));
+}
+
+TEST_F(MaskActionLogTest, TheDialogLogLineNamesTheMaskItsStartAndItsMemory) {
+    EXPECT_EQ(
+        DialogSpecificLog::FormatLine(QStringLiteral("2026/03/07 09:05:01"), 12, 3, 40, 1000, 1150),
+        QStringLiteral("2026/03/07 09:05:01\tDialog: 12/3\tStartup Time: 40 msec\tMem Usage: 1000 KB -> "
+                       "1150 KB (delta=150 KB)\t"));
+    EXPECT_GT(DialogSpecificLog::WorkingSetKb(), 0);
 }
 
 TEST_F(MaskActionLogTest, EachDeliveryWritesTheWholeQueueOldestLastIntoAnOwnerOnlyFile) {

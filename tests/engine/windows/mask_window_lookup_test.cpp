@@ -4,6 +4,9 @@
 #include "engine/windows/dialog_runtime_settings.h"
 #include "engine/windows/i_mask_window_hooks.h"
 
+#include "platform/markup/xaml_reader.h"
+#include "platform/ui/standard_types.h"
+
 #include <QCoreApplication>
 
 namespace KorvaneWpfControls {
@@ -124,6 +127,32 @@ TEST_F(MaskWindowLookupTest, RunTimeSettingsAreExchangedByBitMask) {
     EXPECT_EQ(window->GetDialogRuntimeSettings()->NextActionButtonID(), 77);
     EXPECT_FALSE(window->SetTitleTextId(6)); // the factory stored one, from title text 1 of Tb 5
     EXPECT_EQ(window->GetTitleTextId(), 10500001);
+}
+
+TEST_F(MaskWindowLookupTest, AConvertedMaskReadFromXamlFindsItsControls) {
+    const QByteArray xaml = R"(<CTevMaskeWpfWindow xmlns="http://schemas.formloom.org/controls"
+        xmlns:av="http://schemas.microsoft.com/winfx/2006/xaml/presentation" TevMaskenTb="8" TevMaskenFolge="4">
+      <CTevMaskeWpfWindow.TevMaskenDialogRuntimeSettings>
+        <DialogRuntimeSettings LeavingFlag="True" MaxButtonID="3"/>
+      </CTevMaskeWpfWindow.TevMaskenDialogRuntimeSettings>
+      <av:Grid>
+        <av:Canvas>
+          <av:Button CTevMaskeWpfWindow.AblaufNum="7" CTevMaskeWpfWindow.BereichNum="1" Content="Go"/>
+        </av:Canvas>
+      </av:Grid>
+    </CTevMaskeWpfWindow>)";
+    ui::RegisterStandardTypes();
+    std::unique_ptr<QObject> loaded(markup::XamlReader::Load(xaml));
+    auto* mask = qobject_cast<CTevMaskeWpfWindow*>(loaded.get());
+    ASSERT_TRUE(mask);
+    mask->RefreshMainCanvasForDialogItems();
+    EXPECT_TRUE(mask->MainCanvasForDialogItems()->inherits("ui::Grid"));
+    EXPECT_EQ(mask->GetTevMaskenTb(), 8);
+    EXPECT_EQ(mask->GetDialogRuntimeSettings()->MaxButtonID(), 3);
+    EXPECT_TRUE(mask->GetDialogRuntimeSettings()->LeavingFlag());
+    QObject* go = mask->FindControl(7, 1);
+    ASSERT_TRUE(go);
+    EXPECT_EQ(go->property("text").toString(), QStringLiteral("Go"));
 }
 
 } // namespace

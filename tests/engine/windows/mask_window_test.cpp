@@ -5,6 +5,7 @@
 #include "engine/startup/korvane_process_state.h"
 #include "engine/windows/i_mask_window_hooks.h"
 #include "engine/windows/mask_action_queue.h"
+#include "legacy/model/control_property.h"
 
 #include "platform/ui/dispatcher.h"
 #include "platform/win/synchronization.h"
@@ -280,6 +281,27 @@ TEST_F(MaskWindowTest, ARecordIsDescribedBeforeItIsQueuedAndAFailedDescriptionWa
     window->WaitForNextActionKorWenDialog(&record);
     EXPECT_EQ(record.Action, int(KorWEN_ActionType::LeftButton)); // the older one first
     EXPECT_EQ(record.IntValue, 5);
+    window->DestroyTevMaske();
+}
+
+TEST_F(MaskWindowTest, TheNativeCodesFocusRequestTakesTheLastUsableCandidate) {
+    CTevMaskeWpfWindow* window = NewMaskWindow();
+    auto* first = AddButton(*window, 9, 1);
+    auto* second = AddButton(*window, 9, 1);
+    auto* disabled = AddButton(*window, 9, 1);
+    auto* bar = AddButton(*window, 103, CTevMaskeWpfWindow::FrameButtonBereich);
+    disabled->setEnabled(false);
+    for (QWidget* b : {static_cast<QWidget*>(first), static_cast<QWidget*>(second),
+                       static_cast<QWidget*>(disabled), static_cast<QWidget*>(bar)})
+        CTevMaskeWpfWindow::SetSettingsOfControl(ui::FrameworkElement::From(b), new ControlProperty);
+    window->AddDialogItemsCompleted();
+    Display(*window);
+
+    EXPECT_EQ(window->SetFocusToControl(9, 1), 1);
+    EXPECT_EQ(window->focusWidget(), second);
+    EXPECT_EQ(window->SetFocusToControl(103, CTevMaskeWpfWindow::FrameButtonBereich), 0); // the bar's
+    EXPECT_EQ(window->SetFocusToControl(10, 1), 0);
+    EXPECT_NE(window->focusWidget(), bar);
     window->DestroyTevMaske();
 }
 
