@@ -204,6 +204,10 @@ KorvaneToggleButton* KorvaneStandardDialogBar::ButtonPlaceholder::ToggleButton()
 }
 
 void KorvaneStandardDialogBar::ButtonPlaceholder::SetShown(bool shown) {
+    if (!shown && !m_button) {
+        setVisible(false); // hiding needs no button
+        return;
+    }
     QAbstractButton* button = m_side == BarSide::LeftToggle ? static_cast<QAbstractButton*>(ToggleButton())
                                                             : static_cast<QAbstractButton*>(Button());
     button->setVisible(shown);
@@ -426,6 +430,11 @@ bool KorvaneStandardDialogBar::DrawItem(win::HDC, int, int, KorvaneImage*) {
 
 KorvaneStandardDialogBar* KorvaneStandardDialogBar::FindIn(QWidget* window) {
     return window ? window->findChild<KorvaneStandardDialogBar*>() : nullptr;
+}
+
+QAbstractButton* KorvaneStandardDialogBar::ButtonOfWindow(QWidget* window, int buttonType) {
+    KorvaneStandardDialogBar* bar = FindIn(window);
+    return bar && IsKnownType(buttonType) ? bar->Item(BT(buttonType)) : nullptr;
 }
 
 void KorvaneStandardDialogBar::LayOutMargins() {

@@ -161,6 +161,9 @@ public:
 
     // The bar inside a window, if any.
     static KorvaneStandardDialogBar* FindIn(QWidget* window);
+    // The button of legacy button id `buttonType` on the bar of `window`; null without a bar or for an
+    // id without a button type. What the mask window asks for frame buttons the bar stands in for.
+    static QAbstractButton* ButtonOfWindow(QWidget* window, int buttonType);
 
 protected:
     void OnLoaded() override;

@@ -72,7 +72,10 @@ QString LocalizedCaption(int textId) {
 }
 
 QString LocalizedPlainText(int textId) {
-    QString text = LocalizedCaption(textId);
+    return PlainCaption(LocalizedCaption(textId));
+}
+
+QString PlainCaption(const QString& text) {
     // "__" is a literal underscore; a single one marks the access key.
     QString plain;
     for (qsizetype i = 0; i < text.size(); ++i) {

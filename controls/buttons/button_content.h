@@ -25,6 +25,8 @@ FORMLOOM_EXPORT QSize ButtonSizeForContent(const QAbstractButton& button, QSize 
 FORMLOOM_EXPORT QString LocalizedCaption(int textId);
 // The same text without access-key marks, for tool tips and plain reading.
 FORMLOOM_EXPORT QString LocalizedPlainText(int textId);
+// A caption without its access-key marks: "_" goes, "__" stays one underscore.
+FORMLOOM_EXPORT QString PlainCaption(const QString& caption);
 
 // A rectangle filled with one colour, as colour buttons show it.
 class FORMLOOM_EXPORT ColourSwatch : public QWidget {

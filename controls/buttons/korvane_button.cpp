@@ -95,8 +95,9 @@ void KorvaneButton::OnFullContentChanged(const QString&, const QString& newValue
     }
     if (newValue.isEmpty() || !GetValue(DisplayFullContentProperty))
         return;
-    SetValue(ToolTipProperty,
-             m_baseToolTip.isEmpty() ? newValue : m_baseToolTip + QLatin1Char('\n') + newValue);
+    // The tool tip shows the caption without its access-key mark.
+    const QString plain = PlainCaption(newValue);
+    SetValue(ToolTipProperty, m_baseToolTip.isEmpty() ? plain : m_baseToolTip + QLatin1Char('\n') + plain);
 }
 
 void KorvaneButton::Rebuild() {
@@ -205,6 +206,11 @@ void KorvaneButton::accept(ITevMaskeWpfVisitor& visitor) {
 
 void KorvaneButton::OnInitialized() {
     ui::Button::OnInitialized();
+    // The tool tip set up to here is the base the full caption is added to.
+    if (!m_baseToolTipTaken) {
+        m_baseToolTip = GetValue(ToolTipProperty).toString();
+        m_baseToolTipTaken = true;
+    }
     if (ControlProperty* model = CTevMaskeWpfWindow::GetSettingsOfControl(this);
         model && !model->IsDisabledOn())
         setEnabled(true);

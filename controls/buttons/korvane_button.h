@@ -36,21 +36,28 @@ public:
     static constexpr int IconPadding = 2;
     static constexpr int VectorPadding = 4;
 
+    // Icon number of an icon button.
     static const ui::Property<int> BitmapIdProperty;
+    // Icon of a vector-icon button (an icon number as text); blank leaves the kind as it is.
     static const ui::Property<QString> VectorImageIdProperty;
+    // Host text id of the caption, or the web-address entry of a link button.
     static const ui::Property<int> TextIdProperty;
+    // Host text id of the tool tip; 0 leaves the tool tip as it is.
     static const ui::Property<int> TooltipTextIdProperty;
+    // The kind; set directly it holds until a property implying another kind changes.
     static const ui::Property<TypeButton_Type> TypeProperty;
     // Kind of a dialog-frame button; never written out.
     static const ui::Property<TypeButton_Type> UsedAsFrameButtonProperty;
     // Fill of a colour button; an invalid colour is none.
     static const ui::Property<QColor> FillBrushProperty;
+    // The whole caption; with DisplayFullContent it is added to the tool tip, for captions cut short.
     static const ui::Property<QString> FullContentProperty;
     static const ui::Property<bool> DisplayFullContentProperty;
 
     explicit KorvaneButton(QWidget* parent = nullptr);
     ~KorvaneButton() override;
 
+    // The current kind.
     TypeButton_Type Type() const { return GetValue(TypeProperty); }
 
     // Marks the button as showing a value that differs; a text button shows the variable-value text.

@@ -33,13 +33,16 @@ public:
     };
     Q_ENUM(RefPoint_Type)
 
+    // The chosen point; the centre at first.
     static const ui::Property<RefPoint_Position> RefPointPositionProperty;
+    // Which points may be chosen; a change moves a point it forbids to the type's default.
     static const ui::Property<RefPoint_Type> RefPointTypeProperty;
 
     explicit KorvaneRefPointButton(QWidget* parent = nullptr);
 
     void accept(ITevMaskeWpfVisitor& visitor) override;
 
+    // The chosen point.
     RefPoint_Position RefPointPosition() const { return GetValue(RefPointPositionProperty); }
 
 protected:

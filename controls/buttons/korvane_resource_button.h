@@ -41,10 +41,13 @@ public:
         double angle = 0;
     };
 
+    // Id of the document resource shown.
     static const ui::Property<int> ResourceIdProperty;
     // Colour number of the preview's background.
     static const ui::Property<int> ResourceBckGColorIDProperty;
+    // Host text id of the tool tip; 0 for none.
     static const ui::Property<int> TooltipTextIdProperty;
+    // What kind of resource is shown.
     static const ui::Property<TypeResourceButton_Type> TypeProperty;
     // An invalid colour is none; a valid one makes the button an RGB colour button.
     static const ui::Property<QColor> FillBrushProperty;
@@ -54,6 +57,7 @@ public:
     // Takes a gradient filling's six values and shows a gradient filling.
     void SetGradientFillingParams(unsigned color1, unsigned color2, int colorMode, int style, int variant,
                                   double angle);
+    // The gradient filling's values as last given.
     const GradientFillingParams& GradientFilling() const { return m_gradient; }
     // Shows the colour (and so becomes an RGB colour button).
     void SetRgbColorParams(unsigned char a, unsigned char r, unsigned char g, unsigned char b);

@@ -16,12 +16,16 @@ public:
     enum class TypeButton_Type { TYPE_COMMON = 0, TYPE_BITMAP = 1, TYPE_VECTOR = 18 };
     Q_ENUM(TypeButton_Type)
 
+    // Icon number of an icon toggle; setting it makes the toggle one.
     static const ui::Property<int> BitmapIdProperty;
+    // Icon of a vector-icon toggle (an icon number as text).
     static const ui::Property<QString> VectorImageIdProperty;
+    // The kind; a common toggle keeps whatever content it was given.
     static const ui::Property<TypeButton_Type> TypeProperty;
 
     explicit KorvaneToggleButton(QWidget* parent = nullptr);
 
+    // The current kind.
     TypeButton_Type Type() const { return GetValue(TypeProperty); }
     // The inner image; null until an icon is shown.
     KorvaneImage* InnerImage() const;

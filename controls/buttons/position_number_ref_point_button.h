@@ -22,12 +22,14 @@ public:
     };
     Q_ENUM(PositionNumberRefPoint_Position)
 
+    // The chosen place; the middle at first.
     static const ui::Property<PositionNumberRefPoint_Position> PositionNumberRefPointPositionProperty;
 
     explicit PositionNumberRefPointButton(QWidget* parent = nullptr);
 
     void accept(ITevMaskeWpfVisitor& visitor) override;
 
+    // The chosen place.
     PositionNumberRefPoint_Position PositionNumberRefPointPosition() const {
         return GetValue(PositionNumberRefPointPositionProperty);
     }

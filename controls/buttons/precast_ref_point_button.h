@@ -38,12 +38,14 @@ public:
     };
     Q_ENUM(PrecastRefPoint_Position)
 
+    // The chosen position; the middle of the part at first.
     static const ui::Property<PrecastRefPoint_Position> PrecastRefPointPositionProperty;
 
     explicit PrecastRefPointButton(QWidget* parent = nullptr);
 
     void accept(ITevMaskeWpfVisitor& visitor) override;
 
+    // The chosen position.
     PrecastRefPoint_Position PrecastRefPointPosition() const {
         return GetValue(PrecastRefPointPositionProperty);
     }

@@ -1,5 +1,8 @@
 #include "controls/menus/numbered_context_menu.h"
 
+#include "legacy/forwarders/context_menu_forwarder.h"
+#include "services/localization/localize_extension.h"
+
 #include "platform/ui/button_base.h"
 
 #include <QCursor>
@@ -71,6 +74,27 @@ void NumberedContextMenu::ShowMenu(QWidget* parent) {
     loop.exec();
     if (self)
         m_loop = nullptr;
+}
+
+bool NumberedContextMenu::ShowHostMenu(QWidget* parent, ContextMenu_t* menuRecord) {
+    NativeCallForwarders::ContextMenuForwarder forwarder(menuRecord);
+    QPointer<NumberedContextMenu> menu = new NumberedContextMenu(parent);
+    for (const NativeCallForwarders::NumberedMenuEntry& entry : forwarder.CreateContextMenu())
+        menu->AddNumberedItem(entry.IsSeparator()
+                                  ? QString()
+                                  : WpfGuiHelpers::LocalizeExtension::CheckAndPreserveUnderscores(entry.text),
+                              entry.number);
+    menu->MenuDone.Subscribe([&forwarder, menu] {
+        forwarder.OnMenuClose(menu->SelectedNumber());
+        menu->QuitModalLoop();
+    });
+    menu->ShowMenu(parent);
+    if (!menu)
+        return false;
+    // The wait can also end with the application; a later close must not reach the gone forwarder.
+    menu->MenuDone.Clear();
+    menu->deleteLater();
+    return true;
 }
 
 void NumberedContextMenu::QuitModalLoop() {

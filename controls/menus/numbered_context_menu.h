@@ -9,6 +9,7 @@
 #include <QPointer>
 
 class QEventLoop;
+struct ContextMenu_t;
 
 namespace KorvaneWpfControls {
 
@@ -33,6 +34,11 @@ public:
     // Ends the waiting of ShowMenu; nothing when it is not waiting.
     void QuitModalLoop();
     bool IsWaiting() const { return m_loop != nullptr; }
+
+    // Shows the host's menu record modally at `parent` and writes the chosen number (0 for none) into the
+    // record's result slot. False when the menu was gone once the wait ended. Host texts mark access keys
+    // with "&".
+    static bool ShowHostMenu(QWidget* parent, ContextMenu_t* menuRecord);
 
     // Raised once per showing, after the menu closed (and after a click was stored).
     ui::Event<> MenuDone;

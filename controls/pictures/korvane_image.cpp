@@ -4,9 +4,11 @@
 
 #include "controls/pictures/key_colour_rule.h"
 #include "controls/pictures/korvane_image_icons_cache.h"
+#include "engine/startup/korvane_process_state.h"
 #include "engine/windows/ctev_maske_wpf_window.h"
 #include "engine/windows/cwpf_window_helper.h"
 #include "engine/windows/korvane_dialog.h"
+#include "include/tevkor/dialog_life_cycle_monitor.h"
 #include "include/tevkor/folder_access.h"
 #include "include/tevkor/icon_store.h"
 #include "legacy/forwarders/image_control_forwarder.h"
@@ -84,6 +86,7 @@ KorvaneImage::KorvaneImage(QWidget* parent) : ui::Image(parent) {
 }
 
 KorvaneImage::~KorvaneImage() {
+    DialogLifeCycleMonitor::Unregister(m_lifeCycleToken);
     if (auto* drawer = GetValue(ImageDrawerProperty))
         drawer->VisualAspectsChanged.Unsubscribe(m_drawerToken);
 }
@@ -470,6 +473,12 @@ void KorvaneImage::resizeEvent(QResizeEvent* event) {
 
 void KorvaneImage::showEvent(QShowEvent* event) {
     ui::Image::showEvent(event);
+    // The host's monitor frees the painting buffers when the dialog closes; known once the image shows.
+    if (!m_lifeCycleToken && KorvaneProcessState::IsKorvaneRunning())
+        m_lifeCycleToken = DialogLifeCycleMonitor::Register(static_cast<const QWidget*>(window()), [this] {
+            m_lifeCycleToken = 0;
+            DialogClosed(false);
+        });
     RebuildImage();
 }
 

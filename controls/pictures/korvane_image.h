@@ -46,12 +46,16 @@ public:
     static const ui::Property<bool> ChangeOfThisVariableFiresImageRedrawProperty;
     // Owner-drawn pictures get the screen's pixel density instead of one pixel a unit.
     static const ui::Property<bool> IsDPIDependentDrawingProperty;
+    // An image file in the host's image folder, and how it is read.
     static const ui::Property<QString> ImageFileNameProperty;
     static const ui::Property<eImageFileType> ImageFileTypeProperty;
+    // A picture the host generates instead of a file; undefined when none.
     static const ui::Property<GeneratedImageIdEnum> GeneratedImageIdProperty;
+    // The background a generated picture is drawn on; read by the item-value query.
     static const ui::Property<GeneratedImageBackGroundEnum> GeneratedImageBackGroundTypeProperty;
 
     explicit KorvaneImage(QWidget* parent = nullptr);
+    // Stops listening to its drawer.
     ~KorvaneImage() override;
 
     // An image showing the vector drawing of `xaml`; null (with `error`) when the text is no picture.
@@ -136,6 +140,8 @@ private:
     OwnerDrawFunctionCell m_cell;
     void* m_arrayData = nullptr;
     unsigned long long m_drawerToken = 0;
+    // Registration for the closing of the image's dialog; 0 when none.
+    unsigned long long m_lifeCycleToken = 0;
     std::shared_ptr<const VectorDrawing> m_vector;
     bool m_rebuilding = false;
 };

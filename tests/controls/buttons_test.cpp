@@ -63,6 +63,18 @@ TEST_F(ButtonsTest, KindFollowsTheLastPropertyThatImpliesOne) {
     EXPECT_EQ(button.GetValue(ui::FrameworkElement::ToolTipProperty).toString(), QStringLiteral("Options"));
 }
 
+TEST_F(ButtonsTest, FullCaptionJoinsTheToolTipTheButtonStartedWith) {
+    KorvaneButton button;
+    button.SetValue(ui::FrameworkElement::ToolTipProperty, QStringLiteral("Prints the plan"));
+    button.SetValue(KorvaneButton::DisplayFullContentProperty, true);
+    button.BeginInit();
+    button.EndInit();
+    button.SetValue(KorvaneButton::TextIdProperty, 1400544);
+    EXPECT_EQ(button.GetValue(KorvaneButton::FullContentProperty), QStringLiteral("_Print"));
+    EXPECT_EQ(button.GetValue(ui::FrameworkElement::ToolTipProperty).toString(),
+              QStringLiteral("Prints the plan\nPrint")); // the tool tip shows no access-key mark
+}
+
 TEST_F(ButtonsTest, VariableValueActsOnlyWhenTheMarkChanges) {
     KorvaneButton button;
     button.SetContent(QStringLiteral("_Name"));
@@ -101,6 +113,13 @@ TEST_F(ButtonsTest, ClicksAndRightReleasesReachTheTopMaskWindow) {
     EXPECT_EQ(mask.reports[3].sender, resource);
     EXPECT_EQ(resource->GetValue(KorvaneResourceButton::TypeProperty),
               KorvaneResourceButton::TypeResourceButton_Type::TYPE_RGBCOLOR);
+
+    // The font-attribute toggle only toggles.
+    auto* font = mask.Add(new KorvaneFontAttribsButton);
+    font->show();
+    QTest::mouseClick(font, Qt::LeftButton);
+    EXPECT_TRUE(font->isChecked());
+    EXPECT_EQ(mask.reports.size(), 4u);
 
     // Outside a mask window nothing is reported.
     KorvaneButton loose;

@@ -2,15 +2,19 @@
 #include "controls/pictures/korvane_image.h"
 #include "controls/pictures/path_geometry_parser.h"
 #include "controls/pictures/vector_drawing.h"
+#include "engine/startup/korvane_process_state.h"
 #include "engine/windows/ctev_maske_wpf_window.h"
 #include "include/formloom/pen_definition_helper.h"
+#include "include/tevkor/dialog_life_cycle_monitor.h"
 #include "include/tevkor/folder_access.h"
 #include "tests/controls/fake_mask_window.h"
+#include "tests/engine/test_host_window.h"
 
 #include "platform/runtime/exceptions.h"
 #include "platform/ui/canvas.h"
 #include "platform/win/device_context.h"
 #include "platform/win/native_path.h"
+#include "platform/win/threads.h"
 
 #include "tests/fixture/test_fixture.h"
 
@@ -175,6 +179,48 @@ TEST_F(PicturesTest, VectorReaderRefusesWhatIsNoPicture) {
     for (int i = 0; i < 100; ++i)
         deep += QStringLiteral("<Canvas>");
     EXPECT_FALSE(VectorDrawing::Read(deep));
+}
+
+TEST_F(PicturesTest, DamagedVectorTextIsRefusedOrDrawnButNeverBreaksTheReader) {
+    const QByteArray sample = QByteArrayLiteral(
+        R"(<Viewbox Stretch="Uniform"><Canvas Width="20" Height="20" Background="#10203040">)"
+        R"(<Path Data="F1 M 1,1 L 19,1 A 9,9 0 1 1 1,19 C 2 2 3 3 4 4 Z" Fill="Red" Stroke="Blue"/>)"
+        R"(<Polygon Points="1,1 5,5 9,1" Fill="#80FF00FF"/><Line X1="0" Y1="0" X2="20" Y2="20" Stroke="Black"/>)"
+        R"(<Rectangle Canvas.Left="2" Width="4" Height="4" RadiusX="1"><Rectangle.Fill>)"
+        R"(<SolidColorBrush Color="Green"/></Rectangle.Fill></Rectangle></Canvas></Viewbox>)");
+    ASSERT_TRUE(VectorDrawing::Read(QString::fromUtf8(sample)));
+    const char replacements[] = "<>/=\"'0-9.eE,MLZAFaz ";
+    std::uint32_t state = 12345; // a fixed sequence, so a failure repeats
+    auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    QImage target(32, 32, QImage::Format_ARGB32_Premultiplied);
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray text = sample;
+        const int edits = 1 + int(next() % 4);
+        for (int e = 0; e < edits; ++e) {
+            const int at = int(next() % std::uint32_t(text.size()));
+            switch (next() % 3) {
+            case 0:
+                text[at] = replacements[next() % (sizeof replacements - 1)];
+                break;
+            case 1:
+                text.remove(at, 1 + int(next() % 8));
+                break;
+            default:
+                text.insert(at, text.mid(int(next() % std::uint32_t(text.size())), 1 + int(next() % 12)));
+                break;
+            }
+        }
+        QString error;
+        if (auto drawing = VectorDrawing::Read(QString::fromUtf8(text), &error)) {
+            QPainter painter(&target);
+            drawing->Paint(painter, QRectF(0, 0, 32, 32));
+        } else {
+            EXPECT_FALSE(error.isEmpty());
+        }
+    }
 }
 
 TEST_F(PicturesTest, PathGeometryReadsRelativeCommandsCurvesAndArcs) {
@@ -352,6 +398,33 @@ TEST_F(PicturesTest, WhileAMaskIsOpenOnlyTheMaskFormPaintsWithTheItemsIdentity) 
     image->DialogClosed(true);
     image->RebuildImage();
     EXPECT_EQ(g_calls.maskCalls, 1);
+}
+
+TEST_F(PicturesTest, WhileTheHostRunsTheImageFreesItsBytesWhenItsDialogCloses) {
+    const HWND previousMain = KorvaneProcessState::MainWindow();
+    const std::uint32_t previousThread = KorvaneProcessState::MainGuiThreadId();
+    formloom::test::TestHostWindow host;
+    KorvaneProcessState::SetMainWindow(host.hwnd, win::GetCurrentThreadId());
+    ExpectWarning(QStringLiteral("does not support raise"));
+    {
+        KorvaneDialog dialog;
+        auto* canvas = new ui::Canvas;
+        dialog.SetContent(canvas);
+        auto* image = new KorvaneImage;
+        image->SetValue(KorvaneImage::WidthProperty, 8.0);
+        image->SetValue(KorvaneImage::HeightProperty, 8.0);
+        canvas->AddChild(image);
+        KORWEN_RawData bytes;
+        bytes.SetRawData(2, "ab");
+        image->RefreshBinaryDates(&bytes);
+        dialog.Show();
+        ASSERT_TRUE(formloom::test::WaitFor([&] { return image->isVisible(); }));
+        EXPECT_EQ(DialogLifeCycleMonitor::RegisteredFor(&dialog), 1);
+        dialog.Close();
+        KORWEN_RawData out;
+        EXPECT_FALSE(image->AccessBinaryDates(&out));
+    }
+    KorvaneProcessState::SetMainWindow(previousMain, previousThread);
 }
 
 TEST_F(PicturesTest, InAFrameworkDialogTheDialogFormGetsArrayDataBytesAndPosition) {

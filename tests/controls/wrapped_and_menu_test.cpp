@@ -5,6 +5,7 @@
 #include "controls/wrapped/korvane_list_box.h"
 #include "controls/wrapped/korvane_radio_button.h"
 #include "controls/wrapped/korvane_tab_control.h"
+#include "include/tevkor/context_menu.h"
 #include "legacy/model/tev_maske_wpf_visitor.h"
 #include "tests/controls/fake_mask_window.h"
 
@@ -12,6 +13,7 @@
 
 #include "tests/fixture/test_fixture.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -180,6 +182,33 @@ TEST_F(ContextMenuTest, TheClickedItemIsReportedAndForgottenByTheNextShowing) {
     menu.ShowMenu(&parent);
     EXPECT_EQ(menu.SelectedItem(), plain);
     EXPECT_EQ(menu.SelectedNumber(), -1);
+}
+
+TEST_F(ContextMenuTest, AHostMenuRecordGetsTheChosenNumber) {
+    QWidget parent;
+    std::int32_t numbers[] = {3, 0, 7};
+    wchar_t open[] = L"&Open", none[] = L"", close[] = L"&Close";
+    wchar_t* texts[] = {open, none, close};
+    std::int32_t chosen = -5;
+    ContextMenu_t record{};
+    record.numbers = numbers;
+    record.texts = texts;
+    record.count = 3;
+    record.result = &chosen;
+    AnnouncePopup();
+    // The user takes the second entry by its access key.
+    QTimer::singleShot(0, [] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+            QTest::keyClick(menu, Qt::Key_C);
+    });
+    EXPECT_TRUE(NumberedContextMenu::ShowHostMenu(&parent, &record));
+    EXPECT_EQ(chosen, 7);
+
+    ContextMenu_t empty{};
+    empty.result = &chosen;
+    EXPECT_TRUE(NumberedContextMenu::ShowHostMenu(&parent, &empty)); // nothing to open: back at once
+    EXPECT_EQ(chosen, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace
