@@ -1,4 +1,5 @@
 #include "engine/manager/c_wpf_dialogs_manager.h"
+#include "engine/manager/c_wpf_dialogs_manager_private.h"
 
 #include "engine/startup/gui_thread_task.h"
 #include "engine/startup/korvane_process_state.h"
@@ -16,15 +17,6 @@ std::mutex g_instanceLock;
 std::unique_ptr<CWPFDialogsManager> m_pTheInstance;
 
 } // namespace
-
-struct CWPFDialogsManager::Private {
-    CWPFDialogsManagerCallbacking callbacking;
-    std::map<GUID, std::pair<std::wstring, std::wstring>, GUID_LESS> registeredDialogs;
-    // Calls of DoCallbackInGuiThread in progress; closing is allowed only at 0. A count, not a flag, so
-    // that the first of two overlapping calls does not allow closing while the second runs.
-    mutable std::mutex closeLock;
-    int callbacksInProgress = 0;
-};
 
 namespace {
 
@@ -329,28 +321,35 @@ void CWPFDialogsManager::eGetWeakControllerForTopDialog_callback(ChannelPayload<
     RunHook<2>(payload);
 }
 void CWPFDialogsManager::eCreateAddedMaske_callback(ChannelPayload<3> payload) {
-    RunHook<3>(payload);
+    if (!RunHook<3>(payload))
+        HandleCreateAddedMaske(payload);
 }
 void CWPFDialogsManager::eGetItemState_callback(ChannelPayload<4> payload) {
-    RunHook<4>(payload);
+    if (!RunHook<4>(payload))
+        HandleGetItemState(payload);
 }
 void CWPFDialogsManager::eGetItemValue_callback(ChannelPayload<5> payload) {
-    RunHook<5>(payload);
+    if (!RunHook<5>(payload))
+        HandleGetItemValue(payload);
 }
 void CWPFDialogsManager::eGetItemText_callback(ChannelPayload<6> payload) {
-    RunHook<6>(payload);
+    if (!RunHook<6>(payload))
+        HandleGetItemText(payload);
 }
 void CWPFDialogsManager::eGetItemIndex_callback(ChannelPayload<7> payload) {
-    RunHook<7>(payload);
+    if (!RunHook<7>(payload))
+        HandleGetItemIndex(payload);
 }
 void CWPFDialogsManager::eSendMessage_callback(ChannelPayload<8> payload) {
-    RunHook<8>(payload);
+    if (!RunHook<8>(payload))
+        HandleSendMessage(payload);
 }
 void CWPFDialogsManager::eIsMainDialogResourceUsed_callback(ChannelPayload<9> payload) {
     RunHook<9>(payload);
 }
 void CWPFDialogsManager::eGetTopTevMaskeIDs_callback(ChannelPayload<10> payload) {
-    RunHook<10>(payload);
+    if (!RunHook<10>(payload))
+        HandleGetTopTevMaskeIDs(payload);
 }
 void CWPFDialogsManager::eGetXamlFilePath_callback(ChannelPayload<12> payload) {
     RunHook<12>(payload);

@@ -4,11 +4,14 @@
 #include "engine/startup/cwpf_dialogs_manager_callbacking.h"
 #include "include/formloom/formloom_export.h"
 #include "include/formloom/guid.h"
+#include "include/formloom/korvane_win_dialogs.h"
 #include "include/formloom/wpf_dialog_factory.h"
+#include "include/formloom/wpf_dialog_id.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -17,8 +20,29 @@
 // operation that touches windows crosses to the GUI thread through the channel events; the handlers of those
 // events, and the factory operations of the rooms above, are installed as hooks (Hooks below) by the rooms
 // that implement them, so this room knows nothing of windows or controllers.
+namespace KorvaneWpfControls {
+class CTevMaskeWpfWindow;
+class KorvaneDialog;
+struct SonderButtonRecord;
+} // namespace KorvaneWpfControls
+class QWidget;
+
 class FORMLOOM_EXPORT CWPFDialogsManager : public ITevWpfDialogFactory {
 public:
+    // The id of the mask being created, from its creation until it is shown or discarded. Read across
+    // threads (by the resource query), so every access takes its lock.
+    class FORMLOOM_EXPORT TopWindowPropsCache {
+    public:
+        void SetDialogID(int datei, int tb, int folge);
+        void GetDialogID(int* datei, int* tb, int* folge) const;
+
+    private:
+        mutable std::mutex m_lock;
+        int m_datei = 0;
+        int m_tb = 0;
+        int m_folge = 0;
+    };
+
     // The handler of channel event N, run on the GUI thread.
     template <unsigned N>
     using EventHook = std::function<void(CWPFDialogsManager& manager, const ChannelPayload<N>& payload)>;
@@ -42,12 +66,18 @@ public:
             DoOldDialogCallbackInWorkerThreadFunction; // nothing
         // The last start-up step: the keyboard-focus tracker, whose room installs it.
         std::function<void()> InitializeKeyboardFocusTracker;
+        // The attribute-dialog register of the XAML mapping: loading, adding one dialog, saving. Nothing
+        // when empty.
+        std::function<void(CWPFDialogsManager&)> InitAttributeRegister;
+        std::function<void(CWPFDialogsManager&, int, int, const wchar_t*)> AddAttributeDialogToRegister;
+        std::function<void(CWPFDialogsManager&)> SaveAttributeRegister;
         // Called at the end of every manager's construction, on the thread that creates it.
         std::function<void(CWPFDialogsManager&)> Constructed;
     };
 
     // Installs the GUI-thread handler of channel event N (0 to 10, 12; event 11 is the manager's own) and
-    // returns the one it replaces. Install at load time or on the GUI thread; every manager runs the hook
+    // returns the one it replaces. Events 3 to 8 and 10 have built-in handlers that an installed hook
+    // replaces. Install at load time or on the GUI thread; every manager runs the hook
     // installed when the event arrives.
     template <unsigned N> static EventHook<N> InstallEventHandler(EventHook<N> hook) {
         std::swap(std::get<N>(EventHooks()), hook);
@@ -120,6 +150,64 @@ public:
     // Event 12: `fileName` keeps what the caller passed when not answered.
     void GetXamlFilePathKorWenDialog(int datei, int tb, int folge, std::wstring& fileName);
 
+    // --- Mask life cycle (host threads)
+    // Starts mask {datei, tb, folge}; `mainWindow` is not used. With "WPFFromXAML" on and a valid id, the
+    // converted window is looked for at once. Always 1.
+    int CreateKorWenDialog(HWND mainWindow, int datei, int tb, int folge, void* arrayData,
+                           bool autoDestroyOnHide);
+    // The template and document context: the newest mask still without a window gets one built from the
+    // template. Always 1.
+    int InitTmpKorWenDialog(KORWEN_DlgTemplate* dialogTemplate, double* settings, int documentId,
+                            void* arrayData, void* redrawCallback);
+    // The top mask window's answer; 0 without a mask window.
+    int AddItemTmpKorWenDialog(KORWEN_DlgItemTemplate* item);
+    void AddDialogItemsCompleted();
+    // 1 shown, 0 no such mask window.
+    int DisplayKorWenDialog(int tb, int folge);
+    // 1 hidden, 0 no such mask window.
+    int HideKorWenDialog(int tb, int folge);
+    // (0, 0) is the top window. 1, except 0 when a pending mask without window is discarded.
+    int DestroyKorWenDialog(int tb, int folge);
+    HWND GetCurrentWPFDialogHandle() const;
+    HWND GetSpecificWPFDialogHandle(int tb, int folge) const;
+    bool IsTopDialogRunningInGuiThread() const;
+    void RestoreAutoDestroyOnHideForTopWindow();
+    // The caller's own top mask's next action; 0 when the calling thread drives no mask.
+    int WaitForNextActionKorWenDialog(KORWEN_TransferActionData* action);
+    void FlushSetItemStateCallsCached(const KorWenItemRecordList& items);
+    // The host-message target: the active framework dialog while it is active.
+    void PushKorvaneMessagesTarget(HWND dialogWindow);
+    void PopKorvaneMessagesTarget();
+    bool IsWindowDestroyRequested() const;
+    // The show routine of mask windows: modeless for a mask driven from the GUI thread, else modal between
+    // host view events 14 and 15. False for a null window or an owner that is no window.
+    bool _showModalWpfWindow(QWidget* window, HWND owner);
+    void _hideTevWpfWindow(KorvaneWpfControls::KorvaneDialog* dialog);
+    TopWindowPropsCache& TopWindowCache();
+    KorvaneWpfControls::SonderButtonRecord& SonderButtonInfo();
+
+    // --- Item queries and commands (host threads)
+    int SetStateItemKorWenDialog(KORWEN_DlgItemTemplate* item);
+    int SetFocusToControl(int ablauf, int bereich);
+    int GetActiveRadioAblaufNum(int bereich);
+    KorWenControlIds MapButtonAttributeToAblaufBereich(int attribute, int bereich, bool considerBereich);
+    bool GetDialogRuntimeSetting(int flags, int settings[KorWenRuntimeSettingCount]);
+    bool SetDialogRuntimeSetting(int flags, int settings[KorWenRuntimeSettingCount]);
+    int GetDialogRectForTopWPFDialog(win::RECT* rect, int* dx, int* dy);
+    bool ShowContextMenu(ContextMenu_t* menu);
+    void SetSonderButtonInfo(int iconNumber, int state, int* result);
+    int InitialiseWPFControls(void* arrayData);
+    int CloseWPFControls(void* arrayData, int* klupe, bool removeInternalDatabase);
+    int RunArrayDatatestOfXaml(void* arrayData, int testType, int textLengthCheck);
+    int InitialiseWPFControlsByAttributes(CQ_AttribSet* attributes);
+    int GetAttributesFromWPFControls(CQ_AttribSet* attributes, const void* resourceBuffer);
+
+    // --- The attribute-dialog register, kept here for the service object.
+    void InitAttributeRegister();
+    void AddAttributeDialogToRegister(int tb, int folge, const wchar_t* displayName);
+    void SaveAttributeRegister();
+    KorWenAttributeDialogsMap* GetAttributeDialogsMap();
+
     // --- State
     // True after start-up with a main window, and in application-test mode.
     bool IsKorvaneRunning() const;
@@ -162,10 +250,21 @@ public:
 
 private:
     CWPFDialogsManager();
+    // The built-in GUI-thread handlers of the mask events, run when no hook replaces them.
+    void HandleCreateAddedMaske(const ChannelPayload<3>& payload);
+    void HandleGetItemState(const ChannelPayload<4>& payload);
+    void HandleGetItemValue(const ChannelPayload<5>& payload);
+    void HandleGetItemText(const ChannelPayload<6>& payload);
+    void HandleGetItemIndex(const ChannelPayload<7>& payload);
+    void HandleSendMessage(const ChannelPayload<8>& payload);
+    void HandleGetTopTevMaskeIDs(const ChannelPayload<10>& payload);
 
-    template <unsigned N> void RunHook(const ChannelPayload<N>& payload) {
-        if (const auto& hook = std::get<N>(EventHooks()))
+    // Runs the installed hook of event N; false when none is installed.
+    template <unsigned N> bool RunHook(const ChannelPayload<N>& payload) {
+        const auto& hook = std::get<N>(EventHooks());
+        if (hook)
             hook(*this, payload);
+        return bool(hook);
     }
     template <class Sequence> struct HooksOf;
     template <unsigned... N> struct HooksOf<std::integer_sequence<unsigned, N...>> {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-// The host's general utilities: the trace function, text helpers and number factors.
+// The host's general utilities: the trace function, wide escape sequences, text helpers and number factors.
 
 // Writes one trace line of `category` at `level`. `format` is a printf-style format (%d %i %u %x %X %o %c
 // %s %ls %hs %S %f %e %g %p %% with flags, width, precision and length modifiers); numbers are written

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <optional>
+
 namespace KorvaneWpfControls {
 
 class ITevMaskeWpfVisitor;
@@ -21,6 +24,17 @@ public:
     virtual QString GetText() const = 0;
     // The legacy type number of the control.
     virtual KorWEN_TypeItem GetKorvaneType() const = 0;
+
+    // The dialog manager's item queries for what only the control's own kind knows (list indices, edit
+    // values, combo selections). Nothing (the default) lets the manager give the neutral answer.
+    // The value of `valueType` (legacy value bits).
+    virtual std::optional<double> GetItemValue(std::uint32_t valueType) const;
+    // The text of `valueType` beyond the common ones the manager reads from the model.
+    virtual std::optional<QString> GetItemText(std::uint32_t valueType) const;
+    // Status 1: the selected index; status 2: whether entry `number` is selected.
+    virtual std::optional<int> GetDboxIndex(int status, int number) const;
+    // A command of native code (legacy message number) and its result.
+    virtual std::optional<int> SendItemMessage(int message, int parameter);
 };
 
 } // namespace KorvaneWpfControls

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/windows/i_korvane_dialog_manager_hooks.h"
+#include "engine/windows/i_mask_window_hooks.h"
+#include "include/formloom/formloom_export.h"
+
+namespace KorvaneWpfControls {
+
+// What the mask window asks of the dialog manager: the destroy flag, the show routine and the
+// special-button record. The builder and dialog-bar parts keep the window room's defaults, so a room above
+// that fills them derives from this class. Installed when the framework loads.
+class FORMLOOM_EXPORT ManagerMaskWindowHooks : public IMaskWindowHooks {
+public:
+    bool IsWindowDestroyRequested() override;
+    bool ShowMaskWindow(CTevMaskeWpfWindow& window, HWND owner) override;
+    SonderButtonRecord& SonderButtonInfo() override;
+};
+
+// What the base dialog asks of the dialog manager: the host-message target and the timing block; focus
+// repair keeps the window room's retrying routine. Installed when the framework loads.
+class FORMLOOM_EXPORT ManagerDialogHooks : public IKorvaneDialogManagerHooks {
+public:
+    void PushKorvaneMessagesTarget(HWND window) override;
+    void PopKorvaneMessagesTarget() override;
+    void BeginTimingBlock(const wchar_t* section) override;
+    void EndTimingBlock(const wchar_t* section) override;
+};
+
+} // namespace KorvaneWpfControls

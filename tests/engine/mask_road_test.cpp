@@ -1,0 +1,406 @@
+// The road of a legacy mask through the service object: created, fed, shown, waited on, queried, hidden
+// and destroyed, from a worker thread (modal), from the GUI thread (modeless) and one mask over another.
+#include "engine/manager/c_korvane_win_dialogs.h"
+#include "engine/manager/c_wpf_dialogs_manager.h"
+#include "engine/manager/manager_window_hooks.h"
+#include "engine/manager/set_item_state_calls_cache.h"
+#include "engine/windows/ctev_maske_wpf_window.h"
+#include "engine/windows/cwpf_window_helper.h"
+#include "include/formloom/interface_manager.h"
+#include "include/formloom/korwen_types.h"
+#include "include/formloom/object_ids.h"
+#include "include/tevkor/panelset.h"
+#include "include/tevkor/vpanes.h"
+#include "legacy/model/tev_maske_wpf_control.h"
+#include "platform/ui/framework_element.h"
+#include "platform/ui/panel.h"
+#include "platform/ui/window.h"
+#include "platform/win/window_handles.h"
+#include "tests/engine/test_framework.h"
+#include "tests/fixture/test_fixture.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+namespace {
+
+using formloom::test::WaitFor;
+using KorvaneWpfControls::CTevMaskeWpfWindow;
+using KorvaneWpfControls::CWPFWindowHelper;
+namespace State = KorWenState;
+
+constexpr int kButtonBereich = 1;
+// A value the test control gives for the value query, to show that the query reaches it.
+constexpr double kControlValue = 12.5;
+
+// A mask control as the control library makes them: a real button that reports its clicks through the
+// window helper and answers the value query for itself.
+class RoadButton : public QPushButton,
+                   public ui::FrameworkElement,
+                   public KorvaneWpfControls::ITevMaskeWpfControl {
+public:
+    explicit RoadButton(const KORWEN_DlgItemTemplate& item)
+        : QPushButton(QString::fromStdWString(item.Text)), FrameworkElement(this) {
+        CTevMaskeWpfWindow::AssignData(this, &item);
+        connect(this, &QPushButton::clicked, this,
+                [this] { CWPFWindowHelper::instance().OnBtnClick(this, nullptr); });
+    }
+    void accept(KorvaneWpfControls::ITevMaskeWpfVisitor&) override {}
+    QString GetText() const override { return text(); }
+    KorWEN_TypeItem GetKorvaneType() const override { return KorWEN_TypeItem::Button; }
+    std::optional<double> GetItemValue(std::uint32_t valueType) const override {
+        return valueType == State::Value ? std::optional<double>(kControlValue) : std::nullopt;
+    }
+};
+
+// Stands in for the builder of controls from item records: one button per record, and set-state records
+// logged and applied to the button they name (Enable, Disable).
+class RoadBuilderHooks : public KorvaneWpfControls::ManagerMaskWindowHooks {
+public:
+    void ProcessDlgItemsPassedIn(CTevMaskeWpfWindow& window, bool) override {
+        std::vector<KORWEN_DlgItemTemplate> items;
+        std::swap(items, window.PendingItems());
+        for (const KORWEN_DlgItemTemplate& item : items)
+            window.MainCanvasForDialogItems()->AddChild(new RoadButton(item));
+    }
+    void UpdateControl(CTevMaskeWpfWindow& window, const KORWEN_DlgItemTemplate& item) override {
+        applied.emplace_back(item.Ablauf, item.State);
+        if (auto* w = qobject_cast<QWidget*>(window.GetTevControl(item.Ablauf, item.Bereich))) {
+            if (item.State & State::Disable)
+                w->setEnabled(false);
+            if (item.State & State::Enable)
+                w->setEnabled(true);
+        }
+    }
+    std::vector<std::pair<int, std::uint32_t>> applied; // (Ablauf, state word) in the order applied
+};
+
+// Host view events around modal shows, counted for the whole process.
+std::atomic<int> g_modalStarts{0};
+std::atomic<int> g_modalEnds{0};
+
+class MaskRoadTest : public formloom::test::FormloomTest {
+protected:
+    void SetUp() override {
+        FormloomTest::SetUp();
+        m_host = formloom::test::StartedFramework();
+        static const bool registered = [] {
+            auto& views = ViewPanes::VPanesCallbackCenter::Instance();
+            views.Register<ViewPanes::ModalDialogStarts>([] { ++g_modalStarts; });
+            views.Register<ViewPanes::ModalDialogEnded>([] { ++g_modalEnds; });
+            return true;
+        }();
+        (void)registered;
+        m_previousHooks = &KorvaneWpfControls::IMaskWindowHooks::Current();
+        KorvaneWpfControls::IMaskWindowHooks::Install(&m_builder);
+        m_service.reset(VQ_InterfaceManager::CreateInstance<OBJID_KorvaneWinDialogs>());
+        g_modalStarts = 0;
+        g_modalEnds = 0;
+    }
+    void TearDown() override {
+        m_service.reset();
+        while (CWPFWindowHelper::instance().GetTopWindow())
+            CWPFDialogsManager::instance()->DestroyKorWenDialog(0, 0);
+        SetItemStateCallsCache::DialogCacheItems::DestroyAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        KorvaneWpfControls::IMaskWindowHooks::Install(m_previousHooks);
+        FormloomTest::TearDown();
+    }
+
+    // Placing a window raises it, which the offscreen platform cannot do.
+    void AnnounceShowing() { ExpectWarning(QStringLiteral("does not support raise")); }
+
+    static KORWEN_DlgItemTemplate ButtonItem(int ablauf, const wchar_t* text) {
+        KORWEN_DlgItemTemplate item;
+        item.Ablauf = std::uint16_t(ablauf);
+        item.Bereich = kButtonBereich;
+        item.ItemType = int(KorWEN_TypeItem::Button);
+        item.Text = text;
+        return item;
+    }
+    static KORWEN_DlgItemTemplate StateCall(int ablauf, std::uint32_t state) {
+        KORWEN_DlgItemTemplate item = ButtonItem(ablauf, L"");
+        item.State = state;
+        return item;
+    }
+
+    // Creates mask (tb, folge) with one button per Ablauf and completes it, as a module does.
+    void BuildMask(int tb, int folge, std::initializer_list<int> buttons) {
+        ASSERT_EQ(m_service->CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, tb, folge, nullptr, false),
+                  1);
+        KORWEN_DlgTemplate t;
+        t.cx = 320;
+        t.cy = 200;
+        t.Title = L"Road";
+        ASSERT_EQ(m_service->InitTmpKorWenDialog(&t, nullptr, 0, nullptr, nullptr), 1);
+        for (int ablauf : buttons) {
+            KORWEN_DlgItemTemplate item = ButtonItem(ablauf, L"Go");
+            ASSERT_EQ(m_service->AddItemTmpKorWenDialog(&item), 1);
+        }
+        m_service->AddDialogItemsCompleted();
+    }
+
+    static CTevMaskeWpfWindow* Mask(int tb, int folge) {
+        return dynamic_cast<CTevMaskeWpfWindow*>(CWPFWindowHelper::instance().GetSpecificWindow(tb, folge));
+    }
+    static QPushButton* Button(int tb, int folge, int ablauf) {
+        CTevMaskeWpfWindow* mask = Mask(tb, folge);
+        return mask ? qobject_cast<QPushButton*>(mask->GetTevControl(ablauf, kButtonBereich)) : nullptr;
+    }
+
+    win::HWND m_host = nullptr;
+    RoadBuilderHooks m_builder;
+    KorvaneWpfControls::IMaskWindowHooks* m_previousHooks = nullptr;
+    std::unique_ptr<IKorvaneWinDialogs> m_service;
+};
+
+TEST_F(MaskRoadTest, AWorkerThreadDrivesAModalMaskFromCreationToDestruction) {
+    AnnounceShowing();
+    struct Results {
+        int display = -1, wait = -1, hide = -1, destroy = -1, tb = 0, folge = 0;
+        bool guiThread = true;
+        KORWEN_TransferActionData action;
+        std::unique_ptr<KORWEN_DlgItemTemplate> state;
+        std::wstring text;
+        double value = 0;
+        int modalStartsWhileShown = 0;
+    } r;
+    std::atomic<bool> shown{false};
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        BuildMask(7, 3, {5});
+        r.display = m_service->DisplayKorWenDialog(7, 3);
+        r.guiThread = m_service->IsTopDialogRunningInGuiThread();
+        shown = true;
+        r.wait = m_service->WaitForNextActionKorWenDialog(&r.action);
+        r.modalStartsWhileShown = g_modalStarts;
+        r.state.reset(
+            m_service->GetStateItemKorWenDialog(5, kButtonBereich, int(State::GeneralState | State::Text)));
+        m_service->GetItemTextKorWenDialog(5, kButtonBereich, int(State::Text), r.text);
+        r.value = m_service->GetItemValueKorWenDialog(5, kButtonBereich, int(State::Value));
+        m_service->GetTopTevDialogIDs(r.tb, r.folge);
+        r.hide = m_service->HideKorWenDialog(7, 3);
+        r.destroy = m_service->DestroyKorWenDialog(7, 3);
+        done = true;
+    });
+    // The modal show runs its own loop inside the wait below, so the click comes from a timer of that loop.
+    QTimer clicker;
+    bool clicked = false;
+    QObject::connect(&clicker, &QTimer::timeout, [&] {
+        QPushButton* button = shown ? Button(7, 3, 5) : nullptr;
+        if (!clicked && button && button->isVisible()) {
+            clicked = true;
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+    });
+    clicker.start(10);
+    const bool ended = WaitFor([&] { return done.load(); });
+    worker.join();
+    ASSERT_TRUE(ended);
+
+    EXPECT_EQ(r.display, 1);
+    EXPECT_FALSE(r.guiThread);
+    EXPECT_EQ(r.wait, 1);
+    EXPECT_EQ(r.action.Ablauf, 5);
+    EXPECT_EQ(r.action.Bereich, kButtonBereich);
+    EXPECT_EQ(r.action.Action, int(KorWEN_ActionType::LeftButton));
+    EXPECT_EQ(r.action.Text, L"Go");
+    EXPECT_EQ(r.modalStartsWhileShown, 1);
+    ASSERT_NE(r.state, nullptr);
+    EXPECT_EQ(r.state->State, State::Visible | State::Enable);
+    EXPECT_EQ(r.state->ItemType, int(KorWEN_TypeItem::Button));
+    EXPECT_EQ(r.state->Text, L"Go");
+    EXPECT_EQ(r.text, L"Go");
+    EXPECT_EQ(r.value, kControlValue);
+    EXPECT_EQ(std::make_pair(r.tb, r.folge), std::make_pair(7, 3));
+    EXPECT_EQ(r.hide, 1);
+    EXPECT_EQ(r.destroy, 1);
+    EXPECT_EQ(g_modalEnds.load(), 1);
+    EXPECT_EQ(CWPFWindowHelper::instance().GetTopWindow(), nullptr);
+}
+
+TEST_F(MaskRoadTest, OnTheGuiThreadTheMaskIsModelessAndTheWaitPumps) {
+    AnnounceShowing();
+    BuildMask(4, 2, {6});
+    ASSERT_EQ(m_service->DisplayKorWenDialog(4, 2), 1);
+    EXPECT_TRUE(m_service->IsTopDialogRunningInGuiThread());
+    ASSERT_TRUE(Button(4, 2, 6) && Button(4, 2, 6)->isVisible()); // shown before Display returned
+    EXPECT_EQ(m_service->GetCurrentWPFDialogHandle(), m_service->GetWPFDialogHandle(4, 2));
+    EXPECT_NE(m_service->GetCurrentWPFDialogHandle(), nullptr);
+
+    QTimer::singleShot(0, [] { QTest::mouseClick(Button(4, 2, 6), Qt::LeftButton); });
+    KORWEN_TransferActionData action;
+    EXPECT_EQ(m_service->WaitForNextActionKorWenDialog(&action), 1);
+    EXPECT_EQ(action.Ablauf, 6);
+
+    EXPECT_EQ(m_service->HideKorWenDialog(4, 2), 1);
+    EXPECT_FALSE(Button(4, 2, 6)->isVisible());
+    EXPECT_EQ(m_service->DestroyKorWenDialog(0, 0), 1);
+    EXPECT_EQ(g_modalStarts.load(), 0);
+    EXPECT_EQ(m_service->GetCurrentWPFDialogHandle(), nullptr);
+}
+
+TEST_F(MaskRoadTest, AMaskOverAnotherAndSetStateCallsForTheOuterAfterAPendingInnerEnds) {
+    AnnounceShowing();
+    BuildMask(1, 1, {5});
+    ASSERT_EQ(m_service->DisplayKorWenDialog(1, 1), 1);
+
+    // An inner mask with its own window: it is the top until destroyed.
+    BuildMask(2, 2, {8});
+    ASSERT_EQ(m_service->DisplayKorWenDialog(2, 2), 1);
+    int tb = 0, folge = 0;
+    m_service->GetTopTevDialogIDs(tb, folge);
+    EXPECT_EQ(std::make_pair(tb, folge), std::make_pair(2, 2));
+    EXPECT_EQ(m_service->DestroyKorWenDialog(2, 2), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_service->GetTopTevDialogIDs(tb, folge);
+    EXPECT_EQ(std::make_pair(tb, folge), std::make_pair(1, 1));
+
+    // An inner mask that never got a window: discarding it gives 0, and the outer mask is current again.
+    ASSERT_EQ(m_service->CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, 3, 3, nullptr, false), 1);
+    EXPECT_EQ(m_service->DestroyKorWenDialog(3, 3), 0);
+    KORWEN_DlgItemTemplate disable = StateCall(5, State::Disable);
+    EXPECT_EQ(m_service->SetStateItemKorWenDialog(&disable), 1);
+    EXPECT_FALSE(Button(1, 1, 5)->isEnabled());
+    std::unique_ptr<KORWEN_DlgItemTemplate> state(
+        m_service->GetStateItemKorWenDialog(5, kButtonBereich, int(State::GeneralState)));
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->State, State::Visible | State::Disable);
+
+    EXPECT_EQ(m_service->DestroyKorWenDialog(0, 0), 1);
+}
+
+TEST_F(MaskRoadTest, SetStateCallsWhileBuildingReachTheWindowInOneBatchUnlessAQueryNeedsThem) {
+    ASSERT_EQ(m_service->CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, 5, 5, nullptr, false), 1);
+    KORWEN_DlgTemplate t;
+    ASSERT_EQ(m_service->InitTmpKorWenDialog(&t, nullptr, 0, nullptr, nullptr), 1);
+    for (int ablauf : {5, 6}) {
+        KORWEN_DlgItemTemplate item = ButtonItem(ablauf, L"Go");
+        ASSERT_EQ(m_service->AddItemTmpKorWenDialog(&item), 1);
+    }
+    const std::vector<KORWEN_DlgItemTemplate> calls{StateCall(5, State::Disable), StateCall(6, State::Hidden),
+                                                    StateCall(5, State::Enable)};
+    for (KORWEN_DlgItemTemplate call : calls)
+        EXPECT_EQ(m_service->SetStateItemKorWenDialog(&call), 1);
+    EXPECT_TRUE(m_builder.applied.empty());
+
+    // A query for bits no cached call sets, or for another control, leaves the batch alone.
+    m_service->GetItemValueKorWenDialog(5, kButtonBereich, int(State::Value));
+    std::unique_ptr<KORWEN_DlgItemTemplate>(
+        m_service->GetStateItemKorWenDialog(6, kButtonBereich, int(State::Text)));
+    EXPECT_TRUE(m_builder.applied.empty());
+    // One that asks for a cached bit applies every call first, in call order.
+    std::unique_ptr<KORWEN_DlgItemTemplate>(
+        m_service->GetStateItemKorWenDialog(6, kButtonBereich, int(State::Hidden)));
+    const std::vector<std::pair<int, std::uint32_t>> batch{
+        {5, State::Disable}, {6, State::Hidden}, {5, State::Enable}};
+    EXPECT_EQ(m_builder.applied, batch);
+
+    KORWEN_DlgItemTemplate later = StateCall(6, State::Disable);
+    EXPECT_EQ(m_service->SetStateItemKorWenDialog(&later), 1);
+    EXPECT_EQ(m_builder.applied.size(), batch.size());
+    m_service->AddDialogItemsCompleted();
+    ASSERT_EQ(m_builder.applied.size(), batch.size() + 1);
+    EXPECT_EQ(m_builder.applied.back(), std::make_pair(6, State::Disable));
+
+    // Once complete, a call goes straight to the window.
+    KORWEN_DlgItemTemplate disable = StateCall(5, State::Disable);
+    EXPECT_EQ(m_service->SetStateItemKorWenDialog(&disable), 1);
+    EXPECT_EQ(m_builder.applied.back(), std::make_pair(5, State::Disable));
+    EXPECT_FALSE(Button(5, 5, 5)->isEnabled());
+    EXPECT_EQ(m_service->DestroyKorWenDialog(5, 5), 1);
+}
+
+TEST_F(MaskRoadTest, WithoutAMaskEveryCallGivesItsNeutralAnswer) {
+    std::unique_ptr<KORWEN_DlgItemTemplate> state(m_service->GetStateItemKorWenDialog(5, 1, -1));
+    EXPECT_EQ(state, nullptr);
+    EXPECT_EQ(m_service->GetItemValueKorWenDialog(5, 1, int(State::Value)), 0.0);
+    std::wstring text = L"before";
+    m_service->GetItemTextKorWenDialog(5, 1, int(State::Text), text);
+    EXPECT_EQ(text, L"");
+    EXPECT_EQ(m_service->GetDboxIndexKorWenDialog(5, 1, 1, 0), -1);
+    EXPECT_EQ(m_service->SendMessageToKorWenDialog(5, 1, 1, 0), 0);
+    KORWEN_DlgItemTemplate item = StateCall(5, State::Disable);
+    EXPECT_EQ(m_service->SetStateItemKorWenDialog(&item), 0);
+    EXPECT_EQ(m_service->SetStateItemKorWenDialog(nullptr), 0);
+    EXPECT_EQ(m_service->AddItemTmpKorWenDialog(&item), 0);
+    EXPECT_EQ(m_service->DisplayKorWenDialog(5, 1), 0);
+    EXPECT_EQ(m_service->HideKorWenDialog(5, 1), 0);
+    EXPECT_EQ(m_service->DestroyKorWenDialog(5, 1), 1);
+    EXPECT_EQ(m_service->WaitForNextActionKorWenDialog(nullptr), 0);
+    EXPECT_EQ(m_service->SetFocusToControl(5, 1), 0);
+    EXPECT_EQ(m_service->GetActiveRadioAblaufNum(1), 0);
+    int settings[KorWenRuntimeSettingCount] = {};
+    EXPECT_EQ(m_service->GetRTPSettings(0xFF, settings), 0);
+    EXPECT_EQ(m_service->SetRTPSettings(0xFF, settings), 0);
+    win::RECT rect;
+    int dx = 9;
+    int dy = 9;
+    EXPECT_EQ(m_service->GetDialogRectForTopWPFDialog(&rect, &dx, &dy), 0);
+    EXPECT_EQ(dx, 9);
+    EXPECT_EQ(m_service->GetCurrentWPFDialogHandle(), nullptr);
+    EXPECT_EQ(m_service->GetWPFDialogHandle(5, 1), nullptr);
+    EXPECT_FALSE(m_service->IsTopDialogRunningInGuiThread());
+    EXPECT_TRUE(m_service->MapButtonAttributeToAblaufBereich(3).empty());
+    int ablauf = 77;
+    EXPECT_EQ(m_service->GetAblaufUpToControlsAttributeAndBereich(3, 1, &ablauf), 0);
+    EXPECT_EQ(ablauf, 77);
+    int tb = 8;
+    int folge = 9;
+    EXPECT_EQ(m_service->GetTopTevDialogIDs(tb, folge), 1);
+    EXPECT_EQ(std::make_pair(tb, folge), std::make_pair(8, 9));
+}
+
+TEST_F(MaskRoadTest, AModalShowIsFramedByTheHostViewEventsAlsoWhenItThrows) {
+    ui::Window window;
+    window.SetOwner(win::WidgetFromWindow(m_host));
+    window.Show();
+    EXPECT_ANY_THROW(CWPFDialogsManager::instance()->_showModalWpfWindow(&window, m_host));
+    EXPECT_EQ(g_modalStarts.load(), 1);
+    EXPECT_EQ(g_modalEnds.load(), 1);
+    // No owner window: nothing is shown and no event fires.
+    ui::Window hidden;
+    EXPECT_FALSE(CWPFDialogsManager::instance()->_showModalWpfWindow(&hidden, nullptr));
+    EXPECT_FALSE(CWPFDialogsManager::instance()->_showModalWpfWindow(nullptr, m_host));
+    EXPECT_EQ(g_modalStarts.load(), 1);
+    window.Close();
+}
+
+} // namespace
+
+namespace {
+
+class MessagesTargetTest : public formloom::test::FormloomTest {};
+
+TEST_F(MessagesTargetTest, ADialogIsTheTargetWhileActiveAndADeadTargetIsNotRestored) {
+    formloom::test::StartedFramework();
+    CWPFDialogsManager& manager = *CWPFDialogsManager::instance();
+    const auto target = [] { return panelset::GetWindowHandle(panelset::MessagesTargetWindow); };
+    formloom::test::TestHostWindow before;
+    formloom::test::TestHostWindow dialog;
+    panelset::SetWindowHandle(panelset::MessagesTargetWindow, before.hwnd);
+
+    manager.PushKorvaneMessagesTarget(nullptr);
+    EXPECT_EQ(target(), before.hwnd);
+    manager.PushKorvaneMessagesTarget(dialog.hwnd);
+    EXPECT_EQ(target(), dialog.hwnd);
+    manager.PopKorvaneMessagesTarget();
+    EXPECT_EQ(target(), before.hwnd);
+
+    {
+        formloom::test::TestHostWindow gone;
+        panelset::SetWindowHandle(panelset::MessagesTargetWindow, gone.hwnd);
+        manager.PushKorvaneMessagesTarget(dialog.hwnd);
+    }
+    manager.PopKorvaneMessagesTarget();
+    EXPECT_EQ(target(), dialog.hwnd);
+    panelset::SetWindowHandle(panelset::MessagesTargetWindow, nullptr);
+}
+
+} // namespace
