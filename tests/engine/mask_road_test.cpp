@@ -27,6 +27,7 @@
 #include <atomic>
 #include <memory>
 #include <thread>
+#include <tuple>
 
 namespace {
 
@@ -238,6 +239,19 @@ TEST_F(MaskRoadTest, OnTheGuiThreadTheMaskIsModelessAndTheWaitPumps) {
     KORWEN_TransferActionData action;
     EXPECT_EQ(m_service->WaitForNextActionKorWenDialog(&action), 1);
     EXPECT_EQ(action.Ablauf, 6);
+
+    int settings[KorWenRuntimeSettingCount] = {0, 0, 0, 0, 6, 0, 0, 0};
+    EXPECT_EQ(m_service->SetRTPSettings(0x10, settings), 1);
+    int read[KorWenRuntimeSettingCount] = {};
+    EXPECT_EQ(m_service->GetRTPSettings(0x10, read), 1);
+    EXPECT_EQ(read[4], 6);
+    // The canvas is never narrower than 500; the rectangle comes in the order native code reads it.
+    win::RECT rect;
+    int dx = 0;
+    int dy = 0;
+    EXPECT_EQ(m_service->GetDialogRectForTopWPFDialog(&rect, &dx, &dy), 1);
+    EXPECT_EQ(std::make_tuple(rect.left, rect.top, rect.right, rect.bottom, dx, dy),
+              std::make_tuple(0, 200, 500, 0, 500, 200));
 
     EXPECT_EQ(m_service->HideKorWenDialog(4, 2), 1);
     EXPECT_FALSE(Button(4, 2, 6)->isVisible());
