@@ -348,6 +348,11 @@ TEST_F(MaskRoadTest, WithoutAMaskEveryCallGivesItsNeutralAnswer) {
     EXPECT_EQ(m_service->HideKorWenDialog(5, 1), 0);
     EXPECT_EQ(m_service->DestroyKorWenDialog(5, 1), 1);
     EXPECT_EQ(m_service->WaitForNextActionKorWenDialog(nullptr), 0);
+    // A created mask given no template gets no window.
+    EXPECT_EQ(m_service->CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, 5, 1, nullptr, false), 1);
+    EXPECT_EQ(m_service->InitTmpKorWenDialog(nullptr, nullptr, 0, nullptr, nullptr), 1);
+    EXPECT_EQ(m_service->GetCurrentWPFDialogHandle(), nullptr);
+    EXPECT_EQ(m_service->DestroyKorWenDialog(5, 1), 0);
     EXPECT_EQ(m_service->SetFocusToControl(5, 1), 0);
     EXPECT_EQ(m_service->GetActiveRadioAblaufNum(1), 0);
     int settings[KorWenRuntimeSettingCount] = {};
