@@ -12,6 +12,7 @@
 #include "legacy/model/control_property.h"
 #include "tests/fixture/test_fixture.h"
 
+#include <QComboBox>
 #include <QWidget>
 
 #include <malloc.h>
@@ -105,6 +106,24 @@ TEST_F(MaskItemQueriesTest, StateTextAndValueOfTheFrameworkControls) {
                       KorvaneRefPointButton::RefPoint_Position::TopLeft);
     EXPECT_EQ(MaskItemQueries::GetItemValue(&refPoint, State::Value), 4.0);
     EXPECT_EQ(MaskItemQueries::GetItemValue(&refPoint, State::Minimum), 0.0);
+}
+
+TEST_F(MaskItemQueriesTest, ComboIndicesCountNoSeparators) {
+    QComboBox combo;
+    combo.addItems({QStringLiteral("A"), QStringLiteral("B")});
+    combo.insertSeparator(1); // A, separator, B
+    EXPECT_EQ(MaskItemQueries::GetIndex_NoSeparatorInc(&combo, 2), 1);
+    EXPECT_EQ(MaskItemQueries::GetIndex_NoSeparatorInc(&combo, 1), -1);
+    EXPECT_EQ(MaskItemQueries::GetIndex_NoSeparatorInc(&combo, 3), -1);
+    combo.setCurrentIndex(2);
+    EXPECT_EQ(MaskItemQueries::GetItemValue(&combo, State::Value), 2.0);
+    EXPECT_EQ(MaskItemQueries::GetDboxIndex(&combo, 1, 0), 2);
+    EXPECT_EQ(MaskItemQueries::GetDboxIndex(&combo, 2, 1), 1);
+    EXPECT_EQ(MaskItemQueries::GetDboxIndex(&combo, 2, 0), 0);
+    EXPECT_EQ(MaskItemQueries::GetDboxIndex(&combo, 3, 0), -1);
+    combo.setCurrentIndex(-1);
+    EXPECT_EQ(MaskItemQueries::GetItemValue(&combo, State::Value), 0.0);
+    EXPECT_EQ(MaskItemQueries::GetDboxIndex(&combo, 1, 0), 0);
 }
 
 TEST_F(MaskItemQueriesTest, AMissingControlGivesTheNeutralAnswers) {
