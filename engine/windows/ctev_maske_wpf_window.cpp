@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <mutex>
@@ -361,10 +362,14 @@ void CTevMaskeWpfWindow::ShowModalAddedMaskeAsync() {
     ui::Dispatcher* dispatcher = ui::Dispatcher::FromThread(thread());
     if (!dispatcher)
         return;
-    if (d->runInGuiThread)
+    if (d->runInGuiThread) {
         dispatcher->Invoke(show, ui::DispatcherPriority::Send);
-    else
-        dispatcher->BeginInvoke(show, ui::DispatcherPriority::Send);
+        return;
+    }
+    // The modal loop starts from a timer, not inside the dispatcher's queued call: events posted while
+    // posted events are being delivered wait for that delivery to end, so calls the driving thread makes
+    // into the window while it is open would never arrive.
+    dispatcher->BeginInvoke([show] { QTimer::singleShot(0, show); }, ui::DispatcherPriority::Send);
 }
 
 void CTevMaskeWpfWindow::DestroyTevMaske() {

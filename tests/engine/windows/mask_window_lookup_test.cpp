@@ -17,12 +17,13 @@ using formloom::test::NewMaskWindow;
 
 class MaskWindowLookupTest : public formloom::test::FormloomTest {
 protected:
+    IMaskWindowHooks* previousHooks = &IMaskWindowHooks::Current();
     void SetUp() override {
         FormloomTest::SetUp();
         window = NewMaskWindow(5, 2);
     }
     void TearDown() override {
-        IMaskWindowHooks::Install(nullptr);
+        IMaskWindowHooks::Install(previousHooks); // the framework's own, when installed
         CWPFWindowHelper::instance().Pop(window);
         delete window;
         FormloomTest::TearDown();

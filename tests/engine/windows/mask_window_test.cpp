@@ -67,6 +67,7 @@ void OnGui(const std::function<void()>& f) {
 
 class MaskWindowTest : public formloom::test::FormloomTest {
 protected:
+    IMaskWindowHooks* previousHooks = &IMaskWindowHooks::Current();
     void SetUp() override {
         FormloomTest::SetUp();
         // A host main window of this test only; the framework's start-up is not needed.
@@ -78,7 +79,7 @@ protected:
         win::EnableWindow(mainWindow, win::TRUE);
     }
     void TearDown() override {
-        IMaskWindowHooks::Install(nullptr);
+        IMaskWindowHooks::Install(previousHooks); // the framework's own, when installed
         KorvaneProcessState::SetParentOfMaskWindow(nullptr);
         WaitFor([] {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

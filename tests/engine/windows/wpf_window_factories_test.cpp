@@ -33,12 +33,13 @@ struct LoaderHooks : IMaskWindowHooks {
 
 class WpfWindowFactoriesTest : public formloom::test::FormloomTest {
 protected:
+    IMaskWindowHooks* previousHooks = &IMaskWindowHooks::Current();
     void SetUp() override {
         FormloomTest::SetUp();
         IMaskWindowHooks::Install(&hooks);
     }
     void TearDown() override {
-        IMaskWindowHooks::Install(nullptr);
+        IMaskWindowHooks::Install(previousHooks); // the framework's own, when installed
         FormloomTest::TearDown();
     }
     static Factories All(const WpfDialogID& id, int width = 320) {
