@@ -6,7 +6,8 @@
 
 namespace {
 // Publishes the accessor with the host's interface manager while Formloom is loaded.
-VQ_InterfaceManager::CObjFactory<CWpfDialogFactoryAccessor, OBJID_WpfDialogFactory> s_factory;
+VQ_InterfaceManager::CObjFactory<CWpfDialogFactoryAccessor, OBJID_WpfDialogFactory>
+    CWpfDialogFactoryAccessor_Factory;
 
 CWPFDialogsManager& Manager() {
     return *CWPFDialogsManager::instance();

@@ -3,6 +3,7 @@
 #include "include/tevkor/user_dialogs.h"
 #include "platform/win/native_path.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -47,8 +48,11 @@ CRUX_BitmapResources* DesignResources_OpenDocument(int documentId) {
     QMutexLocker lock(&documents.mutex);
     std::unique_ptr<CRUX_BitmapResources>& entry = documents.open[documentId];
     if (!entry) {
+        // The process id keeps two hosts that open documents of the same number apart.
         const QString folder =
-            QDir(win::TempFolder()).filePath(QLatin1String(FolderPrefix) + QString::number(documentId));
+            QDir(win::TempFolder())
+                .filePath(QLatin1String(FolderPrefix) + QString::number(QCoreApplication::applicationPid()) +
+                          QLatin1Char('.') + QString::number(documentId));
         if (!QDir().mkpath(folder)) {
             documents.open.erase(documentId);
             return nullptr;

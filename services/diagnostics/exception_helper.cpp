@@ -47,13 +47,13 @@ void TellUser(const QString& text) {
 
 } // namespace
 
-void ExceptionHelper::IterateExceptions(std::exception_ptr ex, bool writeToConsole, bool msgForXamlParseEx,
-                                        QStringList* exTypes, int level) {
+void ExceptionHelper::IterateExceptions(const std::exception_ptr& ex, bool writeToConsole,
+                                        bool msgForXamlParseEx, QStringList* exTypes, int level) {
     if (!ex || level >= MaxChainDepth)
         return;
     QStringList ownList;
     QStringList& types = exTypes ? *exTypes : ownList;
-    const QString indent(level * IndentPerLevel, u' ');
+    const QString indent(qsizetype(level) * IndentPerLevel, u' ');
     std::exception_ptr inner;
     try {
         std::rethrow_exception(ex);

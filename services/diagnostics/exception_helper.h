@@ -18,7 +18,7 @@ public:
     // document gets a second line, " - URI: " and the document. Back at level 0, when
     // `msgForXamlParseEx` is set and a XAML parse error was in the chain, the user is told "Check language
     // settings.". A null exception does nothing.
-    static void IterateExceptions(std::exception_ptr ex, bool writeToConsole, bool msgForXamlParseEx,
+    static void IterateExceptions(const std::exception_ptr& ex, bool writeToConsole, bool msgForXamlParseEx,
                                   QStringList* exTypes = nullptr, int level = 0);
 
     // Installs what tells the user (a message box by default); returns the one it replaces.

@@ -20,6 +20,7 @@ namespace {
 constexpr char DebugMenuModule[] = "TevKor_DialogLibrary";
 constexpr char DebugMenuClass[] = "KorvaneWpfDialogs.WpfDebugMenuDialog";
 constexpr char WindowToDebugMember[] = "WindowToDebug";
+constexpr char BaseDialogClass[] = "KorvaneDialog";
 constexpr QStringView DialogPrefix = u"Dialog ";
 // Marks an element whose Loaded event the marker already follows.
 constexpr char FollowedMarker[] = "_WindowDebugMenuAdornerFollowsLoaded";
@@ -32,12 +33,21 @@ WindowDebugMenuAdorner::MaskFinder& Finder() {
     return finder;
 }
 
+// The framework's base dialog lives in a room above this one: it is known by its class name.
+bool IsKorvaneDialog(const QObject& object) {
+    for (const QMetaObject* meta = object.metaObject(); meta; meta = meta->superClass())
+        if (QString::fromLatin1(meta->className()).section(QStringLiteral("::"), -1) ==
+            QLatin1String(BaseDialogClass))
+            return true;
+    return false;
+}
+
 void OpenDebugMenuDialog(QWidget* maskWindow) {
     try {
         std::unique_ptr<QObject> dialog = runtime::Modules::CreateInstance(
             QString::fromLatin1(DebugMenuModule), QString::fromLatin1(DebugMenuClass));
         auto* window = dynamic_cast<ui::Window*>(dialog.get());
-        if (!window)
+        if (!window || !IsKorvaneDialog(*window))
             return;
         if (maskWindow)
             window->SetOwner(maskWindow);

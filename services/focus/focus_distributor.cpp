@@ -1,18 +1,15 @@
 #include "services/focus/focus_distributor.h"
 #include "services/focus/focus_distributor_accessor.h"
 
-// The factory base has no virtual destructor; the factory object below is never deleted through it.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 #include "include/formloom/interface_manager.h"
-#pragma GCC diagnostic pop
 #include "include/formloom/object_ids.h"
 
 namespace WpfGuiHelpers {
 
 namespace {
 // Publishes the accessor for the host for as long as the library is loaded.
-VQ_InterfaceManager::CObjFactory<FocusDistributorAccessor, OBJID_FocusDistributor> g_factory;
+VQ_InterfaceManager::CObjFactory<FocusDistributorAccessor, OBJID_FocusDistributor>
+    FocusDistributorAccessor_Factory;
 } // namespace
 
 FocusDistributor& FocusDistributor::Instance() {

@@ -2,6 +2,8 @@
 
 #include "platform/ui/framework_element.h"
 
+#include <QWidget>
+
 #include <typeinfo>
 #include <vector>
 

@@ -1,20 +1,26 @@
 #pragma once
 
+#include "engine/startup/korvane_process_state.h"
 #include "include/formloom/framework_startup.h"
+#include "include/tevkor/gui_dispatch.h"
 #include "tests/engine/test_host_window.h"
 
 namespace formloom::test {
 
 // Starts the framework once for this test process, with a host main window that lives until the process
-// ends. Returns that window.
+// ends, and the host's GUI dispatcher on this thread. Returns the main window the framework keeps: every
+// test of the process shares it, since start-up state is never reset.
 inline win::HWND StartedFramework() {
-    static TestHostWindow* window = [] {
-        auto* w = new TestHostWindow();
+    // Held by a static, so the leak checker sees the window as kept, not lost.
+    static TestHostWindow* window = nullptr;
+    static const win::HWND main = [] {
+        GuiDispatch_AttachToCurrentThread();
+        window = new TestHostWindow();
         if (ZuvaduVadovezer_RequiresInitFramework())
-            ZuvaduVadovezer_InitFramework(w->hwnd);
-        return w;
+            ZuvaduVadovezer_InitFramework(window->hwnd);
+        return KorvaneProcessState::MainWindow();
     }();
-    return window->hwnd;
+    return main;
 }
 
 } // namespace formloom::test

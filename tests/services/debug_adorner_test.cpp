@@ -9,6 +9,7 @@
 #include "services/utilities/key_behaviours.h"
 #include "tests/fixture/test_fixture.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QPushButton>
 #include <QTest>
@@ -85,6 +86,9 @@ TEST_F(DebugAdornerTest, OneMarkerUpdatedOnlyWhenVisible) {
     QTest::mouseClick(adorner->findChild<QPushButton*>(), Qt::LeftButton);
     WindowDebugMenuAdorner::SetMenuOpener(previous);
     EXPECT_EQ(opened, &window);
+    // Without the host's dialog library the default opener reports the failure and opens nothing.
+    QTest::mouseClick(adorner->findChild<QPushButton*>(), Qt::LeftButton);
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), 1);
 
     WindowDebugMenuAdorner::SetIsShown(*pane, false);
     EXPECT_FALSE(WindowDebugMenuAdorner::Of(*pane));

@@ -56,7 +56,8 @@ TEST_F(DiagnosticExceptionsTest, DumpsOnceWhetherCaughtOrCopied) {
     {
         BaseException original("CopyError", BaseException::SeverityInformation);
         original << ErrorCode(42);
-        const BaseException copy(original); // the copy takes over the dump
+        // The copy is the point: it takes over the dump.
+        const BaseException copy(original); // NOLINT(performance-unnecessary-copy-initialization)
         EXPECT_FALSE(original.DumpsOnDestruction());
         EXPECT_TRUE(copy.DumpsOnDestruction());
         EXPECT_EQ(ExceptionsManager().LiveExceptions(), liveBefore + 2);

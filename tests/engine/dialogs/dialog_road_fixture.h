@@ -5,6 +5,7 @@
 #include "include/tevkor/gui_send_registry.h"
 #include "platform/win/threads.h"
 #include "platform/win/window_handles.h"
+#include "tests/engine/test_framework.h"
 #include "tests/fixture/test_fixture.h"
 
 #include <QVariant>
@@ -15,25 +16,10 @@
 
 namespace dialog_road {
 
-// The host's side for these tests: a main window whose procedure runs the framework's GUI-thread tasks,
-// and the GUI dispatcher attached to this thread. Made once: the dialog manager keeps its first target.
+// The host's side for these tests: the framework started once for the process with a host main window
+// whose procedure runs the GUI-thread tasks, and the GUI dispatcher attached to this thread.
 inline HWND MainWindow() {
-    static const HWND hwnd = [] {
-        GuiDispatch_AttachToCurrentThread();
-        const HWND h = win::CreateNativeWindow(
-            QStringLiteral("HostMainWindow"), QStringLiteral("host"), nullptr,
-            [](HWND w, win::UINT message, win::WPARAM wParam, win::LPARAM lParam) -> win::LRESULT {
-                if (message == win::WM_COPYDATA) {
-                    TevKor_GuiSends::ExecuteTaskMessage(reinterpret_cast<const win::COPYDATASTRUCT*>(lParam));
-                    return 0;
-                }
-                return win::DefWindowProcW(w, message, wParam, lParam);
-            });
-        if (!KorvaneProcessState::MainWindow())
-            KorvaneProcessState::SetMainWindow(h, win::GetCurrentThreadId());
-        return KorvaneProcessState::MainWindow();
-    }();
-    return hwnd;
+    return formloom::test::StartedFramework();
 }
 
 // A native caller on its own thread; the GUI thread pumps while it waits for it.

@@ -6,6 +6,7 @@
 #include "services/persistence/window_setting_xml.h"
 
 #include "platform/win/monitors.h"
+#include "platform/win/native_path.h"
 
 #include "tests/fixture/test_fixture.h"
 
@@ -19,16 +20,15 @@ namespace {
 using WpfGuiPersistence::KorvanePersistence;
 using WpfGuiPersistence::WindowPositioningModes;
 
-// The store's root is set once a process, so every test here uses its own container ids below it.
+// The store's root is set once a process (by the first test that asks for it, maybe another file's), so
+// every test here uses its own container ids below whatever root the store took.
 QString Root() {
     static QTemporaryDir dir;
-    static const bool once = [] {
-        KorvanePersistence::InitializeRootPath(QDir::toNativeSeparators(dir.path()).replace(u'/', u'\\') +
-                                               QLatin1Char('\\'));
-        return true;
-    }();
-    (void)once;
-    return dir.path() + QStringLiteral("/GuiPersistence/");
+    KorvanePersistence::InitializeRootPath(QDir::toNativeSeparators(dir.path()).replace(u'/', u'\\') +
+                                           QLatin1Char('\\'));
+    return win::NativePath(KorvanePersistence::Get_KorvaneUserLocalPath() +
+                           KorvanePersistence::Get_PersistenceSubfolderName()) +
+           QLatin1Char('/');
 }
 
 QByteArray Stored(double left, double top, double width, double height) {
