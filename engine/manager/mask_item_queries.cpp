@@ -20,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <array>
@@ -305,6 +306,12 @@ QString GetItemText(QObject* control, std::uint32_t valueType) {
     if (auto* own = dynamic_cast<ITevMaskeWpfControl*>(control))
         if (const auto answer = own->GetItemText(valueType))
             return *answer;
+    // Text typed into an editable combo box that matches no entry.
+    if (auto* combo = qobject_cast<QComboBox*>(control); combo && valueType == State::Value) {
+        const bool writable = combo->isEditable() && combo->lineEdit() && !combo->lineEdit()->isReadOnly();
+        if (writable && combo->currentIndex() < 0)
+            return combo->currentText();
+    }
     return {};
 }
 
