@@ -110,8 +110,10 @@ int CWPFDialogsManager::CreateKorWenDialog(HWND, int datei, int tb, int folge, v
 
 int CWPFDialogsManager::InitTmpKorWenDialog(KORWEN_DlgTemplate* dialogTemplate, double* settings,
                                             int documentId, void* arrayData, void* redrawCallback) {
-    const KORWEN_DlgTemplate empty;
-    const KORWEN_DlgTemplate& t = dialogTemplate ? *dialogTemplate : empty;
+    // Without a template there is nothing to build a window from: the mask stays as it is.
+    if (!dialogTemplate)
+        return 1;
+    const KORWEN_DlgTemplate& t = *dialogTemplate;
     if (!d->idStack.empty() && !d->windowCreated) {
         d->factories.push_back(std::make_shared<KorvaneWpfControls::WpfWindowFactoryDynamically>(
             d->idStack.back(), t.cx, t.cy, t.Title, t.TitleTextNumber, t.RuntimeSettings));

@@ -19,6 +19,8 @@
 #include "services/localization/localize_extension.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <array>
@@ -42,6 +44,8 @@ constexpr int kColourButtonType = 16;
 // A placement whose element has no size yet stands for a mask-sized picture.
 constexpr double kUnsizedPlacementWidth = 495;
 constexpr double kUnsizedPlacementHeight = 300;
+constexpr int kSelectedIndexStatus = 1;
+constexpr int kIsSelectedStatus = 2;
 constexpr int kTabCountMessage = 1;
 constexpr int kTabSelectMessage = 2;
 constexpr int kTabEnableMessage = 3;
@@ -163,7 +167,27 @@ void AddImageBytes(QObject* control, KORWEN_DlgItemTemplate& record) {
     record.RawData.SetRawData(std::uint64_t(bytes.size()), bytes.constData());
 }
 
+bool IsSeparator(const QComboBox& combo, int index) {
+    // How QComboBox marks the entries insertSeparator adds.
+    return combo.itemData(index, Qt::AccessibleDescriptionRole).toString() == QLatin1String("separator");
+}
+
 } // namespace
+
+int GetIndex_NoSeparatorInc(QObject* control, int originalIndex) {
+    auto* combo = qobject_cast<QComboBox*>(control);
+    if (!combo || originalIndex < 0 || originalIndex >= combo->count() || IsSeparator(*combo, originalIndex))
+        return -1;
+    int separators = 0;
+    for (int i = 0; i < originalIndex; ++i)
+        separators += IsSeparator(*combo, i) ? 1 : 0;
+    return originalIndex - separators;
+}
+
+int GetSelectedIndex_NoSeparatorInc(QObject* control, int) {
+    auto* combo = qobject_cast<QComboBox*>(control);
+    return combo ? GetIndex_NoSeparatorInc(combo, combo->currentIndex()) : -1;
+}
 
 KORWEN_DlgItemTemplate* GetItemState(QObject* control, int ablauf, int bereich, std::uint32_t stateType) {
     if (!control)
@@ -230,6 +254,11 @@ double GetItemValue(QObject* control, std::uint32_t valueType) {
         if (const auto answer = legacy->GetItemValue(valueType))
             return *answer;
     ui::DependencyObject* dep = DependencyOf(control);
+    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        if (valueType != State::Value || combo->currentIndex() < 0)
+            return 0.0;
+        return GetSelectedIndex_NoSeparatorInc(combo, -1) + 1;
+    }
     if (auto* button = qobject_cast<KorvaneButton*>(control)) {
         if (valueType == State::Value) {
             const QString text = ContentText(button);
@@ -277,6 +306,12 @@ QString GetItemText(QObject* control, std::uint32_t valueType) {
     if (auto* own = dynamic_cast<ITevMaskeWpfControl*>(control))
         if (const auto answer = own->GetItemText(valueType))
             return *answer;
+    // Text typed into an editable combo box that matches no entry.
+    if (auto* combo = qobject_cast<QComboBox*>(control); combo && valueType == State::Value) {
+        const bool writable = combo->isEditable() && combo->lineEdit() && !combo->lineEdit()->isReadOnly();
+        if (writable && combo->currentIndex() < 0)
+            return combo->currentText();
+    }
     return {};
 }
 
@@ -284,6 +319,13 @@ int GetDboxIndex(QObject* control, int status, int number) {
     if (auto* legacy = dynamic_cast<ITevMaskeWpfControl*>(control))
         if (const auto answer = legacy->GetDboxIndex(status, number))
             return *answer;
+    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        const int selected = GetSelectedIndex_NoSeparatorInc(combo, -1);
+        if (status == kSelectedIndexStatus)
+            return selected + 1;
+        if (status == kIsSelectedStatus)
+            return selected == number ? 1 : 0;
+    }
     return -1;
 }
 

@@ -37,6 +37,14 @@ FORMLOOM_EXPORT QObject* FirstTabControl(KorvaneWpfControls::CTevMaskeWpfWindow*
 // Runs the command on the control; 0 unless it answers.
 FORMLOOM_EXPORT int SendMessage(QObject* control, int ablauf, int message, int parameter);
 
+// Native code counts entries without separators, so every index it exchanges crosses these helpers.
+// The index of entry `originalIndex` without the separators before it; -1 outside the entries or on a
+// separator.
+FORMLOOM_EXPORT int GetIndex_NoSeparatorInc(QObject* control, int originalIndex);
+// The separator-free index of the selected entry of a combo box; -1 when nothing or a separator is
+// selected, and for controls that are no combo box. `index` is not used for combo boxes.
+FORMLOOM_EXPORT int GetSelectedIndex_NoSeparatorInc(QObject* control, int index);
+
 // The effect of a tab message on a tab control with `count` pages.
 struct TabMessageEffect {
     int result = 0;

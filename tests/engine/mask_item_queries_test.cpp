@@ -10,8 +10,11 @@
 #include "include/tevkor/button_text.h"
 #include "include/tevkor/resource_store.h"
 #include "legacy/model/control_property.h"
+#include "legacy/model/tev_maske_wpf_control.h"
 #include "tests/fixture/test_fixture.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <malloc.h>
@@ -24,6 +27,14 @@ using namespace KorvaneWpfControls;
 namespace State = KorWenState;
 
 class MaskItemQueriesTest : public formloom::test::FormloomTest {};
+
+// A mask combo box as the control library will make them.
+class MaskCombo : public QComboBox, public ITevMaskeWpfControl {
+public:
+    void accept(ITevMaskeWpfVisitor&) override {}
+    QString GetText() const override { return currentText(); }
+    KorWEN_TypeItem GetKorvaneType() const override { return KorWEN_TypeItem::Combobox; }
+};
 
 std::unique_ptr<KORWEN_DlgItemTemplate> StateOf(QObject* control, std::uint32_t stateType) {
     return std::unique_ptr<KORWEN_DlgItemTemplate>(MaskItemQueries::GetItemState(control, 5, 1, stateType));
@@ -105,6 +116,34 @@ TEST_F(MaskItemQueriesTest, StateTextAndValueOfTheFrameworkControls) {
                       KorvaneRefPointButton::RefPoint_Position::TopLeft);
     EXPECT_EQ(MaskItemQueries::GetItemValue(&refPoint, State::Value), 4.0);
     EXPECT_EQ(MaskItemQueries::GetItemValue(&refPoint, State::Minimum), 0.0);
+}
+
+TEST_F(MaskItemQueriesTest, ComboIndicesCountNoSeparators) {
+    QComboBox combo;
+    combo.addItems({QStringLiteral("A"), QStringLiteral("B")});
+    combo.insertSeparator(1); // A, separator, B
+    EXPECT_EQ(MaskItemQueries::GetIndex_NoSeparatorInc(&combo, 2), 1);
+    EXPECT_EQ(MaskItemQueries::GetIndex_NoSeparatorInc(&combo, 1), -1);
+    EXPECT_EQ(MaskItemQueries::GetIndex_NoSeparatorInc(&combo, 3), -1);
+    combo.setCurrentIndex(2);
+    EXPECT_EQ(MaskItemQueries::GetItemValue(&combo, State::Value), 2.0);
+    EXPECT_EQ(MaskItemQueries::GetDboxIndex(&combo, 1, 0), 2);
+    EXPECT_EQ(MaskItemQueries::GetDboxIndex(&combo, 2, 1), 1);
+    EXPECT_EQ(MaskItemQueries::GetDboxIndex(&combo, 2, 0), 0);
+    EXPECT_EQ(MaskItemQueries::GetDboxIndex(&combo, 3, 0), -1);
+    combo.setCurrentIndex(-1);
+    EXPECT_EQ(MaskItemQueries::GetItemValue(&combo, State::Value), 0.0);
+    EXPECT_EQ(MaskItemQueries::GetDboxIndex(&combo, 1, 0), 0);
+
+    // Typed text that matches no entry is the value text of an editable combo box.
+    MaskCombo editable;
+    editable.addItem(QStringLiteral("A"));
+    editable.setEditable(true);
+    editable.setCurrentIndex(-1);
+    editable.setEditText(QStringLiteral("typed"));
+    EXPECT_EQ(MaskItemQueries::GetItemText(&editable, State::Value), QStringLiteral("typed"));
+    editable.lineEdit()->setReadOnly(true);
+    EXPECT_EQ(MaskItemQueries::GetItemText(&editable, State::Value), QString());
 }
 
 TEST_F(MaskItemQueriesTest, AMissingControlGivesTheNeutralAnswers) {

@@ -27,6 +27,7 @@
 #include <atomic>
 #include <memory>
 #include <thread>
+#include <tuple>
 
 namespace {
 
@@ -239,6 +240,19 @@ TEST_F(MaskRoadTest, OnTheGuiThreadTheMaskIsModelessAndTheWaitPumps) {
     EXPECT_EQ(m_service->WaitForNextActionKorWenDialog(&action), 1);
     EXPECT_EQ(action.Ablauf, 6);
 
+    int settings[KorWenRuntimeSettingCount] = {0, 0, 0, 0, 6, 0, 0, 0};
+    EXPECT_EQ(m_service->SetRTPSettings(0x10, settings), 1);
+    int read[KorWenRuntimeSettingCount] = {};
+    EXPECT_EQ(m_service->GetRTPSettings(0x10, read), 1);
+    EXPECT_EQ(read[4], 6);
+    // The canvas is never narrower than 500; the rectangle comes in the order native code reads it.
+    win::RECT rect;
+    int dx = 0;
+    int dy = 0;
+    EXPECT_EQ(m_service->GetDialogRectForTopWPFDialog(&rect, &dx, &dy), 1);
+    EXPECT_EQ(std::make_tuple(rect.left, rect.top, rect.right, rect.bottom, dx, dy),
+              std::make_tuple(0, 200, 500, 0, 500, 200));
+
     EXPECT_EQ(m_service->HideKorWenDialog(4, 2), 1);
     EXPECT_FALSE(Button(4, 2, 6)->isVisible());
     EXPECT_EQ(m_service->DestroyKorWenDialog(0, 0), 1);
@@ -334,6 +348,11 @@ TEST_F(MaskRoadTest, WithoutAMaskEveryCallGivesItsNeutralAnswer) {
     EXPECT_EQ(m_service->HideKorWenDialog(5, 1), 0);
     EXPECT_EQ(m_service->DestroyKorWenDialog(5, 1), 1);
     EXPECT_EQ(m_service->WaitForNextActionKorWenDialog(nullptr), 0);
+    // A created mask given no template gets no window.
+    EXPECT_EQ(m_service->CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, 5, 1, nullptr, false), 1);
+    EXPECT_EQ(m_service->InitTmpKorWenDialog(nullptr, nullptr, 0, nullptr, nullptr), 1);
+    EXPECT_EQ(m_service->GetCurrentWPFDialogHandle(), nullptr);
+    EXPECT_EQ(m_service->DestroyKorWenDialog(5, 1), 0);
     EXPECT_EQ(m_service->SetFocusToControl(5, 1), 0);
     EXPECT_EQ(m_service->GetActiveRadioAblaufNum(1), 0);
     int settings[KorWenRuntimeSettingCount] = {};
