@@ -3,6 +3,7 @@
 
 #include "engine/windows/dialog_runtime_settings.h"
 #include "engine/windows/i_mask_window_hooks.h"
+#include "legacy/forwarders/mask_item_access.h"
 
 #include "platform/markup/xaml_reader.h"
 #include "platform/ui/canvas.h"
@@ -151,6 +152,31 @@ TEST_F(MaskWindowLookupTest, TheTopMasksRectangleAndAControlsPlacementOnItsCanva
     CWPFWindowHelper::instance().Pop(window);
     EXPECT_EQ(CTevMaskeWpfWindow::GetDialogRectForTopWPFDialog(rect), 0);
     EXPECT_EQ(rect[2], 500); // left as it was
+}
+
+TEST_F(MaskWindowLookupTest, TheAttributeExchangeReachesControlsThroughTheirMaskWindow) {
+    struct ItemHooks : IMaskWindowHooks {
+        void UpdateControl(CTevMaskeWpfWindow&, const KORWEN_DlgItemTemplate& item) override {
+            updated = item.Ablauf;
+        }
+        QString GetItemText(CTevMaskeWpfWindow&, QWidget& control) override {
+            return control.property("text").toString();
+        }
+        int updated = 0;
+    } hooks;
+    IMaskWindowHooks::Install(&hooks);
+    auto* inside = AddButton(*window, 12, 1, QStringLiteral("inside"));
+    formloom::test::MaskTestButton outside(QStringLiteral("outside"), 12, 1);
+    const auto access = NativeCallForwarders::MaskItemAccess();
+    ASSERT_TRUE(access);
+
+    KORWEN_DlgItemTemplate record;
+    record.Ablauf = 12;
+    EXPECT_TRUE(access->UpdateControl(*inside, record));
+    EXPECT_EQ(hooks.updated, 12);
+    EXPECT_EQ(access->GetItemText(*inside), QStringLiteral("inside"));
+    EXPECT_FALSE(access->UpdateControl(outside, record)); // in no mask window
+    EXPECT_TRUE(access->GetItemText(outside).isEmpty());
 }
 
 TEST_F(MaskWindowLookupTest, AConvertedMaskReadFromXamlFindsItsControls) {
