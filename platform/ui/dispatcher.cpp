@@ -84,6 +84,10 @@ struct Dispatcher::Private {
     bool running = false;
     int disabled = 0; // owner thread only: DispatcherProcessingDisabled scopes alive
     std::unique_ptr<DispatcherPump> pump;
+    // Queued calls run from this zero timer, not inside the wake event: a call that runs a modal loop must
+    // let the events posted meanwhile (later wakes) through, which Qt holds back during the delivery of a
+    // posted event.
+    std::unique_ptr<QTimer> run;
     std::unique_ptr<QTimer> idle;
 
     // Takes the first item of the highest priority, idle ones only when `idle` is set.
@@ -181,7 +185,11 @@ Dispatcher::Dispatcher() : d(std::make_shared<Private>()) {
     d->owner = this;
     d->thread = QThread::currentThread();
     Private* p = d.get();
-    d->pump = std::make_unique<DispatcherPump>([p] { p->RunQueued(); });
+    d->run = std::make_unique<QTimer>();
+    d->run->setSingleShot(true);
+    d->run->setInterval(0);
+    QObject::connect(d->run.get(), &QTimer::timeout, d->run.get(), [p] { p->RunQueued(); });
+    d->pump = std::make_unique<DispatcherPump>([p] { p->run->start(); });
     d->idle = std::make_unique<QTimer>();
     d->idle->setSingleShot(true);
     d->idle->setInterval(0);
@@ -204,6 +212,7 @@ Dispatcher::~Dispatcher() {
     }
     QMutexLocker lock(&d->mutex);
     d->pump.reset();
+    d->run.reset();
     d->idle.reset();
 }
 
