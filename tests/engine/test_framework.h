@@ -13,7 +13,8 @@ namespace formloom::test {
 inline win::HWND StartedFramework() {
     static const win::HWND main = [] {
         GuiDispatch_AttachToCurrentThread();
-        auto* window = new TestHostWindow();
+        // Held by a static, so the window stays reachable for the leak checker until the process ends.
+        static TestHostWindow* const window = new TestHostWindow();
         if (ZuvaduVadovezer_RequiresInitFramework())
             ZuvaduVadovezer_InitFramework(window->hwnd);
         return KorvaneProcessState::MainWindow();
