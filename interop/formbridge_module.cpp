@@ -3,6 +3,7 @@
 #include "interop/marshallers/int_list_marshaller.h"
 #include "interop/marshallers/lru_list_data_native_marshaller.h"
 #include "interop/marshallers/strings_list_marshaller.h"
+#include "interop/marshallers/wpf_import_attr_val_ctrl_list_marshaller.h"
 
 #include "platform/runtime/module_registrar.h"
 
@@ -17,4 +18,6 @@ RUNTIME_PLUGIN_MODULE(registrar) {
     registrar.AddType<LRUListDataNativeMarshaller>(ns, QStringLiteral("LRUListDataNativeMarshaller"));
     registrar.AddType<CommonControlsInitInfoMarshaller>(ns,
                                                         QStringLiteral("CommonControlsInitInfoMarshaller"));
+    registrar.AddType<WpfImportAttrValCtrlListMarshaller>(
+        ns, QStringLiteral("WpfImportAttrValCtrlListMarshaller"));
 }

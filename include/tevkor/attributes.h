@@ -45,6 +45,29 @@ TEVKOR_EXPORT void _setRealAttrib(Attrib19er_t* attribute, int number, double va
 // Makes the value an int.
 TEVKOR_EXPORT void _setIntAttrib(Attrib19er_t* attribute, int number, int value);
 
+// One attribute as an object: its number, type and value, which it owns (a text as its own copy).
+class TEVKOR_EXPORT CQ_Attrib {
+public:
+    // An attribute of no type with the number.
+    explicit CQ_Attrib(int number = 0);
+    CQ_Attrib(const CQ_Attrib& other);
+    CQ_Attrib& operator=(const CQ_Attrib& other);
+    ~CQ_Attrib();
+
+    // Copies number, type and value of `value`; null leaves the attribute as it is.
+    void AssignValue(const Attrib19er_t* value);
+    // The value as the host's functions read and change it; the attribute keeps it.
+    Attrib19er_t* Value();
+    const Attrib19er_t* Value() const;
+    // The attribute's number.
+    int GetNumber() const;
+    // The type code of the value (AttribType).
+    std::int32_t GetType() const;
+
+private:
+    Attrib19er_t* m_Value;
+};
+
 // An ordered set of attribute values, one per number; it owns copies of what is put in.
 class TEVKOR_EXPORT CQ_AttribSet {
 public:

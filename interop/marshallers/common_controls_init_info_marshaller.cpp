@@ -10,12 +10,13 @@ void CommonControlsInitInfoMarshaller::ToHolder(const CommonControlsInitInfoNati
     holder.m_pDialogDrawProxy = record.pDialogDrawProxy;
 }
 
-void CommonControlsInitInfoMarshaller::ToRecord(const CommonControlsInitInfoManaged& holder,
+bool CommonControlsInitInfoMarshaller::ToRecord(const CommonControlsInitInfoManaged& holder,
                                                 CommonControlsInitInfoNative& record) const {
     record.Stw = static_cast<double*>(holder.m_Stw);
     record.DocId = holder.m_DocId;
     record.ptrArrayData = static_cast<ArrayData*>(holder.m_ptrArrayData);
     record.pDialogDrawProxy = holder.m_pDialogDrawProxy;
+    return true;
 }
 
 } // namespace NativeDataMarshallers

@@ -20,7 +20,7 @@ public:
 protected:
     void ToHolder(const CommonControlsInitInfoNative& record,
                   CommonControlsInitInfoManaged& holder) const override;
-    void ToRecord(const CommonControlsInitInfoManaged& holder,
+    bool ToRecord(const CommonControlsInitInfoManaged& holder,
                   CommonControlsInitInfoNative& record) const override;
 };
 

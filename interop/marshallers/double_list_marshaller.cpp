@@ -6,9 +6,10 @@ void DoubleListMarshaller::ToHolder(const DoubleListNative& record, DoubleListMa
     holder.DoubleList = QList(record.DoubleList.begin(), record.DoubleList.end());
 }
 
-void DoubleListMarshaller::ToRecord(const DoubleListManaged& holder, DoubleListNative& record) const {
+bool DoubleListMarshaller::ToRecord(const DoubleListManaged& holder, DoubleListNative& record) const {
     record.DoubleList.clear();
     record.DoubleList.insert(record.DoubleList.end(), holder.DoubleList.begin(), holder.DoubleList.end());
+    return true;
 }
 
 } // namespace NativeDataMarshallers

@@ -17,7 +17,7 @@ public:
 
 protected:
     void ToHolder(const DoubleListNative& record, DoubleListManaged& holder) const override;
-    void ToRecord(const DoubleListManaged& holder, DoubleListNative& record) const override;
+    bool ToRecord(const DoubleListManaged& holder, DoubleListNative& record) const override;
 };
 
 } // namespace NativeDataMarshallers

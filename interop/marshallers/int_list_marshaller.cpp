@@ -6,9 +6,10 @@ void IntListMarshaller::ToHolder(const IntegersListNative& record, IntegersListM
     holder.IntsList = QList(record.IntsList.begin(), record.IntsList.end());
 }
 
-void IntListMarshaller::ToRecord(const IntegersListManaged& holder, IntegersListNative& record) const {
+bool IntListMarshaller::ToRecord(const IntegersListManaged& holder, IntegersListNative& record) const {
     record.IntsList.clear();
     record.IntsList.insert(record.IntsList.end(), holder.IntsList.begin(), holder.IntsList.end());
+    return true;
 }
 
 } // namespace NativeDataMarshallers

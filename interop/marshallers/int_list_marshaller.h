@@ -17,7 +17,7 @@ public:
 
 protected:
     void ToHolder(const IntegersListNative& record, IntegersListManaged& holder) const override;
-    void ToRecord(const IntegersListManaged& holder, IntegersListNative& record) const override;
+    bool ToRecord(const IntegersListManaged& holder, IntegersListNative& record) const override;
 };
 
 } // namespace NativeDataMarshallers

@@ -9,12 +9,13 @@ void LRUListDataNativeMarshaller::ToHolder(const LRUListDataNative& record,
     holder.m_List = QList(record.List.begin(), record.List.end());
 }
 
-void LRUListDataNativeMarshaller::ToRecord(const LRUListDataNativeManaged& holder,
+bool LRUListDataNativeMarshaller::ToRecord(const LRUListDataNativeManaged& holder,
                                            LRUListDataNative& record) const {
     record.Enabled = holder.m_Enabled;
     record.MaxListSize = holder.m_MaxListSize;
     record.List.clear();
     record.List.insert(record.List.end(), holder.m_List.begin(), holder.m_List.end());
+    return true;
 }
 
 } // namespace NativeDataMarshallers

@@ -18,7 +18,7 @@ public:
 
 protected:
     void ToHolder(const LRUListDataNative& record, LRUListDataNativeManaged& holder) const override;
-    void ToRecord(const LRUListDataNativeManaged& holder, LRUListDataNative& record) const override;
+    bool ToRecord(const LRUListDataNativeManaged& holder, LRUListDataNative& record) const override;
 };
 
 } // namespace NativeDataMarshallers

@@ -11,12 +11,13 @@ void StringsListMarshaller::ToHolder(const StringsListNative& record, StringsLis
             QString::fromWCharArray(text.c_str(), qsizetype(std::wcslen(text.c_str()))));
 }
 
-void StringsListMarshaller::ToRecord(const StringsListManaged& holder, StringsListNative& record) const {
+bool StringsListMarshaller::ToRecord(const StringsListManaged& holder, StringsListNative& record) const {
     record.StringsList.clear();
     for (const QString& text : holder.StringsList) {
         const qsizetype end = text.indexOf(QChar(u'\0'));
         record.StringsList.push_back((end < 0 ? text : text.left(end)).toStdWString());
     }
+    return true;
 }
 
 } // namespace NativeDataMarshallers

@@ -17,7 +17,7 @@ public:
 
 protected:
     void ToHolder(const StringsListNative& record, StringsListManaged& holder) const override;
-    void ToRecord(const StringsListManaged& holder, StringsListNative& record) const override;
+    bool ToRecord(const StringsListManaged& holder, StringsListNative& record) const override;
 };
 
 } // namespace NativeDataMarshallers

@@ -27,6 +27,7 @@ public:
         if (holder.metaType() != QMetaType::fromType<Holder>())
             return nullptr;
         auto record = std::make_unique<Record>();
+        // A record filled only in part is still returned: what the copy made may belong to its user.
         ToRecord(*static_cast<const Holder*>(holder.constData()), *record);
         return static_cast<IDialogControllerData*>(record.release());
     }
@@ -35,15 +36,15 @@ public:
         Record* typed = AsRecord(record);
         if (!typed || holder.metaType() != QMetaType::fromType<Holder>())
             return false;
-        ToRecord(*static_cast<const Holder*>(holder.constData()), *typed);
-        return true;
+        return ToRecord(*static_cast<const Holder*>(holder.constData()), *typed);
     }
 
 protected:
     // Fills a new holder from the record.
     virtual void ToHolder(const Record& record, Holder& holder) const = 0;
-    // Overwrites the record's fields from the holder; lists are emptied first, their storage kept.
-    virtual void ToRecord(const Holder& holder, Record& record) const = 0;
+    // Overwrites the record's fields from the holder; lists are emptied first, their storage kept. False
+    // when the holder could not be carried over whole; what was written stays.
+    virtual bool ToRecord(const Holder& holder, Record& record) const = 0;
 
 private:
     // Records travel as void*, but always as the common base; anything else of that base is refused.

@@ -6,15 +6,20 @@
 #include "include/formloom/lru_list_data_native.h"
 #include "include/formloom/strings_list_native.h"
 #include "include/formloom/wpf_import_attr_val_ctrl_list_data_native.h"
+#include "include/tevkor/attribute_adapter.h"
+#include "include/tevkor/attributes.h"
+#include "include/tevkor/component_info.h"
 #include "interop/holders/double_list_managed.h"
 #include "interop/holders/integers_list_managed.h"
 #include "interop/holders/lru_list_data_native_managed.h"
 #include "interop/holders/strings_list_managed.h"
+#include "interop/holders/wpf_import_attr_val_ctrl_list_data_native_managed.h"
 #include "tests/fixture/test_fixture.h"
 
 #include <boost/any.hpp>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -165,6 +170,161 @@ TEST_F(MarshallersTest, AnyHoldingARecordIsRefilledFromTheHolder) {
     EXPECT_EQ(
         boost::any_cast<DialogControllerDataWrapper&>(slot).GetData<DoubleListNative>()->DoubleList.size(),
         1u);
+}
+
+// The attribute-import pairs: the record's user owns the objects its pairs point to, so the fixture keeps
+// every component info and attribute it makes or that a conversion makes for it.
+class AttribImportTest : public formloom::test::FormloomTest {
+protected:
+    static constexpr const char* Location =
+        "Formbridge!NativeDataMarshallers.WpfImportAttrValCtrlListMarshaller";
+
+    CKorvaneBauteilInfo* Info(std::uint32_t id, int kind, const std::wstring& name) {
+        auto info = std::make_unique<CKorvaneBauteilInfo>();
+        info->m_Guid = GUID{id, 0x12, 0x34, {1, 2, 3, 4, 5, 6, 7, 8}};
+        info->m_BauteilTyp = kind;
+        info->m_Name = name;
+        m_Infos.push_back(std::move(info));
+        return m_Infos.back().get();
+    }
+    CQ_Attrib* Attribute(const CQ_AttribManaged& value) {
+        CQ_Attrib* native = AttribDefManagedWrapper::ManagedToCQAttrib(value);
+        m_Attributes.emplace_back(native);
+        return native;
+    }
+    // Takes over what a conversion made for the record.
+    void Adopt(const WpfImportAttrValCtrlListDataNative& record) {
+        for (const auto& [info, attribute] : record.ValueGuidAttribSetList) {
+            m_Infos.emplace_back(info);
+            m_Attributes.emplace_back(attribute);
+        }
+    }
+    static WpfImportAttrValCtrlListDataNativeManaged Holder(const QVariant& value) {
+        return value.value<WpfImportAttrValCtrlListDataNativeManaged>();
+    }
+
+private:
+    std::vector<std::unique_ptr<CKorvaneBauteilInfo>> m_Infos;
+    std::vector<std::unique_ptr<CQ_Attrib>> m_Attributes;
+};
+
+CQ_AttribManaged Managed(int number, int type, const QVariant& value) {
+    CQ_AttribManaged attribute;
+    attribute.m_Number = number;
+    attribute.m_Type = type;
+    attribute.m_Value = value;
+    return attribute;
+}
+
+TEST_F(AttribImportTest, TwoPairsRoundTripBothWaysForEveryValueType) {
+    const struct {
+        const char* name;
+        CQ_AttribManaged attribute;
+    } cases[] = {
+        {"text", Managed(120, AttribType::Text, QStringLiteral("Beton C25/30 \u00e4"))},
+        {"empty text", Managed(400, AttribType::Text, QString())},
+        {"real", Managed(100, AttribType::Real, 2.875)},
+        {"int", Managed(200, AttribType::Integer, -4)},
+        {"date", Managed(300, AttribType::Date, 20261229)},
+        {"no type", Managed(508, AttribType::None, QVariant())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WpfImportAttrValCtrlListDataNative record;
+        record.ValueGuidAttribSetList = {
+            {Info(1, 7, L"Wand 1"), Attribute(c.attribute)},
+            {Info(2, 9, L"Decke \u00fc"), Attribute(Managed(131, AttribType::Real, 0.24))},
+        };
+        const QVariant holder = convertFromNative(&record, nullptr);
+        const auto pairs = Holder(holder).m_ValueGuidAttribSetList;
+        ASSERT_EQ(pairs.size(), 2);
+        EXPECT_EQ(pairs[0].second, c.attribute);
+        EXPECT_EQ(pairs[0].first.m_Name, QStringLiteral("Wand 1"));
+        EXPECT_EQ(pairs[1].first.m_BauteilTyp, 9);
+        EXPECT_EQ(pairs[1].second.m_Value, QVariant(0.24));
+
+        // Back to native: new objects with the same contents, which come back as the same holder.
+        std::unique_ptr<IDialogControllerData> back(convertToNative(holder, nullptr));
+        ASSERT_TRUE(back);
+        const auto& made = dynamic_cast<WpfImportAttrValCtrlListDataNative&>(*back);
+        Adopt(made);
+        ASSERT_EQ(made.ValueGuidAttribSetList.size(), 2u);
+        EXPECT_NE(made.ValueGuidAttribSetList[0].first, record.ValueGuidAttribSetList[0].first);
+        EXPECT_NE(made.ValueGuidAttribSetList[0].second, record.ValueGuidAttribSetList[0].second);
+        EXPECT_EQ(made.ValueGuidAttribSetList[1].first->m_Guid,
+                  record.ValueGuidAttribSetList[1].first->m_Guid);
+        EXPECT_EQ(made.ValueGuidAttribSetList[0].second->GetType(), c.attribute.m_Type);
+        EXPECT_EQ(convertFromNative(back.get(), nullptr), holder);
+    }
+}
+
+TEST_F(AttribImportTest, UpdateReplacesThePairsAndLeavesTheOldObjectsToTheirOwner) {
+    const Marshaller marshaller = createMarshallerInstance(QString::fromLatin1(Location));
+    ASSERT_TRUE(marshaller);
+    CKorvaneBauteilInfo* oldInfo = Info(5, 1, L"alt");
+    CQ_Attrib* oldAttribute = Attribute(Managed(120, AttribType::Text, QStringLiteral("alt")));
+    WpfImportAttrValCtrlListDataNative record;
+    record.ValueGuidAttribSetList = {
+        {oldInfo, oldAttribute}, {oldInfo, oldAttribute}, {oldInfo, oldAttribute}};
+
+    WpfImportAttrValCtrlListDataNativeManaged holder;
+    CQ_KorvaneBauteilInfoManaged info;
+    info.m_Name = QStringLiteral("neu");
+    holder.m_ValueGuidAttribSetList = {{info, Managed(100, AttribType::Real, 3.0)},
+                                       {info, Managed(200, AttribType::Integer, 12)}};
+    EXPECT_TRUE(marshaller->ConvertToNativeWithUpdate(QVariant::fromValue(holder),
+                                                      static_cast<IDialogControllerData*>(&record)));
+    Adopt(record);
+    ASSERT_EQ(record.ValueGuidAttribSetList.size(), 2u);
+    EXPECT_EQ(record.ValueGuidAttribSetList[0].first->m_Name, L"neu");
+    EXPECT_EQ(record.ValueGuidAttribSetList[1].second->Value()->value.integer, 12);
+    EXPECT_EQ(oldInfo->m_Name, L"alt"); // still the user's, untouched
+    EXPECT_EQ(oldAttribute->GetNumber(), 120);
+
+    // A pair the adapter refuses ends the update: the pairs before it stay, and the update reports it.
+    holder.m_ValueGuidAttribSetList.insert(1, {info, Managed(100, AttribType::Real, QStringLiteral("3"))});
+    EXPECT_FALSE(marshaller->ConvertToNativeWithUpdate(QVariant::fromValue(holder),
+                                                       static_cast<IDialogControllerData*>(&record)));
+    Adopt(record);
+    ASSERT_EQ(record.ValueGuidAttribSetList.size(), 1u);
+    EXPECT_EQ(record.ValueGuidAttribSetList[0].second->Value()->value.real, 3.0);
+}
+
+TEST_F(AttribImportTest, RecordsAndHoldersOfAnotherClassAreRefusedUnchanged) {
+    const Marshaller marshaller = createMarshallerInstance(QString::fromLatin1(Location));
+    ASSERT_TRUE(marshaller);
+    CKorvaneBauteilInfo* info = Info(3, 2, L"Stuetze");
+    CQ_Attrib* attribute = Attribute(Managed(102, AttribType::Real, 2.5));
+    WpfImportAttrValCtrlListDataNative record;
+    record.ValueGuidAttribSetList = {{info, attribute}};
+    WpfImportAttrValCtrlListDataNativeManaged holder;
+    holder.m_ValueGuidAttribSetList = {{CQ_KorvaneBauteilInfoManaged(), Managed(100, AttribType::Real, 1.0)}};
+    IntegersListNative otherRecord;
+    otherRecord.IntsList = {7, 8};
+    IntegersListManaged otherHolder;
+    otherHolder.IntsList = {1};
+
+    const struct {
+        const char* name;
+        QVariant holder;
+        IDialogControllerData* record;
+    } cases[] = {
+        {"record of another class", QVariant::fromValue(holder), &otherRecord},
+        {"holder of another class", QVariant::fromValue(otherHolder), &record},
+        {"no holder", QVariant(), &record},
+        {"no record", QVariant::fromValue(holder), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(marshaller->ConvertToNativeWithUpdate(c.holder, c.record));
+        EXPECT_EQ(otherRecord.IntsList, (std::vector<int>{7, 8}));
+        ASSERT_EQ(record.ValueGuidAttribSetList.size(), 1u);
+        EXPECT_EQ(record.ValueGuidAttribSetList[0],
+                  (WpfImportAttrValCtrlListDataNative::Pair{info, attribute}));
+    }
+    EXPECT_EQ(marshaller->ConvertToNative(QVariant::fromValue(otherHolder)), nullptr);
+    EXPECT_FALSE(
+        marshaller->ConvertFromNative(static_cast<const IDialogControllerData*>(&otherRecord)).isValid());
 }
 
 } // namespace

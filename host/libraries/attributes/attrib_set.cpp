@@ -1,5 +1,7 @@
 #include "include/tevkor/attributes.h"
 
+#include "host/libraries/attributes/attrib_copy.h"
+
 #include <map>
 
 struct CQ_AttribSet::Private {
@@ -19,22 +21,7 @@ bool CQ_AttribSet::insertAttrib(const Attrib19er_t* attribute) {
     Attrib19er_t* copy = _initAttrStrukt(attribute->number);
     if (!copy)
         return false;
-    switch (attribute->type) {
-    case AttribType::Text:
-        _setStringAttrib(copy, attribute->number, attribute->value.text);
-        break;
-    case AttribType::Real:
-        _setRealAttrib(copy, attribute->number, attribute->value.real);
-        break;
-    case AttribType::Integer:
-        _setIntAttrib(copy, attribute->number, attribute->value.integer);
-        break;
-    case AttribType::Date:
-        _setDatumAttrib(copy, attribute->number, attribute->value.integer);
-        break;
-    default:
-        break;
-    }
+    CopyAttribValue(copy, attribute);
     Attrib19er_t*& slot = d->values[attribute->number];
     _freeAttrStrukt(slot);
     slot = copy;
