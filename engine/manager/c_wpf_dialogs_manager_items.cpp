@@ -3,8 +3,12 @@
 #include "engine/manager/c_wpf_dialogs_manager_private.h"
 #include "engine/manager/mask_item_queries.h"
 
+#include "controls/menus/numbered_context_menu.h"
 #include "engine/windows/ctev_maske_wpf_window.h"
 #include "engine/windows/cwpf_window_helper.h"
+#include "platform/ui/dispatcher.h"
+
+#include <QPointer>
 
 using KorvaneWpfControls::CTevMaskeWpfWindow;
 
@@ -117,11 +121,29 @@ void CWPFDialogsManager::SetSonderButtonInfo(int iconNumber, int state, int* res
     d->sonderButton.result = result;
 }
 
-// The mask window offers no context menu or whole-mask control methods yet; without them these give the
-// neutral answer.
-bool CWPFDialogsManager::ShowContextMenu(ContextMenu_t*) {
-    return false;
+bool CWPFDialogsManager::ShowContextMenu(ContextMenu_t* menu) {
+    CTevMaskeWpfWindow* top = TopMaskWindow();
+    if (!top)
+        return false;
+    bool shown = false;
+    QPointer<CTevMaskeWpfWindow> guarded = top;
+    const auto show = [&] {
+        // The menu waits in a loop of its own; nothing it raises may cross back into the caller's.
+        try {
+            shown = guarded && KorvaneWpfControls::NumberedContextMenu::ShowHostMenu(guarded, menu);
+        } catch (...) {
+            shown = false;
+        }
+    };
+    ui::Dispatcher* dispatcher = ui::Dispatcher::FromThread(top->thread());
+    if (!dispatcher || dispatcher->CheckAccess())
+        show();
+    else
+        dispatcher->Invoke(show, ui::DispatcherPriority::Send);
+    return shown;
 }
+
+// The mask window offers no whole-mask control methods yet; without them these give the neutral answer.
 
 int CWPFDialogsManager::InitialiseWPFControls(void*) {
     return 0;

@@ -253,6 +253,9 @@ TEST_F(MaskRoadTest, OnTheGuiThreadTheMaskIsModelessAndTheWaitPumps) {
     EXPECT_EQ(std::make_tuple(rect.left, rect.top, rect.right, rect.bottom, dx, dy),
               std::make_tuple(0, 200, 500, 0, 500, 200));
 
+    // A menu record without entries opens nothing and returns at once.
+    EXPECT_TRUE(m_service->ShowContextMenu(nullptr));
+
     EXPECT_EQ(m_service->HideKorWenDialog(4, 2), 1);
     EXPECT_FALSE(Button(4, 2, 6)->isVisible());
     EXPECT_EQ(m_service->DestroyKorWenDialog(0, 0), 1);
@@ -355,6 +358,7 @@ TEST_F(MaskRoadTest, WithoutAMaskEveryCallGivesItsNeutralAnswer) {
     EXPECT_EQ(m_service->DestroyKorWenDialog(5, 1), 0);
     EXPECT_EQ(m_service->SetFocusToControl(5, 1), 0);
     EXPECT_EQ(m_service->GetActiveRadioAblaufNum(1), 0);
+    EXPECT_FALSE(m_service->ShowContextMenu(nullptr));
     int settings[KorWenRuntimeSettingCount] = {};
     EXPECT_EQ(m_service->GetRTPSettings(0xFF, settings), 0);
     EXPECT_EQ(m_service->SetRTPSettings(0xFF, settings), 0);
