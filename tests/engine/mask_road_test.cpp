@@ -281,7 +281,12 @@ TEST_F(MaskRoadTest, AMaskOverAnotherAndSetStateCallsForTheOuterAfterAPendingInn
 
     // An inner mask that never got a window: discarding it gives 0, and the outer mask is current again.
     ASSERT_EQ(m_service->CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, 3, 3, nullptr, false), 1);
+    int datei = 0;
+    CWPFDialogsManager::instance()->TopWindowCache().GetDialogID(&datei, &tb, &folge);
+    EXPECT_EQ(std::make_tuple(datei, tb, folge), std::make_tuple(TevWpfMaskeDateiNumber, 3, 3));
     EXPECT_EQ(m_service->DestroyKorWenDialog(3, 3), 0);
+    CWPFDialogsManager::instance()->TopWindowCache().GetDialogID(&datei, &tb, &folge);
+    EXPECT_EQ(std::make_tuple(datei, tb, folge), std::make_tuple(0, 0, 0));
     KORWEN_DlgItemTemplate disable = StateCall(5, State::Disable);
     EXPECT_EQ(m_service->SetStateItemKorWenDialog(&disable), 1);
     EXPECT_FALSE(Button(1, 1, 5)->isEnabled());
