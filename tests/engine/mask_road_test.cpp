@@ -202,6 +202,12 @@ TEST_F(MaskRoadTest, AWorkerThreadDrivesAModalMaskFromCreationToDestruction) {
     });
     clicker.start(10);
     const bool ended = WaitFor([&] { return done.load(); });
+    if (!ended) {
+        // Closing the masks wakes a worker still waiting, so a failure ends instead of hanging.
+        while (CWPFWindowHelper::instance().GetTopWindow())
+            CWPFDialogsManager::instance()->DestroyKorWenDialog(0, 0);
+        WaitFor([&] { return done.load(); });
+    }
     worker.join();
     ASSERT_TRUE(ended);
 
