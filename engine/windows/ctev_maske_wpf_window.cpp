@@ -5,6 +5,7 @@
 #include "engine/windows/i_mask_window_hooks.h"
 #include "engine/windows/logical_tree_node_cache.h"
 #include "engine/windows/mask_action_queue.h"
+#include "engine/windows/mask_window_item_access.h"
 #include "engine/windows/mask_window_private.h"
 
 #include "engine/startup/korvane_process_state.h"
@@ -70,6 +71,7 @@ CTevMaskeWpfWindow::CTevMaskeWpfWindow(QWidget* owner)
     d->self = this;
     d->loadTimer.start();
     ui::Dispatcher::CurrentDispatcher(); // re-entries from other threads need this thread's dispatcher
+    MaskWindowItemAccess::EnsureInstalled();
     IKorvaneDialogManagerHooks::Current().BeginTimingBlock(L"Dlg ctor till Show");
     SetValue(TevMaskenDateiProperty, TevWpfMaskeDateiNumber);
     d->canvas = new ui::Canvas;

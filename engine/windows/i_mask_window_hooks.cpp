@@ -77,6 +77,14 @@ void IMaskWindowHooks::CreateControl(CTevMaskeWpfWindow& window, const KORWEN_Dl
 
 void IMaskWindowHooks::UpdateControl(CTevMaskeWpfWindow&, const KORWEN_DlgItemTemplate&) {}
 
+double IMaskWindowHooks::GetItemValue(CTevMaskeWpfWindow&, QWidget&) {
+    return 0.0;
+}
+
+QString IMaskWindowHooks::GetItemText(CTevMaskeWpfWindow&, QWidget&) {
+    return QString();
+}
+
 bool IMaskWindowHooks::Describe(QObject*, QEvent*, KORWEN_TransferActionData&) {
     return true;
 }

@@ -3,6 +3,8 @@
 #include "include/formloom/formloom_export.h"
 #include "include/tevkor/window_handle.h"
 
+#include <QString>
+
 class KORWEN_DlgItemTemplate;
 struct ContextMenu_t;
 class KORWEN_TransferActionData;
@@ -58,6 +60,11 @@ public:
     virtual void CreateControl(CTevMaskeWpfWindow& window, const KORWEN_DlgItemTemplate& item);
     // Applies a set-state record to the control it names; nothing by default.
     virtual void UpdateControl(CTevMaskeWpfWindow& window, const KORWEN_DlgItemTemplate& item);
+
+    // The item value and item text queries for one control (the attribute exchange reads controls
+    // through them); 0 and an empty text by default.
+    virtual double GetItemValue(CTevMaskeWpfWindow& window, QWidget& control);
+    virtual QString GetItemText(CTevMaskeWpfWindow& window, QWidget& control);
 
     // --- Action records
     // Completes a record from the event that caused it (the describe visitor); false keeps the record

@@ -3,8 +3,10 @@
 
 #include "engine/windows/dialog_runtime_settings.h"
 #include "engine/windows/i_mask_window_hooks.h"
+#include "legacy/forwarders/mask_item_access.h"
 
 #include "platform/markup/xaml_reader.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/standard_types.h"
 
 #include <QCoreApplication>
@@ -128,6 +130,53 @@ TEST_F(MaskWindowLookupTest, RunTimeSettingsAreExchangedByBitMask) {
     EXPECT_EQ(window->GetDialogRuntimeSettings()->NextActionButtonID(), 77);
     EXPECT_FALSE(window->SetTitleTextId(6)); // the factory stored one, from title text 1 of Tb 5
     EXPECT_EQ(window->GetTitleTextId(), 10500001);
+}
+
+TEST_F(MaskWindowLookupTest, TheTopMasksRectangleAndAControlsPlacementOnItsCanvas) {
+    int rect[6] = {7, 7, 7, 7, 7, 7};
+    ASSERT_EQ(CTevMaskeWpfWindow::GetDialogRectForTopWPFDialog(rect), 1);
+    const int expected[6] = {0, 0, 500, 200, 500, 200}; // the factory's canvas, never narrower than 500
+    EXPECT_TRUE(std::equal(std::begin(rect), std::end(rect), std::begin(expected)));
+
+    auto* button = AddButton(*window, 3, 1);
+    ui::Canvas::SetLeft(*button, 30);
+    ui::Canvas::SetTop(*button, 40);
+    button->SetValue(ui::FrameworkElement::WidthProperty, 80.0);
+    button->SetValue(ui::FrameworkElement::HeightProperty, 24.0);
+    const ActionRect placed = CTevMaskeWpfWindow::ControlsPlacement(button);
+    EXPECT_EQ(placed.left, 30);
+    EXPECT_EQ(placed.top, 40);
+    EXPECT_EQ(placed.right, 110);
+    EXPECT_EQ(placed.bottom, 64);
+
+    CWPFWindowHelper::instance().Pop(window);
+    EXPECT_EQ(CTevMaskeWpfWindow::GetDialogRectForTopWPFDialog(rect), 0);
+    EXPECT_EQ(rect[2], 500); // left as it was
+}
+
+TEST_F(MaskWindowLookupTest, TheAttributeExchangeReachesControlsThroughTheirMaskWindow) {
+    struct ItemHooks : IMaskWindowHooks {
+        void UpdateControl(CTevMaskeWpfWindow&, const KORWEN_DlgItemTemplate& item) override {
+            updated = item.Ablauf;
+        }
+        QString GetItemText(CTevMaskeWpfWindow&, QWidget& control) override {
+            return control.property("text").toString();
+        }
+        int updated = 0;
+    } hooks;
+    IMaskWindowHooks::Install(&hooks);
+    auto* inside = AddButton(*window, 12, 1, QStringLiteral("inside"));
+    formloom::test::MaskTestButton outside(QStringLiteral("outside"), 12, 1);
+    const auto access = NativeCallForwarders::MaskItemAccess();
+    ASSERT_TRUE(access);
+
+    KORWEN_DlgItemTemplate record;
+    record.Ablauf = 12;
+    EXPECT_TRUE(access->UpdateControl(*inside, record));
+    EXPECT_EQ(hooks.updated, 12);
+    EXPECT_EQ(access->GetItemText(*inside), QStringLiteral("inside"));
+    EXPECT_FALSE(access->UpdateControl(outside, record)); // in no mask window
+    EXPECT_TRUE(access->GetItemText(outside).isEmpty());
 }
 
 TEST_F(MaskWindowLookupTest, AConvertedMaskReadFromXamlFindsItsControls) {
