@@ -3,12 +3,8 @@
 #include "engine/manager/c_wpf_dialogs_manager_private.h"
 #include "engine/manager/mask_item_queries.h"
 
-#include "controls/menus/numbered_context_menu.h"
 #include "engine/windows/ctev_maske_wpf_window.h"
 #include "engine/windows/cwpf_window_helper.h"
-#include "platform/ui/dispatcher.h"
-
-#include <QPointer>
 
 using KorvaneWpfControls::CTevMaskeWpfWindow;
 
@@ -123,44 +119,30 @@ void CWPFDialogsManager::SetSonderButtonInfo(int iconNumber, int state, int* res
 
 bool CWPFDialogsManager::ShowContextMenu(ContextMenu_t* menu) {
     CTevMaskeWpfWindow* top = TopMaskWindow();
-    if (!top)
-        return false;
-    bool shown = false;
-    QPointer<CTevMaskeWpfWindow> guarded = top;
-    const auto show = [&] {
-        // The menu waits in a loop of its own; nothing it raises may cross back into the caller's.
-        try {
-            shown = guarded && KorvaneWpfControls::NumberedContextMenu::ShowHostMenu(guarded, menu);
-        } catch (...) {
-            shown = false;
-        }
-    };
-    ui::Dispatcher* dispatcher = ui::Dispatcher::FromThread(top->thread());
-    if (!dispatcher || dispatcher->CheckAccess())
-        show();
-    else
-        dispatcher->Invoke(show, ui::DispatcherPriority::Send);
-    return shown;
+    return top && top->ShowContextMenu(menu);
 }
 
-// The mask window offers no whole-mask control methods yet; without them these give the neutral answer.
-
-int CWPFDialogsManager::InitialiseWPFControls(void*) {
-    return 0;
+int CWPFDialogsManager::InitialiseWPFControls(void* arrayData) {
+    CTevMaskeWpfWindow* top = TopMaskWindow();
+    return top ? top->InitialiseWPFControls(arrayData) : 0;
 }
 
-int CWPFDialogsManager::CloseWPFControls(void*, int*, bool) {
-    return 0;
+int CWPFDialogsManager::CloseWPFControls(void* arrayData, int* klupe, bool removeInternalDatabase) {
+    CTevMaskeWpfWindow* top = TopMaskWindow();
+    return top ? top->CloseWPFControls(arrayData, klupe, removeInternalDatabase) : 0;
 }
 
-int CWPFDialogsManager::RunArrayDatatestOfXaml(void*, int, int) {
-    return 0;
+int CWPFDialogsManager::RunArrayDatatestOfXaml(void* arrayData, int testType, int textLengthCheck) {
+    CTevMaskeWpfWindow* top = TopMaskWindow();
+    return top ? top->RunArrayDatatestOfXaml(arrayData, testType, textLengthCheck) : 0;
 }
 
-int CWPFDialogsManager::InitialiseWPFControlsByAttributes(CQ_AttribSet*) {
-    return 0;
+int CWPFDialogsManager::InitialiseWPFControlsByAttributes(CQ_AttribSet* attributes) {
+    CTevMaskeWpfWindow* top = TopMaskWindow();
+    return top ? top->InitialiseWPFControlsByAttributes(attributes) : 0;
 }
 
-int CWPFDialogsManager::GetAttributesFromWPFControls(CQ_AttribSet*, const void*) {
-    return 0;
+int CWPFDialogsManager::GetAttributesFromWPFControls(CQ_AttribSet* attributes, const void* resourceBuffer) {
+    CTevMaskeWpfWindow* top = TopMaskWindow();
+    return top ? top->GetAttributesFromWPFControls(attributes, const_cast<void*>(resourceBuffer)) : 0;
 }

@@ -1,5 +1,6 @@
 #include "engine/manager/manager_window_hooks.h"
 
+#include "controls/menus/numbered_context_menu.h"
 #include "engine/manager/c_wpf_dialogs_manager.h"
 #include "engine/windows/ctev_maske_wpf_window.h"
 
@@ -36,6 +37,15 @@ bool ManagerMaskWindowHooks::ShowMaskWindow(CTevMaskeWpfWindow& window, HWND own
 
 SonderButtonRecord& ManagerMaskWindowHooks::SonderButtonInfo() {
     return CWPFDialogsManager::instance()->SonderButtonInfo();
+}
+
+bool ManagerMaskWindowHooks::ShowContextMenu(CTevMaskeWpfWindow& window, ContextMenu_t* menuData) {
+    // The menu waits in a loop of its own; nothing it raises may cross back into the caller's.
+    try {
+        return NumberedContextMenu::ShowHostMenu(&window, menuData);
+    } catch (...) {
+        return false;
+    }
 }
 
 void ManagerDialogHooks::PushKorvaneMessagesTarget(HWND window) {

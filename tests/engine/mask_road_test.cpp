@@ -261,6 +261,9 @@ TEST_F(MaskRoadTest, OnTheGuiThreadTheMaskIsModelessAndTheWaitPumps) {
 
     // A menu record without entries opens nothing and returns at once.
     EXPECT_TRUE(m_service->ShowContextMenu(nullptr));
+    // The host's mask start and end reach the window, which answers for its controls.
+    EXPECT_EQ(m_service->InitialiseWPFControls(nullptr), 1);
+    EXPECT_EQ(m_service->CloseWPFControls(nullptr, nullptr, false), 1);
 
     EXPECT_EQ(m_service->HideKorWenDialog(4, 2), 1);
     EXPECT_FALSE(Button(4, 2, 6)->isVisible());
@@ -370,6 +373,9 @@ TEST_F(MaskRoadTest, WithoutAMaskEveryCallGivesItsNeutralAnswer) {
     EXPECT_EQ(m_service->SetFocusToControl(5, 1), 0);
     EXPECT_EQ(m_service->GetActiveRadioAblaufNum(1), 0);
     EXPECT_FALSE(m_service->ShowContextMenu(nullptr));
+    EXPECT_EQ(m_service->InitialiseWPFControls(nullptr), 0);
+    EXPECT_EQ(m_service->CloseWPFControls(nullptr, nullptr, false), 0);
+    EXPECT_EQ(m_service->RunArrayDatatestOfXaml(nullptr, 0, 0), 0);
     int settings[KorWenRuntimeSettingCount] = {};
     EXPECT_EQ(m_service->GetRTPSettings(0xFF, settings), 0);
     EXPECT_EQ(m_service->SetRTPSettings(0xFF, settings), 0);
