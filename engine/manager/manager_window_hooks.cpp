@@ -2,7 +2,9 @@
 
 #include "controls/menus/numbered_context_menu.h"
 #include "engine/manager/c_wpf_dialogs_manager.h"
+#include "engine/manager/mask_item_queries.h"
 #include "engine/windows/ctev_maske_wpf_window.h"
+#include "include/formloom/korwen_types.h"
 
 namespace KorvaneWpfControls {
 
@@ -37,6 +39,14 @@ bool ManagerMaskWindowHooks::ShowMaskWindow(CTevMaskeWpfWindow& window, HWND own
 
 SonderButtonRecord& ManagerMaskWindowHooks::SonderButtonInfo() {
     return CWPFDialogsManager::instance()->SonderButtonInfo();
+}
+
+double ManagerMaskWindowHooks::GetItemValue(CTevMaskeWpfWindow&, QWidget& control) {
+    return MaskItemQueries::GetItemValue(&control, KorWenState::Value);
+}
+
+QString ManagerMaskWindowHooks::GetItemText(CTevMaskeWpfWindow&, QWidget& control) {
+    return MaskItemQueries::GetItemText(&control, KorWenState::Text);
 }
 
 bool ManagerMaskWindowHooks::ShowContextMenu(CTevMaskeWpfWindow& window, ContextMenu_t* menuData) {

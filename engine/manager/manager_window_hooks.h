@@ -15,6 +15,10 @@ public:
     bool IsWindowDestroyRequested() override;
     bool ShowMaskWindow(CTevMaskeWpfWindow& window, HWND owner) override;
     SonderButtonRecord& SonderButtonInfo() override;
+    // The item value (state bit Value) and item text (state bit Text) queries for one control, as the
+    // manager answers them.
+    double GetItemValue(CTevMaskeWpfWindow& window, QWidget& control) override;
+    QString GetItemText(CTevMaskeWpfWindow& window, QWidget& control) override;
     // The host's numbered menu at the window; false when it went while waiting or failed.
     bool ShowContextMenu(CTevMaskeWpfWindow& window, ContextMenu_t* menuData) override;
 };

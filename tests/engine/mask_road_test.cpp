@@ -261,6 +261,9 @@ TEST_F(MaskRoadTest, OnTheGuiThreadTheMaskIsModelessAndTheWaitPumps) {
 
     // A menu record without entries opens nothing and returns at once.
     EXPECT_TRUE(m_service->ShowContextMenu(nullptr));
+    // The attribute exchange reads a control through the same queries.
+    EXPECT_EQ(m_builder.GetItemValue(*Mask(4, 2), *Button(4, 2, 6)), kControlValue);
+    EXPECT_EQ(m_builder.GetItemText(*Mask(4, 2), *Button(4, 2, 6)), QStringLiteral("Go"));
     // The host's mask start and end reach the window, which answers for its controls.
     EXPECT_EQ(m_service->InitialiseWPFControls(nullptr), 1);
     EXPECT_EQ(m_service->CloseWPFControls(nullptr, nullptr, false), 1);
