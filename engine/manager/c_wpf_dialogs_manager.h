@@ -161,6 +161,7 @@ public:
                             void* arrayData, void* redrawCallback);
     // The top mask window's answer; 0 without a mask window.
     int AddItemTmpKorWenDialog(KORWEN_DlgItemTemplate* item);
+    // The top mask window builds its controls.
     void AddDialogItemsCompleted();
     // 1 shown, 0 no such mask window.
     int DisplayKorWenDialog(int tb, int folge);
@@ -168,41 +169,59 @@ public:
     int HideKorWenDialog(int tb, int folge);
     // (0, 0) is the top window. 1, except 0 when a pending mask without window is discarded.
     int DestroyKorWenDialog(int tb, int folge);
+    // The handle of the top mask window, or of mask (tb, folge); null when none.
     HWND GetCurrentWPFDialogHandle() const;
     HWND GetSpecificWPFDialogHandle(int tb, int folge) const;
+    // Whether the top mask is driven from the GUI thread; false when none.
     bool IsTopDialogRunningInGuiThread() const;
+    // The next hide deletes the host's native mask.
     void RestoreAutoDestroyOnHideForTopWindow();
     // The caller's own top mask's next action; 0 when the calling thread drives no mask.
     int WaitForNextActionKorWenDialog(KORWEN_TransferActionData* action);
+    // The top mask window applies the collected set-state records in order.
     void FlushSetItemStateCallsCached(const KorWenItemRecordList& items);
     // The host-message target: the active framework dialog while it is active.
     void PushKorvaneMessagesTarget(HWND dialogWindow);
     void PopKorvaneMessagesTarget();
+    // True only while the manager itself destroys the top mask window.
     bool IsWindowDestroyRequested() const;
     // The show routine of mask windows: modeless for a mask driven from the GUI thread, else modal between
     // host view events 14 and 15. False for a null window or an owner that is no window.
     bool _showModalWpfWindow(QWidget* window, HWND owner);
+    // Hides the dialog, giving up the host-message target when it was active.
     void _hideTevWpfWindow(KorvaneWpfControls::KorvaneDialog* dialog);
+    // The id of the mask being created, for the resource query of other threads.
     TopWindowPropsCache& TopWindowCache();
+    // The special-button record the host fills before a dynamic mask shows.
     KorvaneWpfControls::SonderButtonRecord& SonderButtonInfo();
 
-    // --- Item queries and commands (host threads)
+    // --- Item queries and commands (host threads). Without a top mask window each gives 0, false or
+    // nothing.
+    // The top window applies the record; 0 also while the newest mask has no window yet.
     int SetStateItemKorWenDialog(KORWEN_DlgItemTemplate* item);
+    // Keyboard focus to the control as native code asks for it; 1 focused.
     int SetFocusToControl(int ablauf, int bereich);
+    // The Ablauf of the checked radio button of the area.
     int GetActiveRadioAblaufNum(int bereich);
+    // The controls bound to the host attribute (and in the area, when asked), in tree order.
     KorWenControlIds MapButtonAttributeToAblaufBereich(int attribute, int bereich, bool considerBereich);
+    // The eight run-time settings of the top mask, all copied out; the flagged ones taken in.
     bool GetDialogRuntimeSetting(int flags, int settings[KorWenRuntimeSettingCount]);
     bool SetDialogRuntimeSetting(int flags, int settings[KorWenRuntimeSettingCount]);
+    // The top mask's canvas as a rectangle and size; 1 filled.
     int GetDialogRectForTopWPFDialog(win::RECT* rect, int* dx, int* dy);
+    // Shows the host's menu record modally at the top mask; false when the menu went or failed.
     bool ShowContextMenu(ContextMenu_t* menu);
+    // Stores the special-button record.
     void SetSonderButtonInfo(int iconNumber, int state, int* result);
+    // Start, end, array-test and attribute methods of every control of the top mask.
     int InitialiseWPFControls(void* arrayData);
     int CloseWPFControls(void* arrayData, int* klupe, bool removeInternalDatabase);
     int RunArrayDatatestOfXaml(void* arrayData, int testType, int textLengthCheck);
     int InitialiseWPFControlsByAttributes(CQ_AttribSet* attributes);
     int GetAttributesFromWPFControls(CQ_AttribSet* attributes, const void* resourceBuffer);
 
-    // --- The attribute-dialog register, kept here for the service object.
+    // --- The attribute-dialog register, kept here for the service object: load, add, save, the map.
     void InitAttributeRegister();
     void AddAttributeDialogToRegister(int tb, int folge, const wchar_t* displayName);
     void SaveAttributeRegister();

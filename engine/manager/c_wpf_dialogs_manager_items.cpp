@@ -117,28 +117,32 @@ void CWPFDialogsManager::SetSonderButtonInfo(int iconNumber, int state, int* res
     d->sonderButton.result = result;
 }
 
-// The mask window offers no context menu or whole-mask control methods yet; without them these give the
-// neutral answer.
-bool CWPFDialogsManager::ShowContextMenu(ContextMenu_t*) {
-    return false;
+bool CWPFDialogsManager::ShowContextMenu(ContextMenu_t* menu) {
+    CTevMaskeWpfWindow* top = TopMaskWindow();
+    return top && top->ShowContextMenu(menu);
 }
 
-int CWPFDialogsManager::InitialiseWPFControls(void*) {
-    return 0;
+int CWPFDialogsManager::InitialiseWPFControls(void* arrayData) {
+    CTevMaskeWpfWindow* top = TopMaskWindow();
+    return top ? top->InitialiseWPFControls(arrayData) : 0;
 }
 
-int CWPFDialogsManager::CloseWPFControls(void*, int*, bool) {
-    return 0;
+int CWPFDialogsManager::CloseWPFControls(void* arrayData, int* klupe, bool removeInternalDatabase) {
+    CTevMaskeWpfWindow* top = TopMaskWindow();
+    return top ? top->CloseWPFControls(arrayData, klupe, removeInternalDatabase) : 0;
 }
 
-int CWPFDialogsManager::RunArrayDatatestOfXaml(void*, int, int) {
-    return 0;
+int CWPFDialogsManager::RunArrayDatatestOfXaml(void* arrayData, int testType, int textLengthCheck) {
+    CTevMaskeWpfWindow* top = TopMaskWindow();
+    return top ? top->RunArrayDatatestOfXaml(arrayData, testType, textLengthCheck) : 0;
 }
 
-int CWPFDialogsManager::InitialiseWPFControlsByAttributes(CQ_AttribSet*) {
-    return 0;
+int CWPFDialogsManager::InitialiseWPFControlsByAttributes(CQ_AttribSet* attributes) {
+    CTevMaskeWpfWindow* top = TopMaskWindow();
+    return top ? top->InitialiseWPFControlsByAttributes(attributes) : 0;
 }
 
-int CWPFDialogsManager::GetAttributesFromWPFControls(CQ_AttribSet*, const void*) {
-    return 0;
+int CWPFDialogsManager::GetAttributesFromWPFControls(CQ_AttribSet* attributes, const void* resourceBuffer) {
+    CTevMaskeWpfWindow* top = TopMaskWindow();
+    return top ? top->GetAttributesFromWPFControls(attributes, const_cast<void*>(resourceBuffer)) : 0;
 }

@@ -1,7 +1,10 @@
 #include "engine/manager/manager_window_hooks.h"
 
+#include "controls/menus/numbered_context_menu.h"
 #include "engine/manager/c_wpf_dialogs_manager.h"
+#include "engine/manager/mask_item_queries.h"
 #include "engine/windows/ctev_maske_wpf_window.h"
+#include "include/formloom/korwen_types.h"
 
 namespace KorvaneWpfControls {
 
@@ -36,6 +39,23 @@ bool ManagerMaskWindowHooks::ShowMaskWindow(CTevMaskeWpfWindow& window, HWND own
 
 SonderButtonRecord& ManagerMaskWindowHooks::SonderButtonInfo() {
     return CWPFDialogsManager::instance()->SonderButtonInfo();
+}
+
+double ManagerMaskWindowHooks::GetItemValue(CTevMaskeWpfWindow&, QWidget& control) {
+    return MaskItemQueries::GetItemValue(&control, KorWenState::Value);
+}
+
+QString ManagerMaskWindowHooks::GetItemText(CTevMaskeWpfWindow&, QWidget& control) {
+    return MaskItemQueries::GetItemText(&control, KorWenState::Text);
+}
+
+bool ManagerMaskWindowHooks::ShowContextMenu(CTevMaskeWpfWindow& window, ContextMenu_t* menuData) {
+    // The menu waits in a loop of its own; nothing it raises may cross back into the caller's.
+    try {
+        return NumberedContextMenu::ShowHostMenu(&window, menuData);
+    } catch (...) {
+        return false;
+    }
 }
 
 void ManagerDialogHooks::PushKorvaneMessagesTarget(HWND window) {

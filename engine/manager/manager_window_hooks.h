@@ -6,14 +6,21 @@
 
 namespace KorvaneWpfControls {
 
-// What the mask window asks of the dialog manager: the destroy flag, the show routine and the
-// special-button record. The builder and dialog-bar parts keep the window room's defaults, so a room above
-// that fills them derives from this class. Installed when the framework loads.
+// What the mask window asks of the dialog manager: the destroy flag, the show routine, the
+// special-button record and the context menu of the control library. The builder and dialog-bar parts keep
+// the window room's defaults, so a room above that fills them derives from this class. Installed when the
+// framework loads.
 class FORMLOOM_EXPORT ManagerMaskWindowHooks : public IMaskWindowHooks {
 public:
     bool IsWindowDestroyRequested() override;
     bool ShowMaskWindow(CTevMaskeWpfWindow& window, HWND owner) override;
     SonderButtonRecord& SonderButtonInfo() override;
+    // The item value (state bit Value) and item text (state bit Text) queries for one control, as the
+    // manager answers them.
+    double GetItemValue(CTevMaskeWpfWindow& window, QWidget& control) override;
+    QString GetItemText(CTevMaskeWpfWindow& window, QWidget& control) override;
+    // The host's numbered menu at the window; false when it went while waiting or failed.
+    bool ShowContextMenu(CTevMaskeWpfWindow& window, ContextMenu_t* menuData) override;
 };
 
 // What the base dialog asks of the dialog manager: the host-message target and the timing block; focus

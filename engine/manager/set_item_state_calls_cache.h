@@ -31,8 +31,11 @@ public:
         // Destroys every cache; for tests.
         static void DestroyAll();
 
+        // The mask this cache collects for.
         const WpfDialogID& Id() const { return m_id; }
+        // True from creation until the mask's items are complete.
         bool CanCache() const { return m_canCache; }
+        // Later calls of this mask go straight to the manager.
         void ProhibitCaching() { m_canCache = false; }
         // Queues `item` and ORs its state word into the flags of its control.
         void SetItemCalled(std::shared_ptr<KORWEN_DlgItemTemplate> item);
@@ -40,6 +43,7 @@ public:
         bool IsControlFlagCached(int ablauf, int bereich, std::uint32_t mask) const;
         // Hands the queued calls to `service` (its FlushSetItemStateCallsCached), then forgets them.
         void Flush(IKorvaneWinDialogs* service);
+        // The queued calls, in call order.
         const KorWenItemRecordList& Items() const { return m_items; }
 
     private:

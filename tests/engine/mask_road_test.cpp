@@ -202,6 +202,12 @@ TEST_F(MaskRoadTest, AWorkerThreadDrivesAModalMaskFromCreationToDestruction) {
     });
     clicker.start(10);
     const bool ended = WaitFor([&] { return done.load(); });
+    if (!ended) {
+        // Closing the masks wakes a worker still waiting, so a failure ends instead of hanging.
+        while (CWPFWindowHelper::instance().GetTopWindow())
+            CWPFDialogsManager::instance()->DestroyKorWenDialog(0, 0);
+        WaitFor([&] { return done.load(); });
+    }
     worker.join();
     ASSERT_TRUE(ended);
 
@@ -253,6 +259,15 @@ TEST_F(MaskRoadTest, OnTheGuiThreadTheMaskIsModelessAndTheWaitPumps) {
     EXPECT_EQ(std::make_tuple(rect.left, rect.top, rect.right, rect.bottom, dx, dy),
               std::make_tuple(0, 200, 500, 0, 500, 200));
 
+    // A menu record without entries opens nothing and returns at once.
+    EXPECT_TRUE(m_service->ShowContextMenu(nullptr));
+    // The attribute exchange reads a control through the same queries.
+    EXPECT_EQ(m_builder.GetItemValue(*Mask(4, 2), *Button(4, 2, 6)), kControlValue);
+    EXPECT_EQ(m_builder.GetItemText(*Mask(4, 2), *Button(4, 2, 6)), QStringLiteral("Go"));
+    // The host's mask start and end reach the window, which answers for its controls.
+    EXPECT_EQ(m_service->InitialiseWPFControls(nullptr), 1);
+    EXPECT_EQ(m_service->CloseWPFControls(nullptr, nullptr, false), 1);
+
     EXPECT_EQ(m_service->HideKorWenDialog(4, 2), 1);
     EXPECT_FALSE(Button(4, 2, 6)->isVisible());
     EXPECT_EQ(m_service->DestroyKorWenDialog(0, 0), 1);
@@ -278,7 +293,12 @@ TEST_F(MaskRoadTest, AMaskOverAnotherAndSetStateCallsForTheOuterAfterAPendingInn
 
     // An inner mask that never got a window: discarding it gives 0, and the outer mask is current again.
     ASSERT_EQ(m_service->CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, 3, 3, nullptr, false), 1);
+    int datei = 0;
+    CWPFDialogsManager::instance()->TopWindowCache().GetDialogID(&datei, &tb, &folge);
+    EXPECT_EQ(std::make_tuple(datei, tb, folge), std::make_tuple(TevWpfMaskeDateiNumber, 3, 3));
     EXPECT_EQ(m_service->DestroyKorWenDialog(3, 3), 0);
+    CWPFDialogsManager::instance()->TopWindowCache().GetDialogID(&datei, &tb, &folge);
+    EXPECT_EQ(std::make_tuple(datei, tb, folge), std::make_tuple(0, 0, 0));
     KORWEN_DlgItemTemplate disable = StateCall(5, State::Disable);
     EXPECT_EQ(m_service->SetStateItemKorWenDialog(&disable), 1);
     EXPECT_FALSE(Button(1, 1, 5)->isEnabled());
@@ -355,6 +375,10 @@ TEST_F(MaskRoadTest, WithoutAMaskEveryCallGivesItsNeutralAnswer) {
     EXPECT_EQ(m_service->DestroyKorWenDialog(5, 1), 0);
     EXPECT_EQ(m_service->SetFocusToControl(5, 1), 0);
     EXPECT_EQ(m_service->GetActiveRadioAblaufNum(1), 0);
+    EXPECT_FALSE(m_service->ShowContextMenu(nullptr));
+    EXPECT_EQ(m_service->InitialiseWPFControls(nullptr), 0);
+    EXPECT_EQ(m_service->CloseWPFControls(nullptr, nullptr, false), 0);
+    EXPECT_EQ(m_service->RunArrayDatatestOfXaml(nullptr, 0, 0), 0);
     int settings[KorWenRuntimeSettingCount] = {};
     EXPECT_EQ(m_service->GetRTPSettings(0xFF, settings), 0);
     EXPECT_EQ(m_service->SetRTPSettings(0xFF, settings), 0);
