@@ -2,9 +2,17 @@
 
 #include "controls/menus/numbered_context_menu.h"
 #include "engine/manager/c_wpf_dialogs_manager.h"
+#include "engine/manager/mask_control_factories.h"
 #include "engine/manager/mask_item_queries.h"
 #include "engine/windows/ctev_maske_wpf_window.h"
+#include "include/formloom/korwen_dlg_item_template.h"
 #include "include/formloom/korwen_types.h"
+#include "platform/ui/panel.h"
+
+#include <QWidget>
+
+#include <utility>
+#include <vector>
 
 namespace KorvaneWpfControls {
 
@@ -39,6 +47,29 @@ bool ManagerMaskWindowHooks::ShowMaskWindow(CTevMaskeWpfWindow& window, HWND own
 
 SonderButtonRecord& ManagerMaskWindowHooks::SonderButtonInfo() {
     return CWPFDialogsManager::instance()->SonderButtonInfo();
+}
+
+void ManagerMaskWindowHooks::ProcessDlgItemsPassedIn(CTevMaskeWpfWindow& window, bool updateOnly) {
+    // Taken out first: building a control may feed new records to the window.
+    std::vector<KORWEN_DlgItemTemplate> items;
+    std::swap(items, window.PendingItems());
+    for (const KORWEN_DlgItemTemplate& item : items) {
+        if (updateOnly)
+            UpdateControl(window, item);
+        else
+            CreateControl(window, item);
+    }
+}
+
+void ManagerMaskWindowHooks::CreateControl(CTevMaskeWpfWindow& window, const KORWEN_DlgItemTemplate& item) {
+    const MaskControlFactory factory = MaskControlFactoryFor(KorWEN_TypeItem(item.ItemType));
+    ui::Panel* canvas = window.MainCanvasForDialogItems();
+    if (!factory || !canvas) {
+        UpdateControl(window, item);
+        return;
+    }
+    if (QWidget* control = factory(item))
+        canvas->AddChild(control);
 }
 
 double ManagerMaskWindowHooks::GetItemValue(CTevMaskeWpfWindow&, QWidget& control) {

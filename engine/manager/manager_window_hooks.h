@@ -7,14 +7,21 @@
 namespace KorvaneWpfControls {
 
 // What the mask window asks of the dialog manager: the destroy flag, the show routine, the
-// special-button record and the context menu of the control library. The builder and dialog-bar parts keep
-// the window room's defaults, so a room above that fills them derives from this class. Installed when the
+// special-button record, the context menu of the control library, and the building of controls from item
+// records through the type table. The dialog-bar part keeps the window room's defaults, so a room above that
+// fills it derives from this class. Installed when the
 // framework loads.
 class FORMLOOM_EXPORT ManagerMaskWindowHooks : public IMaskWindowHooks {
 public:
     bool IsWindowDestroyRequested() override;
     bool ShowMaskWindow(CTevMaskeWpfWindow& window, HWND owner) override;
     SonderButtonRecord& SonderButtonInfo() override;
+    // Builds a control for each pending record (or, with `updateOnly`, applies the records to existing
+    // controls), choosing the control class from the type table.
+    void ProcessDlgItemsPassedIn(CTevMaskeWpfWindow& window, bool updateOnly) override;
+    // Adds the control of one record to the window's canvas; a record of a type without a control
+    // updates the control it names instead.
+    void CreateControl(CTevMaskeWpfWindow& window, const KORWEN_DlgItemTemplate& item) override;
     // The item value (state bit Value) and item text (state bit Text) queries for one control, as the
     // manager answers them.
     double GetItemValue(CTevMaskeWpfWindow& window, QWidget& control) override;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "include/formloom/formloom_export.h"
+#include "include/formloom/korwen_types.h"
+
+class KORWEN_DlgItemTemplate;
+class QWidget;
+
+namespace KorvaneWpfControls {
+
+// Makes the control of one item record; null when the record's type has no control here.
+using MaskControlFactory = QWidget* (*)(const KORWEN_DlgItemTemplate& item);
+
+// The control factory for a legacy item type, looked up in one table; null for types without a control.
+FORMLOOM_EXPORT MaskControlFactory MaskControlFactoryFor(KorWEN_TypeItem type);
+
+} // namespace KorvaneWpfControls
