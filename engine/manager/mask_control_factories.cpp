@@ -2,7 +2,11 @@
 
 #include "controls/buttons/korvane_button.h"
 #include "controls/wrapped/korvane_check_box.h"
+#include "controls/wrapped/korvane_group_box.h"
 #include "controls/wrapped/korvane_label.h"
+#include "controls/wrapped/korvane_list_box.h"
+#include "controls/wrapped/korvane_radio_button.h"
+#include "controls/wrapped/korvane_tab_control.h"
 #include "engine/windows/ctev_maske_wpf_window.h"
 #include "include/formloom/korwen_dlg_item_template.h"
 
@@ -17,32 +21,43 @@ QString ItemText(const KORWEN_DlgItemTemplate& item) {
     return QString::fromStdWString(item.Text);
 }
 
-QWidget* MakeButton(const KORWEN_DlgItemTemplate& item) {
-    auto* button = new KorvaneButton;
-    CTevMaskeWpfWindow::AssignData(button, &item);
-    button->SetContent(ItemText(item));
-    return button;
+// A control of class `Control` carrying the record's identity; `caption` puts the record's text on it.
+template <typename Control, void (*caption)(Control&, const QString&)>
+QWidget* Make(const KORWEN_DlgItemTemplate& item) {
+    auto* control = new Control;
+    CTevMaskeWpfWindow::AssignData(control, &item);
+    caption(*control, ItemText(item));
+    return control;
 }
 
-QWidget* MakeCheckBox(const KORWEN_DlgItemTemplate& item) {
-    auto* box = new KorvaneCheckBox;
-    CTevMaskeWpfWindow::AssignData(box, &item);
-    box->SetContent(ItemText(item));
-    return box;
+template <typename Control> void ContentCaption(Control& control, const QString& text) {
+    control.SetContent(text);
 }
 
-QWidget* MakeLabel(const KORWEN_DlgItemTemplate& item) {
-    auto* label = new KorvaneLabel;
-    CTevMaskeWpfWindow::AssignData(label, &item);
-    label->setText(ItemText(item));
-    return label;
+void LabelCaption(KorvaneLabel& label, const QString& text) {
+    label.setText(text);
 }
 
-// Which control each legacy item type becomes.
-constexpr std::array<std::pair<KorWEN_TypeItem, MaskControlFactory>, 3> kFactories{{
-    {KorWEN_TypeItem::Button, &MakeButton},
-    {KorWEN_TypeItem::Checkbox, &MakeCheckBox},
-    {KorWEN_TypeItem::Static, &MakeLabel},
+void GroupBoxCaption(KorvaneGroupBox& box, const QString& text) {
+    box.SetValue(KorvaneGroupBox::HeaderProperty, text);
+}
+
+// Lists and tabs get their entries from later set-state records, not from the item's text.
+template <typename Control> void NoCaption(Control&, const QString&) {}
+
+// Which control each legacy item type becomes. Every kind of button is a push button here; its look comes
+// from later records.
+const std::array<std::pair<KorWEN_TypeItem, MaskControlFactory>, 10> kFactories{{
+    {KorWEN_TypeItem::Button, &Make<KorvaneButton, &ContentCaption<KorvaneButton>>},
+    {KorWEN_TypeItem::OwnerDrawButton, &Make<KorvaneButton, &ContentCaption<KorvaneButton>>},
+    {KorWEN_TypeItem::AnimationButton, &Make<KorvaneButton, &ContentCaption<KorvaneButton>>},
+    {KorWEN_TypeItem::Bitmapbutton, &Make<KorvaneButton, &ContentCaption<KorvaneButton>>},
+    {KorWEN_TypeItem::Checkbox, &Make<KorvaneCheckBox, &ContentCaption<KorvaneCheckBox>>},
+    {KorWEN_TypeItem::Radiobutton, &Make<KorvaneRadioButton, &ContentCaption<KorvaneRadioButton>>},
+    {KorWEN_TypeItem::Static, &Make<KorvaneLabel, &LabelCaption>},
+    {KorWEN_TypeItem::Groupbox, &Make<KorvaneGroupBox, &GroupBoxCaption>},
+    {KorWEN_TypeItem::TabControl, &Make<KorvaneTabControl, &NoCaption<KorvaneTabControl>>},
+    {KorWEN_TypeItem::Listbox, &Make<KorvaneListBox, &NoCaption<KorvaneListBox>>},
 }};
 
 } // namespace

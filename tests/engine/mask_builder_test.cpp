@@ -8,6 +8,7 @@
 #include "include/formloom/interface_manager.h"
 #include "include/formloom/korwen_types.h"
 #include "include/formloom/object_ids.h"
+#include "legacy/model/tev_maske_wpf_control.h"
 #include "tests/engine/test_framework.h"
 #include "tests/fixture/test_fixture.h"
 
@@ -20,6 +21,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -69,8 +71,27 @@ protected:
 
 TEST_F(MaskBuilderTest, TheTableKnowsTheBuiltKindsOnly) {
     using KorvaneWpfControls::MaskControlFactoryFor;
-    for (KorWEN_TypeItem type : {KorWEN_TypeItem::Button, KorWEN_TypeItem::Checkbox, KorWEN_TypeItem::Static})
-        EXPECT_NE(MaskControlFactoryFor(type), nullptr) << int(type);
+    // Each built kind gives a control that answers for the record's type family.
+    const std::pair<KorWEN_TypeItem, KorWEN_TypeItem> kinds[] = {
+        {KorWEN_TypeItem::Button, KorWEN_TypeItem::Button},
+        {KorWEN_TypeItem::OwnerDrawButton, KorWEN_TypeItem::Button},
+        {KorWEN_TypeItem::AnimationButton, KorWEN_TypeItem::Button},
+        {KorWEN_TypeItem::Bitmapbutton, KorWEN_TypeItem::Button},
+        {KorWEN_TypeItem::Checkbox, KorWEN_TypeItem::Checkbox},
+        {KorWEN_TypeItem::Radiobutton, KorWEN_TypeItem::Radiobutton},
+        {KorWEN_TypeItem::Static, KorWEN_TypeItem::Static},
+        {KorWEN_TypeItem::Groupbox, KorWEN_TypeItem::Groupbox},
+        {KorWEN_TypeItem::TabControl, KorWEN_TypeItem::TabControl},
+        {KorWEN_TypeItem::Listbox, KorWEN_TypeItem::Listbox},
+    };
+    for (const auto& [type, answers] : kinds) {
+        const auto factory = MaskControlFactoryFor(type);
+        ASSERT_NE(factory, nullptr) << int(type);
+        std::unique_ptr<QWidget> control(factory(Item(kButtonAblauf, type, L"x")));
+        auto* legacy = dynamic_cast<KorvaneWpfControls::ITevMaskeWpfControl*>(control.get());
+        ASSERT_NE(legacy, nullptr) << int(type);
+        EXPECT_EQ(legacy->GetKorvaneType(), answers) << int(type);
+    }
     EXPECT_EQ(MaskControlFactoryFor(kUnbuiltType), nullptr);
     EXPECT_EQ(MaskControlFactoryFor(KorWEN_TypeItem(-1)), nullptr);
 }
