@@ -7,6 +7,10 @@
 #include "engine/windows/ctev_maske_wpf_window.h"
 #include "include/formloom/korwen_dlg_item_template.h"
 #include "include/formloom/korwen_types.h"
+#include "legacy/model/tev_maske_wpf_control.h"
+#include "legacy/visitors/ctev_wpf_describe_mouse_action_visitor.h"
+#include "legacy/visitors/ctev_wpf_update_control_visitor.h"
+#include "legacy/visitors/tev_wpf_post_init_hosted_control_visitor.h"
 #include "platform/ui/panel.h"
 
 #include <QWidget>
@@ -70,6 +74,19 @@ void ManagerMaskWindowHooks::CreateControl(CTevMaskeWpfWindow& window, const KOR
     }
     if (QWidget* control = factory(item))
         canvas->AddChild(control);
+}
+
+void ManagerMaskWindowHooks::UpdateControl(CTevMaskeWpfWindow&, const KORWEN_DlgItemTemplate& item) {
+    CTevWpfUpdateControlVisitor::instance().UpdateControl(&item);
+}
+
+bool ManagerMaskWindowHooks::Describe(QObject* sender, QEvent* args, KORWEN_TransferActionData& record) {
+    return CTevWpfDescribeMouseActionVisitor::instance().Describe(sender, args, &record);
+}
+
+void ManagerMaskWindowHooks::HostedControlsPostInitialize(CTevMaskeWpfWindow& window, QObject* control) {
+    TevWpfPostInitHostedControlVisitor::instance().HostedControlsPostInitialize(
+        dynamic_cast<ITevMaskeWpfControl*>(control), window.GetInitObject());
 }
 
 double ManagerMaskWindowHooks::GetItemValue(CTevMaskeWpfWindow&, QWidget& control) {

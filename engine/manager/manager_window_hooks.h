@@ -22,6 +22,12 @@ public:
     // Adds the control of one record to the window's canvas; a record of a type without a control
     // updates the control it names instead.
     void CreateControl(CTevMaskeWpfWindow& window, const KORWEN_DlgItemTemplate& item) override;
+    // Applies a set-state record through the update visitor.
+    void UpdateControl(CTevMaskeWpfWindow& window, const KORWEN_DlgItemTemplate& item) override;
+    // Completes an action record through the describe visitor.
+    bool Describe(QObject* sender, QEvent* args, KORWEN_TransferActionData& record) override;
+    // Runs the post-init visitor with the window's document context.
+    void HostedControlsPostInitialize(CTevMaskeWpfWindow& window, QObject* control) override;
     // The item value (state bit Value) and item text (state bit Text) queries for one control, as the
     // manager answers them.
     double GetItemValue(CTevMaskeWpfWindow& window, QWidget& control) override;

@@ -1,0 +1,21 @@
+#include "legacy/visitors/tev_wpf_post_init_hosted_control_visitor.h"
+
+#include "legacy/model/tev_maske_wpf_control.h"
+
+#include <utility>
+
+namespace KorvaneWpfControls {
+
+TevWpfPostInitHostedControlVisitor& TevWpfPostInitHostedControlVisitor::instance() {
+    static TevWpfPostInitHostedControlVisitor visitor;
+    return visitor;
+}
+
+void TevWpfPostInitHostedControlVisitor::HostedControlsPostInitialize(ITevMaskeWpfControl* control,
+                                                                      WpfControlInitObjectPtr initObject) {
+    m_initObject = std::move(initObject);
+    if (control)
+        control->accept(*this);
+}
+
+} // namespace KorvaneWpfControls
