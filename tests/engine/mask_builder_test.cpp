@@ -167,7 +167,7 @@ TEST_F(MaskBuilderTest, FrameButtonsBecomeOneBarThatLookupsAndSetStateCallsReach
     EXPECT_TRUE(barOk->isEnabled());
 }
 
-TEST_F(MaskBuilderTest, ItemsOfAPageLandOnItsCanvasAndATabControlOfAnEarlierMaskIsNoTarget) {
+TEST_F(MaskBuilderTest, ItemsOfAPageLandOnItsCanvasAndATabControlOfAnotherMaskIsNoTarget) {
     KORWEN_DlgItemTemplate onPage = Item(2, Type::Static, L"On page two");
     onPage.TabPage = 2;
     onPage.x = 5;
@@ -186,9 +186,7 @@ TEST_F(MaskBuilderTest, ItemsOfAPageLandOnItsCanvasAndATabControlOfAnEarlierMask
     EXPECT_EQ(ui::Canvas::GetLeft(*ui::FrameworkElement::From(label)), 5);
     EXPECT_EQ(ui::Canvas::GetTop(*ui::FrameworkElement::From(label)), 7);
 
-    // The next mask has no tab control: a page number sends the item to its own canvas.
-    CWPFDialogsManager::instance()->DestroyKorWenDialog(9, 6);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // A mask over it has no tab control: a page number sends the item to that mask's own canvas.
     CTevMaskeWpfWindow* next = Build(9, 7, {onPage});
     ASSERT_NE(next, nullptr);
     auto* stray = qobject_cast<QWidget*>(next->GetTevControl(2, Bereich));
