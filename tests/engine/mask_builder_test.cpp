@@ -1,6 +1,7 @@
 // Masks built from item records: the control class of each type, creation order, the dialog bar in place
 // of the frame buttons, tab pages, the panel layouts of dynamic masks and keyboard use of a built mask.
 #include "bars/dialog_bar/korvane_standard_dialog_bar.h"
+#include "controls/buttons/button_content.h"
 #include "controls/buttons/korvane_button.h"
 #include "controls/pictures/korvane_image.h"
 #include "controls/wrapped/korvane_label.h"
@@ -19,6 +20,7 @@
 #include "tests/engine/mask_build_fixture.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -26,6 +28,28 @@
 #include <cmath>
 #include <memory>
 #include <vector>
+
+namespace builder_test {
+
+// Stands in for the control library's adaptive list, which the list layout knows by its class name.
+class KorvaneAdaptiveListBox : public QListWidget,
+                               public ui::FrameworkElement,
+                               public KorvaneWpfControls::ITevMaskeWpfControl {
+    Q_OBJECT
+public:
+    static const ui::Property<bool> IsTitleVisibleProperty;
+    static const ui::Property<QString> ListBoxTypeProperty;
+    KorvaneAdaptiveListBox() : FrameworkElement(this) {}
+    void accept(KorvaneWpfControls::ITevMaskeWpfVisitor&) override {}
+    QString GetText() const override { return {}; }
+    KorWEN_TypeItem GetKorvaneType() const override { return KorWEN_TypeItem::TextListbox; }
+};
+const ui::Property<bool> KorvaneAdaptiveListBox::IsTitleVisibleProperty{"IsTitleVisible", &staticMetaObject,
+                                                                        true};
+const ui::Property<QString> KorvaneAdaptiveListBox::ListBoxTypeProperty{"ListBoxType", &staticMetaObject,
+                                                                        QStringLiteral("SingleString")};
+
+} // namespace builder_test
 
 namespace {
 
@@ -235,6 +259,33 @@ TEST_F(MaskBuilderTest, ADynamicChoiceGetsThePanelLayoutWithTheFirstLabelsPictur
     EXPECT_EQ(mask->GetTevControl(1, Bereich), nullptr);
 }
 
+TEST_F(MaskBuilderTest, ADynamicListWithOnlyOkGetsTheListLayoutAndTheListsOkText) {
+    CTevMaskeWpfWindow* mask = Open(DynamicId, DynamicId, {FrameButton(OkId)});
+    ASSERT_NE(mask, nullptr);
+    auto* list = new builder_test::KorvaneAdaptiveListBox;
+    list->SetValue(ui::FrameworkElement::WidthProperty, 150.0);
+    mask->MainCanvasForDialogItems()->AddChild(list);
+    m_service->AddDialogItemsCompleted();
+    auto* grid = qobject_cast<ui::Grid*>(mask->ContentWidget());
+    ASSERT_NE(grid, nullptr);
+    const auto stacks = ChildrenOf<ui::StackPanel>(grid);
+    ASSERT_EQ(stacks.size(), 1u);
+    const std::vector<QWidget*> rows = stacks[0]->Children();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], list);
+    KorvaneStandardDialogBar* bar = BarOf(mask);
+    EXPECT_EQ(rows[1], bar);
+    // A single-value list may grow; its title goes, as the bar's width.
+    EXPECT_EQ(list->GetValue(ui::FrameworkElement::MinWidthProperty), 150);
+    EXPECT_TRUE(std::isnan(list->GetValue(ui::FrameworkElement::WidthProperty)));
+    EXPECT_FALSE(list->GetValue(builder_test::KorvaneAdaptiveListBox::IsTitleVisibleProperty));
+    EXPECT_TRUE(std::isnan(bar->GetValue(ui::FrameworkElement::WidthProperty)));
+    EXPECT_EQ(bar->GetValue(ui::FrameworkElement::MarginProperty), ui::Thickness(0, 8, 0, 0));
+    EXPECT_EQ(bar->Button(SDB::eOK_BUTTON)->text(),
+              ui::ButtonBase::ToQtMnemonic(KorvaneWpfControls::LocalizedCaption(3100089)));
+    EXPECT_FALSE(KorvaneWpfControls::LocalizedCaption(3100089).isEmpty());
+}
+
 TEST_F(MaskBuilderTest, DynamicMasksWithoutAFittingLayoutKeepTheirCanvas) {
     // A list without frame buttons, and a bar with nothing to lay out.
     CTevMaskeWpfWindow* list = Build(DynamicId, DynamicId, {Item(1, Type::Listbox)});
@@ -280,3 +331,5 @@ TEST_F(MaskBuilderTest, ABuiltMaskIsUsedByKeyboardInTheOrderOfItsRecords) {
 }
 
 } // namespace
+
+#include "mask_builder_test.moc"
