@@ -3,6 +3,7 @@
 #include "bars/dialog_bar/korvane_standard_dialog_bar.h"
 #include "controls/buttons/button_content.h"
 #include "controls/buttons/korvane_button.h"
+#include "controls/buttons/korvane_toggle_button.h"
 #include "controls/pictures/korvane_image.h"
 #include "controls/wrapped/korvane_label.h"
 #include "controls/wrapped/korvane_radio_button.h"
@@ -298,6 +299,33 @@ TEST_F(MaskBuilderTest, DynamicMasksWithoutAFittingLayoutKeepTheirCanvas) {
     ASSERT_NE(bare, nullptr);
     EXPECT_NE(qobject_cast<ui::Canvas*>(bare->ContentWidget()), nullptr);
     EXPECT_NE(BarOf(bare), nullptr);
+}
+
+TEST_F(MaskBuilderTest, TheSpecialToggleOfADynamicMaskShowsTheHostsRecordAndReportsItsState) {
+    ExpectWarning(QStringLiteral("does not support raise"));
+    CTevMaskeWpfWindow* mask = Open(DynamicId, DynamicId, {Item(1, Type::Static, L"Only")});
+    ASSERT_NE(mask, nullptr);
+    // Converted dynamic masks carry the toggle under this name, hidden.
+    auto* toggle = new KorvaneWpfControls::KorvaneToggleButton;
+    toggle->SetValue(ui::FrameworkElement::NameProperty, QStringLiteral("oldMasksSonderButton"));
+    toggle->SetValue(ui::FrameworkElement::VisibilityProperty, ui::Visibility::Collapsed);
+    mask->MainCanvasForDialogItems()->AddChild(toggle);
+    int result = -1;
+    CWPFDialogsManager::instance()->SetSonderButtonInfo(42, 1, &result);
+    m_service->AddDialogItemsCompleted();
+    ASSERT_EQ(m_service->DisplayKorWenDialog(DynamicId, DynamicId), 1);
+    ASSERT_TRUE(WaitFor([&] { return mask->GetOldDialogSonderButton() == toggle && toggle->isVisible(); }));
+    EXPECT_TRUE(toggle->isChecked());
+    auto* image =
+        qobject_cast<KorvaneWpfControls::KorvaneImage*>(KorvaneWpfControls::ButtonContentWidget(*toggle));
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->GetValue(KorvaneWpfControls::KorvaneImage::TevBitmapIdProperty), 41);
+
+    ASSERT_TRUE(WaitFor([&] { return toggle->width() > 0 && toggle->height() > 0; })) << toggle->width();
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    EXPECT_FALSE(toggle->isChecked());
+    CWPFDialogsManager::instance()->DestroyKorWenDialog(DynamicId, DynamicId);
+    EXPECT_EQ(result, 0);
 }
 
 TEST_F(MaskBuilderTest, ABuiltMaskIsUsedByKeyboardInTheOrderOfItsRecords) {
