@@ -275,7 +275,8 @@ void CTevWpfInitControlVisitor::Private::InitButton(ui::FrameworkElement& e, QAb
 
 void CTevWpfInitControlVisitor::Private::InitRefPointButton(RefPointButtonBase& button) {
     CTevMaskeWpfWindow::AssignData(&button, &item);
-    const ContentRule rule = InitializeContentControlOnly(button, &button, nullptr, false);
+    // A picker's picture shows its position and is held by it: the picture rules leave it in place.
+    const ContentRule rule = InitializeContentControlOnly(button, nullptr, nullptr, false);
     RaiseSizeToOne(button);
     Place(button, false);
     SetToolTip(button, rule, true);

@@ -1,6 +1,7 @@
 // The creation visitor on a real mask window: size, content, identity and tool tip of each control class.
 #include "controls/buttons/button_content.h"
 #include "controls/buttons/korvane_button.h"
+#include "controls/buttons/korvane_ref_point_button.h"
 #include "controls/buttons/korvane_toggle_button.h"
 #include "controls/pictures/korvane_image.h"
 #include "controls/wrapped/korvane_label.h"
@@ -170,6 +171,17 @@ TEST_F(InitControlVisitorTest, RadioButtonsGroupByAreaAndNothingHappensWithoutCo
     CTevWpfInitControlVisitor::instance().Initialize(&loose, nullptr, nullptr, false);
     EXPECT_EQ(loose.parentWidget(), nullptr);
     EXPECT_EQ(m_mask->MainCanvasForDialogItems()->Children().size(), before);
+}
+
+TEST_F(InitControlVisitorTest, AReferencePointPickerKeepsItsOwnPicture) {
+    KORWEN_DlgItemTemplate icon = Item(2, Type::Button, L"5");
+    icon.State = IconState;
+    auto* picker = Made<KorvaneWpfControls::KorvaneRefPointButton>(icon);
+    EXPECT_EQ(KorvaneWpfControls::ButtonContentWidget(*picker), picker->Picture());
+    // Picking shows the new position in that picture.
+    picker->SetValue(KorvaneWpfControls::KorvaneRefPointButton::RefPointPositionProperty,
+                     KorvaneWpfControls::KorvaneRefPointButton::RefPoint_Position::TopLeft);
+    EXPECT_NE(picker->Picture(), nullptr);
 }
 
 } // namespace
