@@ -186,6 +186,11 @@ TEST_F(MaskBuilderTest, FrameButtonsBecomeOneBarThatLookupsAndSetStateCallsReach
     EXPECT_EQ(CTevMaskeWpfWindow::GetLogicalTreeNode(OkId, KorWenFrameButtonBereich), barOk);
     EXPECT_EQ(CTevMaskeWpfWindow::GetLogicalTreeNode(OkId, -1), barOk);
     EXPECT_EQ(CTevMaskeWpfWindow::GetLogicalTreeNode(CancelId, -1), bar->Button(SDB::eCANCEL_BUTTON));
+    // A bar button not made yet is asked of the bar; an id that is no bar button finds nothing.
+    QObject* apply = CTevMaskeWpfWindow::GetLogicalTreeNode(ApplyId, -1);
+    EXPECT_NE(apply, nullptr);
+    EXPECT_EQ(apply, bar->Button(SDB::eAPPLY_BUTTON));
+    EXPECT_EQ(CTevMaskeWpfWindow::GetLogicalTreeNode(147, -1), nullptr);
     KORWEN_DlgItemTemplate enable = FrameButton(OkId);
     enable.State = State::GeneralState | State::Enable;
     ASSERT_EQ(m_service->SetStateItemKorWenDialog(&enable), 1);
