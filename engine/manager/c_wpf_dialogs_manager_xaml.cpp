@@ -264,11 +264,8 @@ std::unique_ptr<CTevMaskeWpfWindow> CWPFDialogsManager::LoadWindowFromXaml(int d
                                 .arg(datei)
                                 .arg(tb)
                                 .arg(folge);
-        // The mask's own export is looked for quietly: most masks have none.
-        if (QFileInfo::exists(win::NativePath(own))) {
-            TevWpfResourceLoader::CLooseFileLoader loader(own);
-            window = Loaded(loader, own);
-        }
+        TevWpfResourceLoader::CLooseFileLoader loader(own);
+        window = Loaded(loader, own);
     }
     if (window)
         MarkCreatedFromXaml(*window);
