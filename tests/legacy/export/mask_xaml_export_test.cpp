@@ -9,12 +9,22 @@
 #include "tests/engine/mask_build_fixture.h"
 
 #include "platform/markup/xaml_reader.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/window.h"
 #include "platform/win/native_path.h"
 
 #include <QFile>
 
 #include <memory>
+
+namespace standin {
+
+// Stands for the attribute grid, which the export knows by its class name.
+class KorvaneGridControl : public ui::Canvas {
+    Q_OBJECT
+};
+
+} // namespace standin
 
 namespace {
 
@@ -103,7 +113,12 @@ TEST_F(MaskXamlExportTest, WritesLocalisedXamlThatLoadsAndLeavesTheWindowAsItWas
     std::unique_ptr<QObject> loaded(markup::XamlReader::Load(xaml));
     auto* window = dynamic_cast<CTevMaskeWpfWindow*>(loaded.get());
     ASSERT_NE(window, nullptr);
+    // Words without a text id show their hint in brackets, texts with one the host's text.
     EXPECT_EQ(window->GetValue(ui::Window::TitleProperty), "[Built]");
+    EXPECT_EQ(qobject_cast<KorvaneLabel*>(window->GetTevControl(1, Bereich))->GetText(), "[Width]");
+    EXPECT_EQ(qobject_cast<KorvaneLabel*>(window->GetTevControl(2, Bereich))->GetText(), "12.5");
+    EXPECT_EQ(qobject_cast<KorvaneButton*>(window->GetTevControl(3, Bereich))->GetText(), "Save _as");
+    EXPECT_EQ(qobject_cast<KorvaneGroupBox*>(window->GetTevControl(4, Bereich))->GetText(), "[Frame]");
     EXPECT_EQ(KorvanePersistence::GetWindowPositioningMode(*window),
               WpfGuiPersistence::WindowPositioningModes::Persistent);
 
@@ -143,6 +158,20 @@ TEST_F(MaskXamlExportTest, DifferingTextsStandOutWhenDetectionIsOn) {
     EXPECT_EQ(Control<KorvaneLabel>(2)->GetText(), "12.5");
 }
 
+TEST_F(MaskXamlExportTest, PersistenceIdsForTheWindowAndItsGrids) {
+    auto* grid = new standin::KorvaneGridControl;
+    CTevMaskeWpfWindow::SetAblaufNum(grid, 9);
+    CTevMaskeWpfWindow::SetBereichNum(grid, 2);
+    m_mask->MainCanvasForDialogItems()->AddChild(grid);
+    KorvaneWpfControls::introducePersistenceForDialog(nullptr, "Leaf", "Asm", "Mask.xaml");
+    KorvaneWpfControls::introducePersistenceForDialog(m_mask, "Leaf", "Asm", "Mask.xaml");
+    EXPECT_EQ(KorvanePersistence::GetContainerUid(*m_mask), "Leaf\\Asm\\Mask");
+    EXPECT_EQ(KorvanePersistence::GetWindowPositioningMode(*m_mask),
+              WpfGuiPersistence::WindowPositioningModes::Persistent);
+    EXPECT_EQ(KorvanePersistence::GetControlUid(*grid), "korvaneGrid_9_2");
+    EXPECT_TRUE(KorvanePersistence::GetControlUid(*Control<KorvaneLabel>(1)).isEmpty());
+}
+
 TEST_F(MaskXamlExportTest, PathsLeavingTheirFolderAreNeitherWrittenNorIds) {
     MaskXamlExport::Mapping escaping = m_mapping;
     escaping.relativeXamlPath = "..\\..\\..\\..\\escaped.xaml";
@@ -166,3 +195,5 @@ TEST_F(MaskXamlExportTest, PathsLeavingTheirFolderAreNeitherWrittenNorIds) {
 }
 
 } // namespace
+
+#include "mask_xaml_export_test.moc"
