@@ -37,11 +37,11 @@ QString SyntaxName(SerializeLocalizedContentVisitor::XamlSyntaxToUse_t syntax) {
 // A markup-extension value ends at a comma or brace and takes quotes, "=" and backslashes as syntax: each
 // of them is escaped, so that the hint reads back as written.
 QString EscapeExtensionValue(const QString& hint) {
-    static const QString special = QStringLiteral("\\{}=\"'");
+    static const QString syntaxChars = QStringLiteral("\\{}=\"'");
     QString out;
     out.reserve(hint.size());
     for (const QChar c : hint) {
-        if (special.contains(c))
+        if (syntaxChars.contains(c))
             out += QLatin1Char('\\');
         out += c;
     }

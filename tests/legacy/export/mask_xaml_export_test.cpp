@@ -49,8 +49,8 @@ protected:
         m_private = TempPath("private") + "/";
         m_mask = Build(Tb, Folge,
                        {Item(1, Type::Static, L"Width"), Item(2, Type::Static, L"12.5"),
-                        Item(3, Type::Button, L"Save"), Item(4, Type::Groupbox, L"Frame"),
-                        Item(5, Type::Checkbox, L"Snap, \"quoted\"")});
+                        Item(3, Type::Button, L"Save"), Item(4, Type::Groupbox, L"Frame {a}=\"b\"\\c"),
+                        Item(5, Type::Checkbox, L"Snap, \"quoted\""), Item(6, Type::Static, L"{x}")});
         ASSERT_NE(m_mask, nullptr);
         m_button = Control<KorvaneButton>(3);
         ASSERT_NE(m_button, nullptr);
@@ -99,7 +99,8 @@ TEST_F(MaskXamlExportTest, WritesLocalisedXamlThatLoadsAndLeavesTheWindowAsItWas
     EXPECT_TRUE(xaml.contains(">12.5<"));
     EXPECT_TRUE(xaml.contains(
         QStringLiteral("<Localize Id=\"%1\" Hint=\"Save\" IsMultiLine=\"False\" />").arg(SaveAsTextId)));
-    EXPECT_TRUE(xaml.contains("Header=\"{Localize Id=0, Hint=Frame, IsMultiLine=False }\""));
+    EXPECT_TRUE(xaml.contains(
+        R"(Header="{Localize Id=0, Hint=Frame_\{a\}\=\&quot;b\&quot;\\c, IsMultiLine=False }")"));
     EXPECT_TRUE(xaml.contains("Hint=\"Snap__&quot;quoted&quot;\""));
     EXPECT_TRUE(xaml.contains("ToolTip=\"{ProvideToolTip ToolTipHint=String}\""));
     EXPECT_TRUE(xaml.contains("ContainerUid=\"TevKor_GUI_WPF\\Group\\TevKor_Module\\Sub\\MaskA_5_7\""));
@@ -118,7 +119,9 @@ TEST_F(MaskXamlExportTest, WritesLocalisedXamlThatLoadsAndLeavesTheWindowAsItWas
     EXPECT_EQ(qobject_cast<KorvaneLabel*>(window->GetTevControl(1, Bereich))->GetText(), "[Width]");
     EXPECT_EQ(qobject_cast<KorvaneLabel*>(window->GetTevControl(2, Bereich))->GetText(), "12.5");
     EXPECT_EQ(qobject_cast<KorvaneButton*>(window->GetTevControl(3, Bereich))->GetText(), "Save _as");
-    EXPECT_EQ(qobject_cast<KorvaneGroupBox*>(window->GetTevControl(4, Bereich))->GetText(), "[Frame]");
+    EXPECT_EQ(qobject_cast<KorvaneGroupBox*>(window->GetTevControl(4, Bereich))->GetText(),
+              R"([Frame_{a}="b"\c])");
+    EXPECT_EQ(qobject_cast<KorvaneLabel*>(window->GetTevControl(6, Bereich))->GetText(), "[{x}]");
     EXPECT_EQ(KorvanePersistence::GetWindowPositioningMode(*window),
               WpfGuiPersistence::WindowPositioningModes::Persistent);
 
