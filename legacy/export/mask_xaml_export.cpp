@@ -52,7 +52,11 @@ bool StaysInside(const QString& relative) {
 // way out of the export.
 class LiveWindowSwap {
 public:
-    LiveWindowSwap(CTevMaskeWpfWindow& window, bool localize) : m_window(&window), m_localize(localize) {
+    LiveWindowSwap(CTevMaskeWpfWindow& window, bool localize) : m_window(&window), m_localize(localize) {}
+
+    // Apart from the constructor, so that a failure half-way still puts back what was changed.
+    void Apply() {
+        CTevMaskeWpfWindow& window = *m_window;
         std::vector<ui::FrameworkElement*> descendants;
         CollectDescendants(window, descendants);
         for (ui::FrameworkElement* element : descendants) {
@@ -73,6 +77,7 @@ public:
         for (const auto& [guard, control] : m_controls)
             Visitor::instance().GenerateMarkupStringFromTextID(control, m_recorded);
         m_title = window.GetValue(ui::Window::TitleProperty);
+        m_titleTaken = true;
         window.SetValue(ui::Window::TitleProperty,
                         Visitor::GetMarkupStringFromTextID(window.GetTitleTextId(), m_title,
                                                            Visitor::XamlSyntaxToUse_t::UseXamlPropertySyntax,
@@ -116,8 +121,9 @@ private:
             if (guard)
                 Visitor::instance().GenerateLocalizedStringFromTextID(control, m_recorded);
         }
-        m_window->SetValue(ui::Window::TitleProperty,
-                           Visitor::GetLocalizedStringFromTextID(m_window->GetTitleTextId(), m_title));
+        if (m_titleTaken)
+            m_window->SetValue(ui::Window::TitleProperty,
+                               Visitor::GetLocalizedStringFromTextID(m_window->GetTitleTextId(), m_title));
     }
 
     QPointer<CTevMaskeWpfWindow> m_window;
@@ -126,6 +132,7 @@ private:
     std::vector<Control> m_controls;
     Visitor::RecordedTexts m_recorded;
     QString m_title;
+    bool m_titleTaken = false;
 };
 
 } // namespace
@@ -133,10 +140,13 @@ private:
 QString MaskXamlExport::TargetPath(const QString& privateFolder, const Mapping& mapping, int tb, int folge) {
     if (privateFolder.isEmpty())
         return {};
+    QString folder = privateFolder;
+    if (!folder.endsWith(QLatin1Char('\\')) && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('\\');
     if (mapping.relativeXamlPath.isEmpty() || mapping.sourceFolder.isEmpty() ||
         mapping.assemblyName.isEmpty())
         return QStringLiteral("%1maske_d(%2)_t(%3)_f(%4).xaml")
-            .arg(privateFolder)
+            .arg(folder)
             .arg(TevWpfMaskeDateiNumber)
             .arg(tb)
             .arg(folge);
@@ -144,7 +154,7 @@ QString MaskXamlExport::TargetPath(const QString& privateFolder, const Mapping& 
                                  .arg(mapping.sourceFolder, mapping.assemblyName, mapping.relativeXamlPath);
     if (!StaysInside(relative))
         return {};
-    return privateFolder + ConversionOutputFolder + QLatin1Char('\\') + relative;
+    return folder + ConversionOutputFolder + QLatin1Char('\\') + relative;
 }
 
 MaskXamlExport::Result MaskXamlExport::Export(CTevMaskeWpfWindow* window, const Mapping& mapping,
@@ -160,7 +170,8 @@ MaskXamlExport::Result MaskXamlExport::Export(CTevMaskeWpfWindow* window, const 
         return result;
     }
     {
-        const LiveWindowSwap swap(*window, window->GetTevMaskenDatei() == TevWpfMaskeDateiNumber);
+        LiveWindowSwap swap(*window, window->GetTevMaskenDatei() == TevWpfMaskeDateiNumber);
+        swap.Apply();
         introducePersistenceForDialog(window, mapping.sourceFolder, mapping.assemblyName,
                                       mapping.relativeXamlPath);
         QString xaml;
