@@ -5,6 +5,9 @@
 #include "legacy/export/post_process_saved_xaml_output.h"
 #include "legacy/export/serialize_localized_content_visitor.h"
 
+#include "bars/dialog_bar/korvane_standard_dialog_bar.h"
+#include "controls/buttons/korvane_button.h"
+#include "controls/pictures/korvane_image.h"
 #include "engine/windows/ctev_maske_wpf_window.h"
 #include "include/formloom/wpf_dialog_id.h"
 #include "legacy/model/tev_maske_wpf_control.h"
@@ -45,6 +48,25 @@ bool StaysInside(const QString& relative) {
     return !relative.contains(QLatin1Char(':')) &&
            std::none_of(parts.begin(), parts.end(),
                         [](const QString& p) { return p == QLatin1String(".."); });
+}
+
+// What the classes of a mask declare as not to be written (frame-button kinds, XAML shorthands, the
+// pictures of drawn images, ...).
+template <class T>
+bool AskClass(const QObject& object, const ui::DependencyProperty& property, bool& answer) {
+    const auto* typed = qobject_cast<const T*>(&object);
+    if (typed)
+        answer = typed->ShouldSerializeProperty(property);
+    return typed != nullptr;
+}
+
+bool ShouldSerialize(const QObject& object, const ui::DependencyProperty& property) {
+    bool answer = true;
+    AskClass<CTevMaskeWpfWindow>(object, property, answer) ||
+        AskClass<KorvaneButton>(object, property, answer) ||
+        AskClass<KorvaneImage>(object, property, answer) ||
+        AskClass<KorvaneStandardDialogBar>(object, property, answer);
+    return answer;
 }
 
 // The export's changes to the live window: markers in place of the texts and the title, tool-tip
@@ -176,7 +198,7 @@ MaskXamlExport::Result MaskXamlExport::Export(CTevMaskeWpfWindow* window, const 
                                       mapping.relativeXamlPath);
         QString xaml;
         try {
-            xaml = markup::XamlWriter::Save(window);
+            xaml = markup::XamlWriter::Save(window, ShouldSerialize);
         } catch (const std::exception& e) {
             qDebug().noquote() << "The mask" << result.path << "could not be written as XAML:" << e.what();
         }

@@ -105,7 +105,8 @@ TEST_F(MaskXamlExportTest, WritesLocalisedXamlThatLoadsAndLeavesTheWindowAsItWas
     EXPECT_TRUE(xaml.contains("ToolTip=\"{ProvideToolTip ToolTipHint=String}\""));
     EXPECT_TRUE(xaml.contains("ContainerUid=\"TevKor_GUI_WPF\\Group\\TevKor_Module\\Sub\\MaskA_5_7\""));
     EXPECT_TRUE(xaml.contains("WindowPositioningMode=\"Persistent\""));
-    for (const char* leftover : {"[UseXaml", "PlaceHolder for", "KorvaneButton.Style", "ComboBoxItem"})
+    for (const char* leftover : {"[UseXaml", "PlaceHolder for", "KorvaneButton.Style", "ComboBoxItem",
+                                 "SetKeyboardFocusAsyncOn", "UsedAsFrameButton"})
         EXPECT_FALSE(xaml.contains(leftover)) << leftover;
 
     // The live window shows its own texts again.
