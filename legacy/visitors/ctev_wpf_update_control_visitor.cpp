@@ -161,16 +161,19 @@ void CTevWpfUpdateControlVisitor::GeneralUpdate(QWidget& control, const KORWEN_D
         }
         if (visibility) {
             element->SetValue(ui::FrameworkElement::VisibilityProperty, *visibility);
+            // The widget may have been shown or hidden directly, past the property.
+            if (!control.isWindow())
+                control.setVisible(*visibility == ui::Visibility::Visible);
             if (item.Bereich == KorWenFrameButtonBereich && qobject_cast<ui::Button*>(&control))
                 if (KorvaneStandardDialogBar* bar = DialogBarAbove(control))
                     bar->SetHasButtonId(CTevMaskeWpfWindow::GetAblaufNum(element), shown);
         }
         if (item.ExtraFlags & KorWenExtraFlag::TabPageState) {
             UpdateTabPage(control, item);
-        } else if (c & State::Enable) {
-            element->SetValue(ui::FrameworkElement::IsEnabledProperty, true);
-        } else if (c & State::Disable) {
-            element->SetValue(ui::FrameworkElement::IsEnabledProperty, false);
+        } else if (c & (State::Enable | State::Disable)) {
+            const bool enable = c & State::Enable;
+            element->SetValue(ui::FrameworkElement::IsEnabledProperty, enable);
+            control.setEnabled(enable);
         }
     } else if (c & State::InternalValue) {
         CTevMaskeWpfWindow::ActualiseInternal(element, item.InternalValue);

@@ -6,6 +6,7 @@
 #include <memory>
 
 class KORWEN_DlgItemTemplate;
+class QObject;
 class QWidget;
 
 namespace KorvaneWpfControls {
