@@ -24,6 +24,9 @@ namespace {
 namespace State = KorWenState;
 using UpdateVisits::Underscored;
 
+// The model's output format for a value shown as a caption.
+constexpr int DisplayOutputFormat = 1;
+
 // A button whose content may take a text: no element shown, the content a text, a text block or nothing.
 bool ShowsTextContent(QObject* button, const QVariant& content) {
     if (UpdateVisits::ContentElement(button) &&
@@ -68,11 +71,12 @@ void CTevWpfUpdateControlVisitor::visit(KorvaneButton& control) {
         control.SetValue(ui::ButtonBase::ContentProperty,
                          QVariant(Underscored(Corrected(control, item->Text).toStdWString())));
     } else if (c & State::Value) {
+        // The block marks a value command; what is shown is the record's display value.
         ControlProperty* model = CTevMaskeWpfWindow::GetSettingsOfControl(&control);
-        const std::optional<double> value = SetStateBlocks::ValueOf(*item);
-        if (value && model && UpdateVisits::IsTextOrEmpty(content) &&
+        if (item->TypeBlock && model && UpdateVisits::IsTextOrEmpty(content) &&
             !UpdateVisits::ContentElement(&control)) {
-            const QString text = model->GetStringFromVariable(*value, false, 1, &item->DimSettings);
+            const QString text =
+                model->GetStringFromVariable(item->Value, false, DisplayOutputFormat, &item->DimSettings);
             if (!text.isNull())
                 control.SetValue(ui::ButtonBase::ContentProperty, QVariant(Underscored(text.toStdWString())));
         }

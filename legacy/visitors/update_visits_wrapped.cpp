@@ -78,9 +78,9 @@ void CTevWpfUpdateControlVisitor::visit(KorvaneLabel& control) {
     if (named && (c & State::Text) && textContent) {
         control.SetValue(ui::Label::ContentProperty, QVariant(Underscored(item->Text)));
     } else if (c & State::Value) {
-        const std::optional<double> value = SetStateBlocks::ValueOf(*item);
-        if (value && textContent && CTevMaskeWpfWindow::GetSettingsOfControl(&control))
-            control.SetValue(*value, item->DimSettings);
+        // As for buttons: the block marks a value command, the record's display value is shown.
+        if (item->TypeBlock && textContent && CTevMaskeWpfWindow::GetSettingsOfControl(&control))
+            control.SetValue(item->Value, item->DimSettings);
     } else if (c & State::Placement) {
         const auto move = SetStateBlocks::ImageMoveOf(*item);
         if (move && UpdateVisits::ContentImage(&control) && std::isfinite(move->dx) &&

@@ -87,6 +87,20 @@ TEST_F(DescribeVisitorTest, AClickOnAnOpenDropDownsEntryReportsThatEntry) {
     EXPECT_EQ(record.Text, L"Red");
 }
 
+TEST_F(DescribeVisitorTest, AClickOnAListEntryReportsThatEntry) {
+    auto* list = AddToMask(*m_window, new KorvaneListBox, 6, 1);
+    list->addItems({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")});
+    list->setFixedSize(120, 100);
+    Show();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    const std::shared_ptr<MaskActionQueue> queue = m_window->ActionQueue();
+    ASSERT_EQ(queue->Count(), 1);
+    KORWEN_TransferActionData record;
+    ASSERT_EQ(queue->WaitForNextAction(&record), 1);
+    EXPECT_EQ(record.Ablauf, 6);
+    EXPECT_EQ(record.Index, 1);
+}
+
 TEST_F(DescribeVisitorTest, RecordsAreCompletedOrWipedByTheControlsClass) {
     auto* combo = AddToMask(*m_window, new KorvaneComboBox, 3, 1);
     combo->AddItem(QStringLiteral("A"));

@@ -17,6 +17,7 @@
 #include "engine/windows/mask_action_queue.h"
 #include "include/formloom/korwen_types.h"
 #include "tests/fixture/test_fixture.h"
+#include "tests/legacy/legacy_test_support.h"
 #include "tests/legacy/visitors/visitor_test_support.h"
 
 #include "platform/ui/canvas.h"
@@ -348,6 +349,25 @@ TEST_F(UpdateControlVisitorTest, ButtonsTakeTextsValuesColoursAndPositions) {
     Update(colour);
     EXPECT_EQ(button->Type(), KorvaneButton::TypeButton_Type::TYPE_COLOR);
     EXPECT_EQ(button->GetValue(KorvaneButton::FillBrushProperty), QColor(10, 20, 30));
+
+    // A value command shows the record's display value in the model's format; the block only marks it.
+    ScopedKorvaneRunning running;
+    ASSERT_TRUE(ModelOf(button)->Initialise(L"F10.3", 15, 1, 0x10));
+    button->SetValue(KorvaneButton::TypeProperty, KorvaneButton::TypeButton_Type::TYPE_COMMON);
+    auto value = SetStateItem(15, 1, State::Value);
+    value.Value = 2.5;
+    Update(value);
+    EXPECT_EQ(button->Content().toString(), QString()); // no block: not a value command
+    GiveValue(value, 99.0);
+    Update(value);
+    const QString shown = ModelOf(button)->GetStringFromVariable(2.5, false, 1, nullptr);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("2.5"))) << shown.toStdString();
+    EXPECT_EQ(button->Content().toString(), shown);
+    auto* valueLabel = Add(new KorvaneLabel, 24);
+    ASSERT_TRUE(ModelOf(valueLabel)->Initialise(L"F10.3", 24, 1, 0x10));
+    value.Ablauf = 24;
+    Update(value);
+    EXPECT_EQ(valueLabel->GetText(), shown);
 
     auto* toggle = Add(new KorvaneToggleButton, 16);
     Update(SetStateItem(16, 1, State::GeneralState | State::Checked));
