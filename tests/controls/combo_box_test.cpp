@@ -9,6 +9,7 @@
 #include "tests/fixture/test_fixture.h"
 #include "tests/legacy/visitors/visitor_test_support.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -156,6 +157,15 @@ TEST_F(ComboBoxTest, EnterWithTypedTextReportsAndPaletteKeysGoToTheHost) {
     records = Taken();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].Text, L"Purple");
+}
+
+TEST_F(ComboBoxTest, FocusFromNativeCodeOpensTheDropDown) {
+    m_combo->clearFocus();
+    ExpectWarning(QStringLiteral("does not support grabbing"));
+    EXPECT_EQ(m_window->SetFocusToControl(4, 2), 1);
+    EXPECT_TRUE(WaitFor([&] { return m_combo->view()->isVisible(); }));
+    m_combo->hidePopup();
+    EXPECT_TRUE(Taken().empty());
 }
 
 TEST_F(ComboBoxTest, QueriesCountNoSeparators) {
