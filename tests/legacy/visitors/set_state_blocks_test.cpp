@@ -47,7 +47,7 @@ TEST_F(SetStateBlocksTest, CountsAndTextsAreBoundByTheBlock) {
     // A negative count is none; a block shorter than its header is no list at all.
     GiveList(item, {{0, u"a"}}, 1, 0, -5);
     EXPECT_TRUE(Blocks::ListBlockOf(item)->entries.empty());
-    GiveBlock(item, 40);
+    GiveBlock(item, 16); // with the allocator's slack still below a header
     EXPECT_FALSE(Blocks::ListBlockOf(item));
     EXPECT_FALSE(Blocks::ReadListBlock(nullptr, 10000));
 

@@ -130,7 +130,7 @@ TEST_F(UpdateControlVisitorTest, BadRecordsChangeNothing) {
     // A fill without a block, and one whose block is shorter than a list header.
     Update(SetStateItem(7, 1, State::ScrollBarValues));
     auto shortList = SetStateItem(7, 1, State::ScrollBarValues);
-    GiveBlock(shortList, 40);
+    GiveBlock(shortList, 16); // even with the allocator's slack below a list header
     Update(shortList);
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("kept"));
