@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStandardItemModel>
 
 namespace KorvaneWpfControls {
@@ -36,6 +37,8 @@ struct KorvaneComboBox::Private {
     int indexBeforeUser = -1;
     // A release right after the drop-down opened belongs to the click that opened it.
     QElapsedTimer popupShown;
+    // The drop-down's list, watched for clicks on its entries.
+    QPointer<QWidget> viewport;
 };
 
 const ui::Property<bool> KorvaneComboBox::IsPaletteKeyDownBehaviorProperty{
@@ -50,10 +53,15 @@ KorvaneComboBox::KorvaneComboBox(QWidget* parent)
     setInsertPolicy(QComboBox::NoInsert);
     connect(this, &QComboBox::activated, this, [this](int) { OnActivated(); });
     // Installed after the drop-down's own filter, so it sees a click before the drop-down selects.
-    view()->viewport()->installEventFilter(this);
+    d->viewport = view()->viewport();
+    d->viewport->installEventFilter(this);
 }
 
-KorvaneComboBox::~KorvaneComboBox() = default;
+KorvaneComboBox::~KorvaneComboBox() {
+    // The drop-down outlives this part of the object; its events must not reach it any more.
+    if (d->viewport)
+        d->viewport->removeEventFilter(this);
+}
 
 int KorvaneComboBox::ItemHeight() const {
     return d->itemHeight;
@@ -254,7 +262,7 @@ void KorvaneComboBox::focusOutEvent(QFocusEvent* event) {
 }
 
 bool KorvaneComboBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == view()->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    if (event->type() == QEvent::MouseButtonRelease && watched == d->viewport) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         const bool opening =
             d->popupShown.isValid() && d->popupShown.elapsed() < QApplication::doubleClickInterval();
