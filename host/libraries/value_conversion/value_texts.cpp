@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr double MillimetresPerMetre = 1000.0;
+
 constexpr int NoFraction = 1;
 constexpr int MaxDecimals = 15;
 
@@ -149,7 +151,9 @@ double CGeneralConverter::RoundValue(double value, int precision, eInputMode /*m
 }
 
 double CInputUnitSettings::GetCurrentDimensionUnit() {
-    return GetAktuelleLaengeneinheit();
+    // Legacy values are metres; the host's length unit is its size in millimetres.
+    const double millimetres = GetAktuelleLaengeneinheit();
+    return std::isfinite(millimetres) && millimetres > 0.0 ? MillimetresPerMetre / millimetres : 1.0;
 }
 
 int CInputUnitSettings::GetCurrentZollFraction() {
