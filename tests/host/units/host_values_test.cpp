@@ -1,3 +1,4 @@
+#include "include/tevkor/classic_controls.h"
 #include "include/tevkor/document_core.h"
 #include "include/tevkor/general_utils.h"
 #include "include/tevkor/language_texts.h"
@@ -6,6 +7,7 @@
 #include "include/tevkor/string_formatter.h"
 #include "include/tevkor/unit_settings.h"
 #include "include/tevkor/user_messages.h"
+#include "include/tevkor/value_conversion.h"
 #include "tests/fixture/test_fixture.h"
 #include "tests/host/units/unit_test_support.h"
 
@@ -168,6 +170,45 @@ TEST_F(HostValuesTest, TheSettingsBlockCanBeAbsent) {
     setGlobal_STW(nullptr);
     EXPECT_EQ(getGlobal_STW(), nullptr);
     setGlobal_STW(own);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HostValuesTest, EditValuesAndDatesFromText) {
+    std::vector<GuiMessage> shown;
+    const GuiMessageSink previous = SetGuiMessageSink([&](const GuiMessage& m) { shown.push_back(m); });
+    double value = -1.0;
+    EXPECT_TRUE(GetEditValueFromString(L" 12,5 ", &value, false, true));
+    EXPECT_DOUBLE_EQ(value, 12.5);
+    EXPECT_FALSE(GetEditValueFromString(L"2*3", &value, false, true)); // no expression asked for
+    EXPECT_TRUE(GetEditValueFromString(L"2*3,5", &value, true, true));
+    EXPECT_DOUBLE_EQ(value, 7.0);
+    for (const wchar_t* bad : {L"", L"nan", L"1e400", L"1.2.3", L"abc"})
+        EXPECT_FALSE(GetEditValueFromString(bad, &value, true, true))
+            << testing::PrintToString(std::wstring(bad));
+    EXPECT_DOUBLE_EQ(value, 7.0);
+    EXPECT_FALSE(GetEditValueFromString(L"1", nullptr, true, true));
+    EXPECT_TRUE(shown.empty());
+    EXPECT_FALSE(GetEditValueFromString(L"abc", &value, true, false));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].number, 401174);
+    SetGuiMessageSink(previous);
+
+    // Dates: the host value is yyyymmdd.
+    std::array<wchar_t, 32> text{};
+    EXPECT_EQ(DATE_get_DateFromValue(20240229, 0, text.data(), int(text.size()), false), 10);
+    EXPECT_EQ(std::wstring(text.data()), L"29.02.2024");
+    EXPECT_EQ(DATE_get_DateFromValue(20230229, 0, text.data(), int(text.size()), false), 0); // no leap year
+    int day = 0, month = 0, year = 0;
+    EXPECT_EQ(analyseDateInDateStrg(L"1.3.2025", day, month, year), 0);
+    EXPECT_EQ(getDateValue(day, month, year), 20250301);
+    EXPECT_EQ(analyseDateInDateStrg(L"2025-03-01", day, month, year), 0); // the ISO order
+    EXPECT_EQ(getDateValue(day, month, year), 20250301);
+    for (const wchar_t* bad : {L"", L"31.4.2025", L"1.13.2025", L"1.3", L"a.b.c", L"1.3.2025.4"})
+        EXPECT_GT(analyseDateInDateStrg(bad, day, month, year), 0)
+            << testing::PrintToString(std::wstring(bad));
 }
 
 } // namespace
