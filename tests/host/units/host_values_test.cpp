@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,27 @@ TEST_F(HostValuesTest, EditValuesAndDatesFromText) {
     for (const wchar_t* bad : {L"", L"31.4.2025", L"1.13.2025", L"1.3", L"a.b.c", L"1.3.2025.4"})
         EXPECT_GT(analyseDateInDateStrg(bad, day, month, year), 0)
             << testing::PrintToString(std::wstring(bad));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HostValuesTest, TheAngleFactorIsTheSizeOfOneAngleUnitInRadians) {
+    struct Case {
+        int unit;
+        double radians;
+    };
+    for (const Case& c : std::vector<Case>{{AngleUnit::Degrees, std::numbers::pi / 180.0},
+                                           {AngleUnit::Gon, std::numbers::pi / 200.0},
+                                           {AngleUnit::Radians, 1.0}}) {
+        ASSERT_TRUE(SetHostAngleUnit(c.unit));
+        double factor = 1.0;
+        wkonst(0, factor, 2.0 * std::numbers::pi);
+        EXPECT_DOUBLE_EQ(factor, c.radians) << c.unit;
+        EXPECT_DOUBLE_EQ(factor,
+                         AngleUnitInRadians(GetGlobalAngleDimensionSettingsFromKorvane().m_AngleUnits));
+    }
 }
 
 } // namespace
