@@ -77,8 +77,8 @@ TEST_F(HostValuesTest, TimesSplitAndJoin) {
     int hours = -1, minutes = -1, seconds = -1;
     DoubleTimeToHoursAndMinutes(13.5, &hours, &minutes);
     EXPECT_EQ(hours * 100 + minutes, 1330);
-    DoubleTimeToHoursAndMinutes(23.9999, &hours, &minutes); // rounds to a whole minute
-    EXPECT_EQ(hours * 100 + minutes, 2400);
+    DoubleTimeToHoursAndMinutes(23.9999, &hours, &minutes); // never 24:00
+    EXPECT_EQ(hours * 100 + minutes, 2359);
     DoubleTimeToHoursAndMinutes(std::nan(""), &hours, &minutes);
     EXPECT_EQ(hours * 100 + minutes, 0);
     DoubleTimeToHoursAndMinutes(1.0, nullptr, nullptr); // skipped, no crash
