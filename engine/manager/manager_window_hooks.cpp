@@ -2,6 +2,7 @@
 
 #include "bars/dialog_bar/korvane_standard_dialog_bar.h"
 #include "controls/menus/numbered_context_menu.h"
+#include "controls/wrapped/korvane_combo_box.h"
 #include "engine/manager/c_wpf_dialogs_manager.h"
 #include "engine/manager/mask_item_queries.h"
 #include "engine/manager/mask_window_builder.h"
@@ -72,6 +73,13 @@ void ManagerMaskWindowHooks::UpdateControl(CTevMaskeWpfWindow&, const KORWEN_Dlg
 
 bool ManagerMaskWindowHooks::Describe(QObject* sender, QEvent* args, KORWEN_TransferActionData& record) {
     return CTevWpfDescribeMouseActionVisitor::instance().Describe(sender, args, &record);
+}
+
+bool ManagerMaskWindowHooks::CompleteActionRecord(CTevMaskeWpfWindow&, QObject* sender, int,
+                                                  KORWEN_TransferActionData& record, ActionRect&) {
+    if (auto* combo = qobject_cast<KorvaneComboBox*>(sender))
+        record.Index = std::int16_t(combo->currentIndex());
+    return true;
 }
 
 void ManagerMaskWindowHooks::HostedControlsPostInitialize(CTevMaskeWpfWindow& window, QObject* control) {

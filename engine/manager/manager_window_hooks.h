@@ -27,6 +27,9 @@ public:
     void UpdateControl(CTevMaskeWpfWindow& window, const KORWEN_DlgItemTemplate& item) override;
     // Completes an action record through the describe visitor.
     bool Describe(QObject* sender, QEvent* args, KORWEN_TransferActionData& record) override;
+    // A combo box's record carries its selected index.
+    bool CompleteActionRecord(CTevMaskeWpfWindow& window, QObject* sender, int action,
+                              KORWEN_TransferActionData& record, ActionRect& rect) override;
     // Runs the post-init visitor with the window's document context.
     void HostedControlsPostInitialize(CTevMaskeWpfWindow& window, QObject* control) override;
     // The item value (state bit Value) and item text (state bit Text) queries for one control, as the
