@@ -8,8 +8,10 @@
 #include "controls/buttons/button_content.h"
 #include "controls/buttons/click_routing.h"
 #include "controls/pictures/korvane_image.h"
+#include "services/xml_stores/web_address_collection_manager.h"
 
 #include <QMouseEvent>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -46,7 +48,16 @@ const ui::Property<bool> KorvaneButton::DisplayFullContentProperty{"DisplayFullC
 
 KorvaneButton::KorvaneButton(QWidget* parent) : ui::Button(parent) {
     SetValue(UsedAsFrameButtonProperty, Kind::TYPE_COMMON);
-    Click.Subscribe([this] { ReportClick(this); });
+    Click.Subscribe([this] {
+        // A web link opens its page (or tells the user why not) and is still reported as a click; the box
+        // runs a loop of its own, in which the button may go.
+        QPointer<KorvaneButton> self = this;
+        if (Type() == Kind::TYPE_WEB_ADDRESS)
+            AddressCollectionFile::WebAddressCollectionManager::GetInstance().OpenWebLink(
+                GetValue(TextIdProperty));
+        if (self)
+            ReportClick(this);
+    });
 }
 
 KorvaneButton::~KorvaneButton() = default;
@@ -133,7 +144,13 @@ void KorvaneButton::Rebuild() {
                                IconPadding);
         break;
     case Kind::TYPE_WEB_ADDRESS:
-        // The description comes from the web-address collection; without an entry it stays empty.
+        // The caption comes from the web-address collection; an unknown entry shows the "missing" caption.
+        if (const int id = GetValue(TextIdProperty); id != 0) {
+            AddressCollectionFile::AddressDescription description;
+            AddressCollectionFile::WebAddressCollectionManager::GetInstance().getDescriptionItemData(
+                id, description);
+            SetValue(ContentProperty, description.DescriptionText);
+        }
         break;
     }
     updateGeometry();

@@ -3,10 +3,17 @@
 #include "tests/engine/converted/converted_mask_fixture.h"
 
 #include "controls/wrapped/korvane_check_box.h"
+#include "engine/windows/mask_action_queue.h"
+#include "platform/runtime/module.h"
 #include "platform/runtime/module_registration.h"
+#include "platform/runtime/modules.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/window.h"
 #include "services/xml_stores/attribute_dialog_manager.h"
+#include "services/xml_stores/web_address_collection_manager.h"
+
+#include <QLibrary>
+#include <QTest>
 
 #include "include/tevkor/registry_access.h"
 
@@ -60,6 +67,49 @@ TEST_F(ConvertedMaskTest, AnEmbeddedMaskIsReadFromItsModule) {
     EXPECT_TRUE(qobject_cast<ui::Grid*>(mask->MainCanvasForDialogItems()));
     EXPECT_TRUE(mask->FindControl(4, 1));
     EXPECT_TRUE(Debug().isEmpty()) << Debug().toStdString();
+}
+
+// The door's web link shows the caption of its entry in the installed collection and opens its page; the
+// click still reaches native code.
+TEST_F(ConvertedMaskTest, TheDoorsWebLinkFindsItsTarget) {
+    using AddressCollectionFile::WebAddressCollectionManager;
+    ExpectWarning(QStringLiteral("does not support raise"));
+    QLibrary module(runtime::Modules::Load(QStringLiteral("Korvane.ConvertedMasks")).FilePath());
+    using Install = int (*)();
+    const auto install = reinterpret_cast<Install>(module.resolve("ConvertedMasks_InstallData"));
+    ASSERT_TRUE(install);
+    const QString etc = win::NativePath(QString::fromStdWString(QSYST_GetKorvaneFolderByTag(L"ETC")));
+    const QString collection =
+        etc + QLatin1Char('/') + WebAddressCollectionManager::LocalisedWebAddressCollectionFileName();
+    Forget(collection);
+    EXPECT_GT(install(), 0);
+    EXPECT_EQ(install(), 0); // what is there stays
+    QDir(etc + QStringLiteral("/AttributeDialogs")).removeRecursively();
+    WebAddressCollectionManager::GetInstance().LoadAddressCollection();
+    std::vector<QUrl> opened;
+    const auto previous = WebAddressCollectionManager::SetUrlLauncher([&](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    });
+
+    CTevMaskeWpfWindow* mask = OpenMask(TevWpfMaskeDateiNumber, 610, 2, {});
+    ASSERT_TRUE(mask);
+    auto* link = qobject_cast<QAbstractButton*>(mask->FindControl(5, 1));
+    ASSERT_TRUE(link);
+    AddressCollectionFile::AddressDescription entry;
+    ASSERT_TRUE(WebAddressCollectionManager::GetInstance().getDescriptionItemData(6102, entry));
+    EXPECT_EQ(link->text(), entry.DescriptionText);
+    ASSERT_EQ(m_service->DisplayKorWenDialog(610, 2), 1);
+    ASSERT_TRUE(formloom::test::WaitFor([&] { return link->isVisible() && link->width() > 0; }));
+    QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].toString(), QStringLiteral("https://example.org/doors"));
+    KORWEN_TransferActionData record;
+    ASSERT_EQ(mask->ActionQueue()->Count(), 1);
+    ASSERT_EQ(mask->ActionQueue()->WaitForNextAction(&record), 1);
+    EXPECT_EQ(record.Ablauf, 5);
+    WebAddressCollectionManager::SetUrlLauncher(previous);
+    WebAddressCollectionManager::GetInstance().ClearAddressCollection();
 }
 
 // A bad own export is reported with its file and line, and the mask is built from its records all the same.
