@@ -130,6 +130,8 @@ struct KorvaneEditBox::Private {
     // Values (korvane_edit_box_values.cpp).
     std::optional<double> Limit(const ui::DependencyProperty& property) const;
     bool ShowsDefaultValue();
+    // Whether `parsed` is the last accepted double as the box shows it (within the relative error).
+    bool IsOriginalAsShown(double parsed);
     void EmptyBoxToDefault();
     void ShowBoundObject();
     QVariant ContentForBinding(const QVariant& bound, bool& hasContent);

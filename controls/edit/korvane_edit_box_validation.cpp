@@ -304,7 +304,8 @@ bool KorvaneEditBox::Private::IsCorrectValue_ConvertString(bool& outOfRange, int
             return outside();
         if (const int checked = ValidatorCheck(value, outOfRange); checked == 0)
             return false;
-        if ((updateOriginal && textEdited) || !originalValueInitialised)
+        // A retyped shown text is no new value: the last accepted one keeps its unrounded digits.
+        if ((updateOriginal && textEdited && !IsOriginalAsShown(value)) || !originalValueInitialised)
             StoreOriginal(value);
         return true;
     }
@@ -469,6 +470,8 @@ bool KorvaneEditBox::TestOfControlsContent(bool bNotificationIsOn, bool bUpdateT
         d->inNotification = true;
         d->Notification(outOfRange);
         ReSetValue();
+        // What returned is the last accepted value, not an edit to write back.
+        d->textEdited = false;
         d->inNotification = false;
         d->broadcastingSuppressed = false;
     }
