@@ -4,6 +4,7 @@
 #include "include/tevkor/language_texts.h"
 #include "include/tevkor/unit_settings.h"
 #include "include/tevkor/value_holders.h"
+#include "legacy/model/control_property.h"
 
 #include "platform/runtime/culture.h"
 #include "platform/runtime/exceptions.h"
@@ -307,6 +308,35 @@ TEST_F(EditBoxTest, RepeatedCascadesAndInitialisationsChangeNothing) {
     EXPECT_DOUBLE_EQ(m_box->MinValue().toDouble(), 0.0);
     EXPECT_DOUBLE_EQ(m_box->GetDoubleValue(), 120.0);
     EXPECT_TRUE(m_box->GetActivatePropertyChangedCallbackState());
+}
+
+TEST_F(EditBoxTest, LegacyItemModelIsReadNotChanged) {
+    using CP = ControlProperty;
+    CP model;
+    model.SetValue(CP::DataTypeProperty, CP::DType_Real);
+    model.SetValue(CP::FormatTypeProperty, CP::FormatType_TevAngle);
+    model.SetValue(CP::IsDimensionFactorOnProperty, true);
+    model.SetValue(CP::DimensionFactorTypeProperty, CP::DimensionFactorType_Angle);
+    model.SetValue(CP::MinValueProperty, QVariant(0.0));
+    model.SetValue(CP::MaxValueProperty, QVariant(90.0));
+    model.SetValue(CP::TextLengthProperty, 12);
+    model.SetValue(CP::PrecisionProperty, 2);
+    Box box;
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(box.InitKorvaneEditBoxByControlProperty(&model, true, true, false));
+        EXPECT_DOUBLE_EQ(model.GetValue(CP::MaxValueProperty).toDouble(), 90.0);
+        EXPECT_NEAR(box.MaxValue().toDouble(), std::numbers::pi / 2, 1e-12) << round;
+    }
+    EXPECT_EQ(box.EditBoxType(), Box::EditBoxTypeEnum::DoubleVal);
+    EXPECT_FALSE(box.InitKorvaneEditBoxByControlProperty(nullptr, true, true, false));
+}
+
+TEST_F(EditBoxTest, ValueGivenBeforeShowingSurvivesTheFirstShow) {
+    Show([](Box& box) {
+        LengthBox(box, true);
+        box.SetDoubleValue(42.0);
+    });
+    EXPECT_DOUBLE_EQ(m_box->GetDoubleValue(), 42.0);
 }
 
 TEST_F(EditBoxTest, AnglesDeclaredInDegreesHoldRadiansOnce) {
