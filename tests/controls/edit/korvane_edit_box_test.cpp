@@ -251,6 +251,14 @@ TEST_F(EditBoxTest, RangeMessageNamesTheLimitsAndSuppressionShowsNone) {
         EXPECT_TRUE(answer.Requests()[0].text.contains(QStringLiteral("10")));
         EXPECT_EQ(m_box->GetIntValue(), 5);
     }
+    {
+        // A fraction above the maximum is out of range, not cut onto it first.
+        MessageBoxAnswer answer(IdOk);
+        Type(QStringLiteral("21/2"));
+        QTest::keyClick(m_box, Qt::Key_Return);
+        EXPECT_EQ(answer.Requests().size(), 1u);
+        EXPECT_EQ(m_box->GetIntValue(), 5);
+    }
     m_box->SetValue(Box::SuppressMsgNotificationProperty, true);
     MessageBoxAnswer answer(IdOk);
     Type(QStringLiteral("0"));
