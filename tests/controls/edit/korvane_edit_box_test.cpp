@@ -14,6 +14,8 @@
 
 #include "tests/fixture/test_fixture.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QPushButton>
 #include <QTest>
 
@@ -235,6 +237,20 @@ TEST_F(EditBoxTest, BadInputShowsOneMessageAndTheLastValueReturns) {
     }
     EXPECT_DOUBLE_EQ(model.Height(), 2500.0);
     EXPECT_EQ(model.writes, writesBefore);
+}
+
+TEST_F(EditBoxTest, PastedTextIsCheckedLikeTypedText) {
+    Show([](Box& box) {
+        box.InitKorvaneEditBoxForIntValue(10, 0, 100, 5, Box::DisplayFormatTypeEnum::Default, QString(),
+                                          QString(), QString(), false);
+    });
+    QApplication::clipboard()->setText(QStringLiteral("12\n;DROP\t\x01") + QString(5000, QLatin1Char('(')));
+    MessageBoxAnswer answer(IdOk);
+    m_box->selectAll();
+    QTest::keyClick(m_box, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(m_box, Qt::Key_Tab);
+    EXPECT_EQ(answer.Requests().size(), 1u);
+    EXPECT_EQ(m_box->GetIntValue(), 5);
 }
 
 TEST_F(EditBoxTest, RangeMessageNamesTheLimitsAndSuppressionShowsNone) {
