@@ -6,6 +6,7 @@
 #include "include/tevkor/value_holders.h"
 #include "legacy/model/control_property.h"
 
+#include "platform/markup/xaml_reader.h"
 #include "platform/runtime/culture.h"
 #include "platform/runtime/exceptions.h"
 #include "platform/ui/binding.h"
@@ -377,6 +378,21 @@ TEST_F(EditBoxTest, AnglesDeclaredInDegreesHoldRadiansOnce) {
     EXPECT_DOUBLE_EQ(box.MaxValue().toDouble(), 6.283185307179586);
     box.ConfigureEditBoxUpToProperties(false);
     EXPECT_DOUBLE_EQ(box.MaxValue().toDouble(), 6.283185307179586);
+}
+
+TEST_F(EditBoxTest, DeclaredInXamlWithEnumsByName) {
+    const QByteArray xaml = R"(<KorvaneEditBox xmlns="http://schemas.formloom.org/controls"
+        FormatString="%10.3f" DimensionFactorType="DimensionFactorType_Length"
+        BoundaryRestrictionType="BRT_GreatThanZero" MinValue="0" MaxValue="100" ToolTip="Height"/>)";
+    std::unique_ptr<QObject> object(markup::XamlReader::Load(xaml));
+    auto* box = qobject_cast<Box*>(object.get());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->EditBoxType(), Box::EditBoxTypeEnum::DoubleVal);
+    EXPECT_EQ(box->Precision(), 3);
+    EXPECT_EQ(box->GetValue(Box::BoundaryRestrictionTypeProperty),
+              Box::BoundaryRestrictionTypeEnum::BRT_GreatThanZero);
+    EXPECT_TRUE(box->GetActivatePropertyChangedCallbackState());
+    EXPECT_TRUE(box->toolTip().startsWith(QStringLiteral("Height")));
 }
 
 TEST_F(EditBoxTest, PrecisionRulesAndTypeWordings) {
