@@ -507,6 +507,32 @@ TEST_F(EditBoxTest, UnitTailAndAffixesStayOutOfTheValue) {
     EXPECT_NEAR(m_box->GetDoubleValue(), 0.2, 1e-9);
 }
 
+TEST_F(EditBoxTest, DatesRefuseNonsenseAndKeepTheLastDate) {
+    Show([](Box& box) {
+        box.InitKorvaneEditBox(20, 0, Box::EditBoxTypeEnum::DateAs_IntVal, QString(), 20000101.0, 20301231.0,
+                               QVariant(), false, Kind::DimensionFactorType_Undefined, false,
+                               Box::DisplayedUnitTypeEnum::UnitType_Undefined, QString(), 0, -1,
+                               Box::DisplayFormatTypeEnum::Default, QString(), QString(), false);
+    });
+    ASSERT_TRUE(m_box->SetDateStrgFromIntValue(20240315));
+    const QString shown = m_box->text();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(m_box->GetDateIntValueFromDateStrg(), 20240315);
+    for (const char* typed : {"32.13.2024", "hello"}) {
+        MessageBoxAnswer answer(IdOk);
+        Type(QString::fromLatin1(typed));
+        QTest::keyClick(m_box, Qt::Key_Return);
+        EXPECT_EQ(answer.Requests().size(), 1u) << typed;
+        EXPECT_EQ(m_box->text(), shown) << typed;
+    }
+    // Half-typed dates are no accepted value: Escape goes back to the committed one.
+    Type(shown);
+    QTest::keyClick(m_box, Qt::Key_Return);
+    Type(QStringLiteral("1.1.2025"));
+    QTest::keyClick(m_box, Qt::Key_Escape);
+    EXPECT_EQ(m_box->GetDateIntValueFromDateStrg(), 20240315);
+}
+
 TEST_F(EditBoxTest, TimesAndEmptyCommits) {
     Box box;
     box.InitKorvaneEditBox(10, 0, Box::EditBoxTypeEnum::TimeVal, QString(), 0.0, 23.99, QVariant(), false,
