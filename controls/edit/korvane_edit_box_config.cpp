@@ -478,8 +478,11 @@ void KorvaneEditBox::OnInitialized() {
             d->SetQuietly(MinValueProperty, d->givenMin);
             d->SetQuietly(MaxValueProperty, d->givenMax);
         }
-        if (HasLocalValue(FormatStringProperty) && !d->initialisedFromLegacyItem && !d->cascadeFrozen)
+        // A format declared in XAML decides type and precision; one an Init... call set does not.
+        if (HasLocalValue(FormatStringProperty) && !d->formatStringAnalysed && !d->cascadeFrozen) {
+            d->formatStringAnalysed = true;
             d->AnalyseFormatString();
+        }
         d->toolTipExpansion = true;
         // A box configured and given a value by code before it showed keeps that value.
         ConfigureEditBoxUpToProperties(d->originalValueInitialised);

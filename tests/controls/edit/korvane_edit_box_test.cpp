@@ -164,6 +164,7 @@ TEST_F(EditBoxTest, FocusPassingThroughChangesNothing) {
 TEST_F(EditBoxTest, RetypingTheShownTextKeepsTheUnroundedValueTypingAnotherTakesIt) {
     Show([](Box& box) { LengthBox(box, true); });
     m_box->SetDoubleValue(1.0 / 3.0);
+    EXPECT_EQ(m_box->GetTextFromEditBox(), QStringLiteral("0.333")); // the precision it was given
     Type(m_box->GetTextFromEditBox());
     QTest::keyClick(m_box, Qt::Key_Return);
     EXPECT_EQ(m_box->GetDoubleValue(), 1.0 / 3.0);
