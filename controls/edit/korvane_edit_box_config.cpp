@@ -471,7 +471,9 @@ void KorvaneEditBox::OnInitialized() {
         }
         if (GetValue(IsDimensionFactorOnProperty) &&
             GetValue(DimensionFactorTypeProperty) == DimensionFactorTypeEnum::DimensionFactorType_Angle &&
-            !d->initialisedFromLegacyItem) {
+            !d->configuredByInit && !d->anglesConverted) {
+            // Declared limits are degrees; limits an Init... call gave are already radians.
+            d->anglesConverted = true;
             d->RememberGivenLimits();
             d->givenMin = DegreesLimitToRadians(d->givenMin);
             d->givenMax = DegreesLimitToRadians(d->givenMax);
@@ -589,6 +591,7 @@ void KorvaneEditBox::InitKorvaneEditBox(int maxStringLength, int actPrecision, E
     if (GetValue(EndTextSequenceProperty).isEmpty() && !endTextSequence.isNull())
         set(EndTextSequenceProperty, endTextSequence);
     d->formatStringAnalysed = true;
+    d->configuredByInit = true;
     d->RunCascade(false);
 }
 

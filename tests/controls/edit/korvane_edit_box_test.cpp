@@ -143,6 +143,35 @@ TEST_F(EditBoxTest, ExpressionsArriveInTheDocumentUnit) {
     EXPECT_NEAR(m_box->GetDoubleValue(), 150.0, 1e-9);
 }
 
+TEST_F(EditBoxTest, FeetAndInchesInAnImperialDocument) {
+    ASSERT_TRUE(SetHostLengthUnits(Korvane::Formatter::LU_FeetInch));
+    Show([](Box& box) { LengthBox(box, true); });
+    EXPECT_TRUE(m_box->DetectRoyalFormatIsOn());
+    Type(QStringLiteral("5' 3 1/2\""));
+    QTest::keyClick(m_box, Qt::Key_Return);
+    EXPECT_NEAR(m_box->GetDoubleValue(), (5 * 12 + 3.5) * 25.4, 1e-6); // millimetres
+    // What the box shows reads back as the same length.
+    const double shownValue = m_box->GetDoubleValue();
+    Type(m_box->GetTextFromEditBox());
+    QTest::keyClick(m_box, Qt::Key_Return);
+    EXPECT_NEAR(m_box->GetDoubleValue(), shownValue, 1e-6);
+}
+
+TEST_F(EditBoxTest, AnglesOutsideTheirTurnComeBackByWholeTurns) {
+    ASSERT_TRUE(SetHostAngleUnit(AngleUnit::Degrees));
+    Show([](Box& box) {
+        box.InitKorvaneEditBoxForDoubleValue(
+            20, 2, 0.0, 2 * std::numbers::pi, 0.0, Box::DisplayFormatTypeEnum::Default, true, false,
+            Kind::DimensionFactorType_Angle, false, Box::DisplayedUnitTypeEnum::UnitType_Undefined, QString(),
+            QString(), QString(), false);
+        box.SetValue(Box::BoundaryRestrictionTypeProperty,
+                     QVariant::fromValue(Box::BoundaryRestrictionTypeEnum::BRT_DefaultClosedOpen));
+    });
+    Type(QStringLiteral("400"));
+    QTest::keyClick(m_box, Qt::Key_Return);
+    EXPECT_NEAR(m_box->GetDoubleValue(), 40.0 * std::numbers::pi / 180.0, 1e-9); // radians
+}
+
 TEST_F(EditBoxTest, FocusPassingThroughChangesNothing) {
     Show([](Box& box) { LengthBox(box, true); });
     const double third = 1.0 / 3.0;
