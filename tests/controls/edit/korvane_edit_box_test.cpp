@@ -1,4 +1,5 @@
 #include "controls/edit/korvane_edit_box.h"
+#include "controls/edit/korvane_edit_box_helpers.h"
 #include "engine/startup/korvane_process_state.h"
 #include "include/tevkor/dimension_settings.h"
 #include "include/tevkor/language_texts.h"
@@ -170,6 +171,26 @@ TEST_F(EditBoxTest, AnglesOutsideTheirTurnComeBackByWholeTurns) {
     Type(QStringLiteral("400"));
     QTest::keyClick(m_box, Qt::Key_Return);
     EXPECT_NEAR(m_box->GetDoubleValue(), 40.0 * std::numbers::pi / 180.0, 1e-9); // radians
+}
+
+TEST_F(EditBoxTest, HelpersRoundOntoALimitOnlyWhatShowsAsIt) {
+    const auto degrees = KorvaneEditBoxHelpers::GetAngleDegDimensionSettingsForTest();
+    const double degree = std::numbers::pi / 180.0;
+    double justBelowZero = -0.01 * degree; // shows as 0.0 with one decimal
+    KorvaneEditBoxHelpers::CorrectDoubleValueAccordingToMinMax(
+        justBelowZero, false, 0.0, true, 0.0, Box::BoundaryRestrictionTypeEnum::BRT_ZeroAndNegatives,
+        Kind::DimensionFactorType_Angle, degrees);
+    EXPECT_LE(justBelowZero, 0.0);
+    double tinyPositive = 0.01 * degree;
+    KorvaneEditBoxHelpers::CorrectDoubleValueAccordingToMinMax(
+        tinyPositive, false, 0.0, true, 0.0, Box::BoundaryRestrictionTypeEnum::BRT_ZeroAndNegatives,
+        Kind::DimensionFactorType_Angle, degrees);
+    EXPECT_LE(tinyPositive, 0.0); // rounded onto 0, which the kind accepts
+    double farOut = 5.0;
+    EXPECT_FALSE(KorvaneEditBoxHelpers::CorrectDoubleValueAccordingToMinMax(
+        farOut, true, 0.0, true, 1.0, Box::BoundaryRestrictionTypeEnum::BRT_Default,
+        Kind::DimensionFactorType_Length, degrees));
+    EXPECT_EQ(farOut, 5.0); // no clamping
 }
 
 TEST_F(EditBoxTest, FocusPassingThroughChangesNothing) {
