@@ -362,8 +362,9 @@ void KorvaneEditBox::Private::ApplyDimensionFactor() {
         // The default is held in the box's unit like the limits, so applying it shows the given value.
         if (givenDefault.typeId() == QMetaType::Double || givenDefault.typeId() == QMetaType::Float)
             SetQuietly(DefaultValueProperty, value);
-        // A later cascade keeps what the user accepted since.
-        if (!originalValueInitialised)
+        // A later cascade keeps what the user accepted since; a text box's original stays a text.
+        if (!originalValueInitialised &&
+            (IsNumberOrDate(q.EditBoxType()) || q.EditBoxType() == BoxType::TimeVal))
             StoreOriginal(value);
     }
 }

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <cmath>
@@ -303,6 +304,42 @@ TEST_F(EditBoxTest, PastedTextIsCheckedLikeTypedText) {
     QTest::keyClick(m_box, Qt::Key_Tab);
     EXPECT_EQ(answer.Requests().size(), 1u);
     EXPECT_EQ(m_box->GetIntValue(), 5);
+}
+
+TEST_F(EditBoxTest, RandomTypingNeverRaisesOrHangsInAnyType) {
+    using T = Box::EditBoxTypeEnum;
+    const QString alphabet = QStringLiteral("0123456789.,;:+-*/()'\"eE mcinftdg\\/|?<>{}%^ ");
+    QRandomGenerator random(20261229); // fixed, so a failure repeats
+    for (T type : {T::StringVal, T::IntVal, T::DoubleVal, T::DateAs_IntVal, T::FileName, T::FilePath,
+                   T::TimeVal, T::TimeVal_HMS, T::VectorVal}) {
+        Show([type](Box& box) {
+            if (type == T::VectorVal) {
+                box.SetValue(Box::EditBoxTypeProperty, QVariant::fromValue(type));
+                box.ConfigureEditBoxUpToProperties(true);
+                return;
+            }
+            box.InitKorvaneEditBox(40, 2, type, QString(), 0.0, 1000.0, QVariant(), type == T::DoubleVal,
+                                   Kind::DimensionFactorType_Length, false,
+                                   Box::DisplayedUnitTypeEnum::UnitType_Undefined, QString(), 2, -1,
+                                   Box::DisplayFormatTypeEnum::Default, QString(), QString(), false);
+        });
+        MessageBoxAnswer answer(IdOk);
+        for (int round = 0; round < 40; ++round) {
+            QString text;
+            const int length = int(random.bounded(1, 24));
+            for (int i = 0; i < length; ++i)
+                text.append(alphabet[int(random.bounded(int(alphabet.size())))]);
+            const size_t asked = answer.Requests().size();
+            Type(text);
+            QTest::keyClick(m_box, round % 2 ? Qt::Key_Return : Qt::Key_Tab);
+            m_box->setFocus(Qt::OtherFocusReason);
+            // One message at most for one commit, and only a valid content stays.
+            EXPECT_LE(answer.Requests().size() - asked, 1u) << int(type) << " " << text.toStdString();
+            EXPECT_TRUE(m_box->TestOfControlsContent(false, false) || m_box->GetTextFromEditBox().isEmpty())
+                << int(type) << " " << text.toStdString() << " shows " << m_box->text().toStdString();
+        }
+        m_window.reset();
+    }
 }
 
 TEST_F(EditBoxTest, RangeMessageNamesTheLimitsAndSuppressionShowsNone) {
