@@ -210,6 +210,7 @@ TEST_F(EditBoxTest, FocusPassingThroughChangesNothing) {
     EXPECT_EQ(m_box->text(), shown);
     EXPECT_EQ(m_box->GetDoubleValue(), third); // not the rounded text
     EXPECT_GT(finished, 0);
+    m_window.reset(); // before the counter goes
 }
 
 TEST_F(EditBoxTest, RetypingTheShownTextKeepsTheUnroundedValueTypingAnotherTakesIt) {
@@ -290,6 +291,7 @@ TEST_F(EditBoxTest, BadInputShowsOneMessageAndTheLastValueReturns) {
     }
     EXPECT_DOUBLE_EQ(model.Height(), 2500.0);
     EXPECT_EQ(model.writes, writesBefore);
+    m_window.reset(); // before the model goes
 }
 
 TEST_F(EditBoxTest, PastedTextIsCheckedLikeTypedText) {
@@ -388,6 +390,7 @@ TEST_F(EditBoxTest, EnterAndEscapeRaiseTheFinishedEvent) {
     ASSERT_EQ(enterFlags.size(), 2u);
     EXPECT_FALSE(enterFlags[1]);
     EXPECT_DOUBLE_EQ(m_box->GetDoubleValue(), 8.0);
+    m_window.reset(); // before the flags go
 }
 
 TEST_F(EditBoxTest, EscapeRestoresTheLastCommittedIntAndDate) {
