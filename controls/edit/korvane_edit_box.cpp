@@ -1,6 +1,8 @@
 #include "controls/edit/korvane_edit_box.h"
 
 #include "controls/edit/korvane_edit_box_private.h"
+#include "engine/windows/ctev_maske_wpf_window.h"
+#include "legacy/model/control_property.h"
 #include "legacy/model/tev_maske_wpf_visitor.h"
 
 #include "platform/runtime/exceptions.h"
@@ -324,6 +326,40 @@ bool KorvaneEditBox::ShouldSerializeProperty(const ui::DependencyProperty& prope
             return false;
     }
     return true;
+}
+
+} // namespace KorvaneWpfControls
+
+namespace KorvaneWpfControls {
+
+std::optional<double> KorvaneEditBox::GetItemValue(std::uint32_t valueType) const {
+    // Reading parses the text through the host, which refreshes cached unit state only.
+    auto* self = const_cast<KorvaneEditBox*>(this);
+    switch (valueType) {
+    case KorWenState::Value:
+        switch (EditBoxType()) {
+        case EditBoxTypeEnum::IntVal:
+            return double(self->GetIntValue());
+        case EditBoxTypeEnum::DoubleVal:
+            return self->GetDoubleValue();
+        case EditBoxTypeEnum::DateAs_IntVal:
+            return double(self->GetDateIntValueFromDateStrg());
+        default:
+            return 0.0;
+        }
+    case KorWenState::Minimum:
+        return MinValue().isValid() ? MinValue().toDouble() : 0.0;
+    case KorWenState::Maximum:
+        return MaxValue().isValid() ? MaxValue().toDouble() : 0.0;
+    case KorWenState::Default:
+        return DefaultValue().isValid() ? DefaultValue().toDouble() : 0.0;
+    case KorWenState::ButtonAttribute: {
+        ControlProperty* model = CTevMaskeWpfWindow::GetSettingsOfControl(self);
+        return model ? std::optional<double>(model->ConvertButtonAttributeToKorvane()) : std::nullopt;
+    }
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace KorvaneWpfControls

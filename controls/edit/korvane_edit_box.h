@@ -201,6 +201,8 @@ public:
     void accept(ITevMaskeWpfVisitor& visitor) override;
     QString GetText() const override;
     KorWEN_TypeItem GetKorvaneType() const override;
+    // The mask's value queries: the value by type, the limits, the default and the bound attribute.
+    std::optional<double> GetItemValue(std::uint32_t valueType) const override;
     // Set by the spin adorner while it is attached.
     void SetSpinButtonsAttached(bool attached);
     bool HasSpinButtonsAttached() const;

@@ -120,8 +120,18 @@ void KorvaneEditBox::Private::OnChanged(const ui::PropertyChange& change) {
         q.ToolTipExtensionByValidationInfo();
         q.ValidationOfContent();
     } else if (&p == &ObjectForBindingProperty) {
-        if (change.newValue.isValid() && !change.newValue.isNull())
-            ShowBoundObject();
+        if (change.newValue.isValid() && !change.newValue.isNull()) {
+            if (!q.GetExpression(ObjectForBindingProperty)) {
+                ShowBoundObject();
+            } else {
+                // A binding's source changes from the source's own signal: no exception may unwind into it.
+                try {
+                    ShowBoundObject();
+                } catch (const runtime::Exception& e) {
+                    qWarning().noquote() << "KorvaneEditBox:" << e.Message();
+                }
+            }
+        }
         q.ToolTipExtensionByValidationInfo();
     } else if (&p == &IsDimensionFactorOnProperty) {
         RecomputeUnitModel();

@@ -447,6 +447,20 @@ TEST_F(EditBoxTest, LegacyItemModelIsReadNotChanged) {
     EXPECT_FALSE(box.InitKorvaneEditBoxByControlProperty(nullptr, true, true, false));
 }
 
+TEST_F(EditBoxTest, MaskQueriesReadValueAndLimits) {
+    Box box;
+    box.InitKorvaneEditBoxForIntValue(10, 2, 9, 4, Box::DisplayFormatTypeEnum::Default, QString(), QString(),
+                                      QString(), false);
+    box.SetIntValue(7);
+    EXPECT_EQ(box.GetItemValue(KorWenState::Value), 7.0);
+    EXPECT_EQ(box.GetItemValue(KorWenState::Minimum), 2.0);
+    EXPECT_EQ(box.GetItemValue(KorWenState::Maximum), 9.0);
+    EXPECT_EQ(box.GetItemValue(KorWenState::Default), 4.0);
+    EXPECT_EQ(box.GetKorvaneType(), KorWEN_TypeItem::Edit);
+    box.SetSpinButtonsAttached(true);
+    EXPECT_EQ(box.GetKorvaneType(), KorWEN_TypeItem::UpDownControl);
+}
+
 TEST_F(EditBoxTest, ValueGivenBeforeShowingSurvivesTheFirstShow) {
     Show([](Box& box) {
         LengthBox(box, true);
