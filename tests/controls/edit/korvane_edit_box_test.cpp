@@ -406,6 +406,22 @@ TEST_F(EditBoxTest, EscapeRestoresTheLastCommittedIntAndDate) {
     EXPECT_EQ(m_box->GetIntValue(), 42);
 }
 
+TEST_F(EditBoxTest, EmptyCommitRestoresANumberButIsATextsValue) {
+    Show([](Box& box) { LengthBox(box, true); });
+    m_box->SetDoubleValue(6.5);
+    Type(QString());
+    QTest::keyClick(m_box, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(m_box->GetDoubleValue(), 6.5);
+    EXPECT_EQ(m_box->GetControlContentStatus(), Status::Content_NoInput);
+    m_other->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(WaitFor([&] { return m_other->hasFocus(); }));
+    m_other->SetStringValue(QStringLiteral("x"));
+    QTest::keyClick(m_other, Qt::Key_Backspace);
+    QTest::keyClick(m_other, Qt::Key_Return);
+    EXPECT_EQ(m_other->GetContentAsString(), QString());
+    EXPECT_EQ(m_other->GetControlContentStatus(), Status::Content_IsOk);
+}
+
 TEST_F(EditBoxTest, RepeatedCascadesAndInitialisationsChangeNothing) {
     ASSERT_TRUE(SetHostLengthUnits(Korvane::Formatter::LU_Centimeter));
     Show([](Box& box) {
