@@ -349,6 +349,11 @@ TEST_F(EditBoxTest, RangeMessageNamesTheLimitsAndSuppressionShowsNone) {
         box.InitKorvaneEditBoxForIntValue(10, 1, 10, 5, Box::DisplayFormatTypeEnum::Default, QString(),
                                           QString(), QString(), true);
     });
+    // While typing, the tool tip tells what the box takes.
+    EXPECT_EQ(m_box->toolTip(), QStringLiteral("A value from 1 to 10."));
+    Type(QStringLiteral("x"));
+    EXPECT_EQ(m_box->GetControlContentStatus(), Status::Content_IncorrectValue);
+    EXPECT_EQ(m_box->toolTip(), QStringLiteral("Enter a whole number."));
     {
         MessageBoxAnswer answer(IdOk);
         Type(QStringLiteral("11"));
