@@ -3,6 +3,7 @@
 #include "engine/startup/korvane_process_state.h"
 #include "include/tevkor/dimension_settings.h"
 #include "include/tevkor/language_texts.h"
+#include "include/tevkor/setting_values.h"
 #include "include/tevkor/unit_settings.h"
 #include "include/tevkor/value_holders.h"
 #include "legacy/model/control_property.h"
@@ -582,6 +583,27 @@ TEST_F(EditBoxTest, ValidatorDecidesWithTheParsedValueAndSpeaksInsteadOfTheHost)
     ASSERT_EQ(answer.Requests().size(), 1u);
     EXPECT_EQ(answer.Requests()[0].text, QStringLiteral("Too much"));
     EXPECT_DOUBLE_EQ(m_box->GetDoubleValue(), 100.0);
+}
+
+TEST_F(EditBoxTest, ASettingConverterFormatsAndAcceptsByItsGuid) {
+    ASSERT_TRUE(SetHostLengthUnits(Korvane::Formatter::LU_Meter));
+    const GUID& g = CONVERTERID_LengthSetting;
+    const QUuid length(g.Data1, g.Data2, g.Data3, g.Data4[0], g.Data4[1], g.Data4[2], g.Data4[3], g.Data4[4],
+                       g.Data4[5], g.Data4[6], g.Data4[7]);
+    Show([&](Box& box) {
+        LengthBox(box, true);
+        box.SetValue(Box::ConverterGuidProperty, length);
+        box.SetValue(Box::ExternalValidationTypeProperty,
+                     QVariant::fromValue(Box::ExternalValidationTypeEnum::AccordingToTheConverterGuid));
+    });
+    m_box->SetDoubleValue(1250.0);
+    EXPECT_EQ(m_box->GetTextFromEditBox(), QStringLiteral("1.25 m"));
+    Type(QStringLiteral("2*1.5m + 30cm"));
+    QTest::keyClick(m_box, Qt::Key_Return); // a message box here would fail the test
+    EXPECT_EQ(m_box->GetControlContentStatus(), Status::Content_IsOk);
+    m_box->SetValue(Box::ConverterGuidProperty, QUuid(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11));
+    m_box->SetDoubleValue(1250.0);
+    EXPECT_EQ(m_box->GetTextFromEditBox(), QString());
 }
 
 TEST_F(EditBoxTest, VectorsNeedThreeComponents) {
