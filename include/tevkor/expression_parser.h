@@ -41,8 +41,8 @@ namespace ParseServices {
 
 class TEVKOR_EXPORT MultiValuesParseServices {
 public:
-    // True with the values when every ";"-separated part of the text parses with the settings; a
-    // part may repeat a value as "n*value" (3*1200 gives three values). At most MaxMultiValuesCount values.
+    // True with the values when every ";"-separated part of the text is an expression that parses with
+    // the settings; an empty part, or more than MaxMultiValuesCount parts, fails the whole text.
     static bool ParseMultiValuesString(const Formatter::DimensionSettings& settings, const std::wstring& text,
                                        std::vector<double>& values);
 };
