@@ -25,7 +25,10 @@ void KorvaneTextBlock::SetTextAndSmartToolTip() {
     try {
         const QString text = GetValue(TextAndSmartToolTipProperty);
         SetText(text);
-        SetToolTip(NeedsSmartToolTip(width(), DesiredTextWidth()) ? QVariant(text) : QVariant());
+        if (NeedsSmartToolTip(width(), DesiredTextWidth()))
+            SetToolTip(text);
+        else
+            ClearValue(ToolTipProperty);
     } catch (const std::exception& e) {
         SetToolTip(QString::fromUtf8(e.what()));
     }

@@ -42,9 +42,15 @@ QString WithOneDecimal(const QString& list) {
 }
 
 bool Parse(const QString& text, std::vector<double>& values) {
+    const QString list = DistancesValidator::TrimmedList(text);
+    // Nothing typed is an empty list, which is valid.
+    if (list.trimmed().isEmpty()) {
+        values.clear();
+        return true;
+    }
     const auto settings = Korvane::Formatter::GetGlobalLengthDimensionSettings();
     return Korvane::Parser::ParseServices::MultiValuesParseServices::ParseMultiValuesString(
-        settings, DistancesValidator::TrimmedList(text).toStdWString(), values);
+        settings, list.toStdWString(), values);
 }
 
 QString Trim(const QString& text, QChar c) {
