@@ -86,6 +86,8 @@ TEST_F(PrecisionStoreTest, UnitTableGivesDefaultsAndTextIdsAndMapsNativeNumbers)
         EXPECT_EQ(PrecisionCollectionManager::getDefaultPrecisionPrescription(unit), r.precision) << r.unit;
         EXPECT_EQ(PrecisionCollectionManager::getUnitTypeDescrTextID(unit), r.textId) << r.unit;
     }
+    EXPECT_EQ(PrecisionCollectionManager::getUnitTypeDescrStrg(PrecisionPrescription::area_m),
+              u"Area in square metres");
     EXPECT_EQ(PrecisionPrescription::ConvertMeasurementUnitType(27), PrecisionPrescription::gradient_promile);
     EXPECT_EQ(PrecisionPrescription::ConvertMeasurementUnitType(28),
               PrecisionPrescription::UndefinedUnitType);
