@@ -61,17 +61,17 @@ std::optional<FormatAnalysis> AnalyseFormatString(const QString& format, EditBox
     return result;
 }
 
-QString RemoveEndingZeros(const QString& text) {
+QString RemoveEndingZeros(const QString& text, QChar separator) {
     qsizetype i = text.size();
     while (i > 0 && text[i - 1] == QLatin1Char('0'))
         --i;
-    if (i > 0 && i < text.size() && text[i - 1] == QLatin1Char('.'))
+    if (i > 0 && i < text.size() && text[i - 1] == separator)
         return text.left(i - 1);
     return text;
 }
 
-QString RemoveAllTrailingFractionZeros(const QString& text) {
-    const qsizetype dot = text.indexOf(QLatin1Char('.'));
+QString RemoveAllTrailingFractionZeros(const QString& text, QChar separator) {
+    const qsizetype dot = text.indexOf(separator);
     if (dot < 0)
         return text;
     for (qsizetype k = dot + 1; k < text.size(); ++k) {

@@ -33,12 +33,14 @@ FORMLOOM_EXPORT std::optional<FormatAnalysis> AnalyseFormatString(const QString&
                                                                   EditBoxTypeEnum currentType);
 
 // Removes an all-zero fraction from a formatted number ("12.000" -> "12"); any other text, "12.500" or a
-// text ending in a unit, is kept exactly.
-FORMLOOM_EXPORT QString RemoveEndingZeros(const QString& text);
+// text ending in a unit, is kept exactly. `separator` is the culture's decimal mark.
+FORMLOOM_EXPORT QString RemoveEndingZeros(const QString& text, QChar separator = QLatin1Char('.'));
 
 // Removes every trailing zero of the fraction, and the separator when nothing is left after it
-// ("2.500" -> "2.5", "1.000" -> "1"). Vector components drop all trailing fraction zeros.
-FORMLOOM_EXPORT QString RemoveAllTrailingFractionZeros(const QString& text);
+// ("2.500" -> "2.5", "1.000" -> "1"); a text with anything but digits after the separator is kept.
+// Vector components drop all trailing fraction zeros.
+FORMLOOM_EXPORT QString RemoveAllTrailingFractionZeros(const QString& text,
+                                                       QChar separator = QLatin1Char('.'));
 
 // The precisions of a box after its precision check.
 struct PrecisionState {

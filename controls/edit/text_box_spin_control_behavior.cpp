@@ -3,7 +3,7 @@
 #include "controls/edit/edit_box_adorner_support.h"
 #include "controls/edit/korvane_edit_box.h"
 #include "controls/edit/korvane_spin_control.h"
-#include "include/tevkor/edit_value_text.h"
+#include "include/tevkor/classic_controls.h"
 #include "include/tevkor/korvane_styles.h"
 
 #include "platform/runtime/exceptions.h"
