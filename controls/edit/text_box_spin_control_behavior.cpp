@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <limits>
 
 namespace WpfGuiHelpers {
 
@@ -58,6 +59,19 @@ bool Show(KorvaneEditBox& box, double value) {
     default:
         box.SetContentAsString(QString::number(value, 'g', KorvaneEditBox::MaximalInputPrecision));
         return true;
+    }
+}
+
+// Whether the box shows what it showed before the step: a box that brings the stepped value back to its
+// limit has refused the step.
+bool Unchanged(KorvaneEditBox& box, const SpinValue& before) {
+    switch (box.EditBoxType()) {
+    case KorvaneEditBox::EditBoxTypeEnum::DoubleVal:
+        return box.GetDoubleValue() == before.number;
+    case KorvaneEditBox::EditBoxTypeEnum::IntVal:
+        return box.GetIntValue() == static_cast<int>(before.number);
+    default:
+        return box.GetTextFromEditBox() == before.text;
     }
 }
 
@@ -202,7 +216,8 @@ void TextBoxSpinControlBehavior::Spin(Direction direction) {
             value = parsed ? fromText : 0.0;
         }
         const double stepped = parsed ? value + step : value;
-        if (!std::isfinite(stepped) || !Show(box, stepped) || !box.TestOfControlsContent(false, true)) {
+        if (!std::isfinite(stepped) || !Show(box, stepped) || !box.TestOfControlsContent(false, true) ||
+            Unchanged(box, before)) {
             Restore(box, before);
             return;
         }
