@@ -45,8 +45,7 @@ bool AreInOrder(const QString& shownText, const Affixes& affixes) {
     qsizetype tailEnd = frontEnd;
     if (!affixes.tail.isEmpty()) {
         const qsizetype tailAt = shownText.indexOf(affixes.tail);
-        const qsizetype gap = affixes.front.isEmpty() ? 0 : 1;
-        if (tailAt < frontEnd + gap)
+        if (tailAt < frontEnd)
             return false;
         tailEnd = tailAt + affixes.tail.size();
     }

@@ -27,8 +27,8 @@ FORMLOOM_EXPORT QString Strip(const QString& shownText, const Affixes& affixes);
 // tail or end text trimmed and preceded by one blank, so the text reads "front value unit".
 FORMLOOM_EXPORT Affixes Normalise(const Affixes& affixes);
 
-// Whether the set affixes stand once each and in order in `shownText`: the tail after the end of the front
-// with at least one character between them, the end after the start of the front and after the tail.
+// Whether the set affixes stand once each and in order in `shownText`: the tail starting after the last
+// character of the front, the end after the start of the front and after the tail.
 FORMLOOM_EXPORT bool AreInOrder(const QString& shownText, const Affixes& affixes);
 
 // The start and end of the user text of `userLength` characters in `shownText`.
