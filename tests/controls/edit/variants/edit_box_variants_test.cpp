@@ -49,7 +49,7 @@ private:
     ui::StackPanel* m_panel;
 };
 
-class EditBoxVariantsTest : public formloom::test::FormloomTest {
+class EditBoxVariantsTestBase : public formloom::test::FormloomTest {
 protected:
     // Values are read through the host's parser, which answers only while the framework runs.
     static void SetUpTestSuite() {
@@ -75,12 +75,19 @@ protected:
         TextBoxSpinControlBehavior::SetIsTextBoxAttached(box, true);
         TextBoxSpinControlBehavior::SetIncrementalStepAttached(box, step);
     }
+    static void Focus(BoxWindow& window, KorvaneEditBox& box) {
+        window.Window().activateWindow();
+        box.setFocus();
+        ASSERT_TRUE(formloom::test::WaitFor([&] { return box.hasFocus(); }));
+    }
     static void ClickUp(KorvaneEditBox& box) {
         TextBoxSpinControlBehavior* spin = TextBoxSpinControlBehavior::Of(box);
         ASSERT_NE(spin, nullptr);
         QTest::mouseClick(spin->UpButton(), Qt::LeftButton);
     }
 };
+
+class EditBoxVariantsTest : public EditBoxVariantsTestBase {};
 
 TEST_F(EditBoxVariantsTest, AdornersGoOnEditBoxesOnly) {
     ui::TextBlock text;
@@ -243,6 +250,64 @@ TEST_F(EditBoxVariantsTest, TheIconIsAsHighAsTheBoxLessFour) {
     box->SetValue(KorvaneEditBoxWithImage::ImageSourceProperty, QStringLiteral(":/missing.png"));
     ASSERT_NE(box->ImagePart(), nullptr);
     EXPECT_TRUE(box->VectorImagePart()->isHidden());
+}
+
+} // namespace
+} // namespace KorvaneWpfControls
+
+namespace KorvaneWpfControls {
+namespace {
+
+class EditBoxKeysTest : public EditBoxVariantsTestBase {};
+
+TEST_F(EditBoxKeysTest, KeysKeepTheCaretBetweenTheFrontTextAndTheUnit) {
+    BoxWindow window;
+    auto* box = window.Add(new KorvaneEditBox);
+    window.Show();
+    box->InitKorvaneEditBoxForDoubleValue(
+        20, 2, -100.0, 100.0, 0.0, KorvaneEditBox::DisplayFormatTypeEnum::Default, false, false,
+        KorvaneEditBox::DimensionFactorTypeEnum::DimensionFactorType_Undefined, true,
+        KorvaneEditBox::DisplayedUnitTypeEnum::UnitType_UserDefined, QStringLiteral("mm"),
+        QStringLiteral("Wall"), QString(), false);
+    box->SetDoubleValue(12.5);
+    Focus(window, *box);
+    const QString shown = box->text();
+    const int start = int(shown.indexOf(box->GetTextFromEditBox()));
+    const int end = start + int(box->GetTextFromEditBox().size());
+    ASSERT_GT(start, 0) << shown.toStdString();
+    QTest::keyClick(box, Qt::Key_Home);
+    EXPECT_EQ(box->cursorPosition(), start);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->text(), shown);
+    QTest::keyClick(box, Qt::Key_Left);
+    EXPECT_EQ(box->cursorPosition(), start);
+    QTest::keyClick(box, Qt::Key_End);
+    EXPECT_EQ(box->cursorPosition(), end);
+    QTest::keyClick(box, Qt::Key_Delete);
+    EXPECT_EQ(box->text(), shown);
+    box->deselect();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(box->selectedText(), box->GetTextFromEditBox());
+    QTest::keyClick(box, Qt::Key_Minus, Qt::KeypadModifier);
+    EXPECT_EQ(box->GetTextFromEditBox(), u"-");
+    box->SetDoubleValue(1.0); // leaves nothing to refuse when the window goes
+}
+
+TEST_F(EditBoxKeysTest, AnIntBoxTakesNoDecimalMark) {
+    BoxWindow window;
+    auto* box = window.Add(new KorvaneEditBox);
+    window.Show();
+    box->InitKorvaneEditBoxForIntValue(10, -1000, 1000, 0, KorvaneEditBox::DisplayFormatTypeEnum::Default,
+                                       QString(), QString(), QString(), false);
+    box->SetIntValue(12);
+    Focus(window, *box);
+    box->setCursorPosition(int(box->text().size()));
+    QTest::keyClick(box, Qt::Key_Period);
+    QTest::keyClick(box, Qt::Key_Comma);
+    EXPECT_EQ(box->text(), u"12");
+    QTest::keyClick(box, Qt::Key_Minus, Qt::KeypadModifier);
+    EXPECT_EQ(box->text(), u"12-");
+    box->SetIntValue(1);
 }
 
 } // namespace
