@@ -2,6 +2,11 @@
 
 #include "controls/edit/korvane_edit_box.h"
 
+#include <QFocusEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
+
 namespace KorvaneWpfControls {
 
 using namespace EditBoxCaretRules;
@@ -13,6 +18,64 @@ const QString Minus = QStringLiteral("-");
 bool IsSet(const KorvaneEditBox& box, const ui::Property<QString>& property) {
     return !box.GetValue(property).isEmpty();
 }
+
+// Follows focus and clicks of one box; a child of the box.
+class MouseRules : public QObject {
+public:
+    explicit MouseRules(KorvaneEditBox& box) : QObject(&box), m_box(&box) {
+        setObjectName(QStringLiteral("_EditBoxMouseRules"));
+        box.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != m_box)
+            return false;
+        switch (event->type()) {
+        case QEvent::FocusIn: {
+            // Focus back from the box's own context menu changes nothing; any other arrival selects all
+            // at the next click's end.
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::PopupFocusReason)
+                m_selectsAll = true;
+            m_focusCameWithClick = reason == Qt::MouseFocusReason;
+            break;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (m_box->isReadOnly() || mouse->button() != Qt::LeftButton)
+                break;
+            const bool single = event->type() == QEvent::MouseButtonPress;
+            // A single click into a box that had the focus already only places the caret.
+            m_selectsAll = !(single && !m_focusCameWithClick);
+            m_focusCameWithClick = false;
+            m_singleClick = single;
+            break;
+        }
+        case QEvent::MouseButtonRelease: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (m_box->isReadOnly() || mouse->button() != Qt::LeftButton || !m_singleClick)
+                break;
+            // After the line edit has ended its own click handling, which may drop a selection.
+            QTimer::singleShot(0, this, [this] {
+                if (m_box)
+                    EditBoxEditingBehaviour::MouseUp(*m_box, m_selectsAll);
+            });
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QPointer<KorvaneEditBox> m_box;
+    bool m_selectsAll = false;
+    bool m_focusCameWithClick = false;
+    bool m_singleClick = false;
+};
 
 } // namespace
 
@@ -79,6 +142,11 @@ void EditBoxEditingBehaviour::MouseUp(KorvaneEditBox& box, bool& nextMouseUpSele
         box.setSelection(window.start, window.end - window.start);
     else if (state.selectionLength == 0 || result.caret != state.caret)
         box.setCursorPosition(result.caret);
+}
+
+void EditBoxEditingBehaviour::AttachMouseRules(KorvaneEditBox& box) {
+    if (!box.findChild<MouseRules*>(QStringLiteral("_EditBoxMouseRules"), Qt::FindDirectChildrenOnly))
+        new MouseRules(box);
 }
 
 void EditBoxEditingBehaviour::PlaceCaretAfterTextChange(KorvaneEditBox& box, int lastCaretIndex,

@@ -24,6 +24,10 @@ public:
     static void MouseUp(KorvaneEditBox& box, bool& nextMouseUpSelectsAll);
     // Places the caret after a programmatic text change (visible box, nothing selected).
     static void PlaceCaretAfterTextChange(KorvaneEditBox& box, int lastCaretIndex, bool editing);
+    // Gives the box the mouse rules: a click that brings the focus selects the user text, a click in a
+    // focused box places the caret, and no click leaves the caret or a selection in the affixes. Once a
+    // box; a read-only box is left to its own handling.
+    static void AttachMouseRules(KorvaneEditBox& box);
 };
 
 } // namespace KorvaneWpfControls

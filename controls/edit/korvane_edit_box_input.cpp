@@ -62,6 +62,7 @@ void KorvaneEditBox::Private::HookHandlers() {
         ui::FocusManager::LostFocusEvent,
         [this](ui::FrameworkElement&, ui::RoutedEventArgs& args) { q.OnEditBoxLostFocus(args); }));
     textChangedToken = q.TextChanged.Subscribe([this] { OnTextChanged(); });
+    EditBoxEditingBehaviour::AttachMouseRules(q);
 }
 
 void KorvaneEditBox::Private::UnhookHandlers() {

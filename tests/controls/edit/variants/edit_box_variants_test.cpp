@@ -293,6 +293,36 @@ TEST_F(EditBoxKeysTest, KeysKeepTheCaretBetweenTheFrontTextAndTheUnit) {
     box->SetDoubleValue(1.0); // leaves nothing to refuse when the window goes
 }
 
+TEST_F(EditBoxKeysTest, ClicksSelectTheUserTextOrKeepTheCaretInIt) {
+    BoxWindow window;
+    auto* other = window.Add(new KorvaneEditBox);
+    auto* box = window.Add(new KorvaneEditBox);
+    window.Show();
+    box->InitKorvaneEditBoxForDoubleValue(
+        20, 2, -100.0, 100.0, 0.0, KorvaneEditBox::DisplayFormatTypeEnum::Default, false, false,
+        KorvaneEditBox::DimensionFactorTypeEnum::DimensionFactorType_Undefined, true,
+        KorvaneEditBox::DisplayedUnitTypeEnum::UnitType_UserDefined, QStringLiteral("mm"),
+        QStringLiteral("Wall"), QString(), false);
+    box->SetDoubleValue(12.5);
+    Focus(window, *other);
+    const QString user = box->GetTextFromEditBox();
+    const int start = int(box->text().indexOf(user));
+    // The click that brings the focus selects the user text.
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(3, box->height() / 2));
+    EXPECT_TRUE(formloom::test::WaitFor([&] { return box->selectedText() == user; }));
+    // A click into the front text of the focused box puts the caret at the start of the user text.
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(3, box->height() / 2));
+    EXPECT_TRUE(formloom::test::WaitFor([&] {
+        return !box->hasSelectedText() && box->cursorPosition() == start;
+    })) << box->cursorPosition()
+        << " " << start;
+    box->setReadOnly(true);
+    box->setCursorPosition(1);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(3, box->height() / 2));
+    QCoreApplication::processEvents();
+    EXPECT_LT(box->cursorPosition(), start); // a read-only box is left alone
+}
+
 TEST_F(EditBoxKeysTest, AnIntBoxTakesNoDecimalMark) {
     BoxWindow window;
     auto* box = window.Add(new KorvaneEditBox);
