@@ -143,6 +143,8 @@ void TextBoxSpinControlBehavior::OnIsTextBoxAttachedChanged(ui::DependencyObject
         EditBoxAdornerSupport::SetRightPadding(*box, 0);
         return;
     }
+    // The box is an up-down control from now on, also for queries before it is shown.
+    box->SetSpinButtonsAttached(true);
     EditBoxAdornerSupport::OnEveryLoaded(*box, "_SpinAdornerFollowsLoaded", [box] {
         if (GetIsTextBoxAttached(*box))
             Attach(*box);

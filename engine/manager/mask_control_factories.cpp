@@ -1,6 +1,8 @@
 #include "engine/manager/mask_control_factories.h"
 
 #include "controls/buttons/korvane_button.h"
+#include "controls/edit/korvane_text_box.h"
+#include "controls/edit/text_box_spin_control_behavior.h"
 #include "controls/wrapped/korvane_check_box.h"
 #include "controls/wrapped/korvane_group_box.h"
 #include "controls/wrapped/korvane_label.h"
@@ -45,9 +47,16 @@ void GroupBoxCaption(KorvaneGroupBox& box, const QString& text) {
 // Lists and tabs get their entries from later set-state records, not from the item's text.
 template <typename Control> void NoCaption(Control&, const QString&) {}
 
+// An up-down item is the legacy edit box with its spin buttons, so it can be set and read like one.
+QWidget* MakeUpDown(const KORWEN_DlgItemTemplate& item) {
+    auto* box = static_cast<KorvaneTextBox*>(Make<KorvaneTextBox, &NoCaption<KorvaneTextBox>>(item));
+    WpfGuiHelpers::TextBoxSpinControlBehavior::SetIsTextBoxAttached(*box, true);
+    return box;
+}
+
 // Which control each legacy item type becomes. Every kind of button is a push button here; its look comes
 // from later records.
-const std::array<std::pair<KorWEN_TypeItem, MaskControlFactory>, 10> kFactories{{
+const std::array<std::pair<KorWEN_TypeItem, MaskControlFactory>, 12> kFactories{{
     {KorWEN_TypeItem::Button, &Make<KorvaneButton, &ContentCaption<KorvaneButton>>},
     {KorWEN_TypeItem::OwnerDrawButton, &Make<KorvaneButton, &ContentCaption<KorvaneButton>>},
     {KorWEN_TypeItem::AnimationButton, &Make<KorvaneButton, &ContentCaption<KorvaneButton>>},
@@ -58,6 +67,8 @@ const std::array<std::pair<KorWEN_TypeItem, MaskControlFactory>, 10> kFactories{
     {KorWEN_TypeItem::Groupbox, &Make<KorvaneGroupBox, &GroupBoxCaption>},
     {KorWEN_TypeItem::TabControl, &Make<KorvaneTabControl, &NoCaption<KorvaneTabControl>>},
     {KorWEN_TypeItem::Listbox, &Make<KorvaneListBox, &NoCaption<KorvaneListBox>>},
+    {KorWEN_TypeItem::Edit, &Make<KorvaneTextBox, &NoCaption<KorvaneTextBox>>},
+    {KorWEN_TypeItem::UpDownControl, &MakeUpDown},
 }};
 
 } // namespace

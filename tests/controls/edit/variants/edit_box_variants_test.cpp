@@ -6,11 +6,14 @@
 #include "controls/edit/text_box_clean_up_behavior.h"
 #include "controls/edit/text_box_spin_control_behavior.h"
 #include "controls/pictures/korvane_image.h"
+#include "engine/manager/mask_control_factories.h"
 #include "engine/startup/korvane_process_state.h"
 #include "engine/windows/mask_action_queue.h"
 #include "include/formloom/framework_startup.h"
+#include "include/formloom/korwen_dlg_item_template.h"
 #include "legacy/model/additional_info.h"
 #include "legacy/model/control_property.h"
+#include "platform/win/message_box.h"
 #include "tests/engine/windows/mask_window_support.h"
 #include "tests/fixture/test_fixture.h"
 
@@ -227,6 +230,58 @@ TEST_F(EditBoxVariantsTest, TheLegacyBoxReportsEnterWithTheExitFlag) {
     EXPECT_FALSE(model->IsExternalResponseOn());
     EXPECT_EQ(mask->ActionQueue()->Count(), 1);
     EXPECT_EQ(finished, 0);
+    mask->DestroyTevMaske();
+    formloom::test::WaitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return mask.isNull();
+    });
+}
+
+TEST_F(EditBoxVariantsTest, LegacyEditAndUpDownItemsBecomeLegacyTextBoxes) {
+    KORWEN_DlgItemTemplate item;
+    item.Ablauf = 7;
+    item.Bereich = 1;
+    item.ItemType = int(KorWEN_TypeItem::UpDownControl);
+    std::unique_ptr<QWidget> upDown(MaskControlFactoryFor(KorWEN_TypeItem::UpDownControl)(item));
+    auto* spinBox = qobject_cast<KorvaneTextBox*>(upDown.get());
+    ASSERT_NE(spinBox, nullptr);
+    EXPECT_TRUE(TextBoxSpinControlBehavior::GetIsTextBoxAttached(*spinBox));
+    EXPECT_EQ(spinBox->GetKorvaneType(), KorWEN_TypeItem::UpDownControl);
+    item.ItemType = int(KorWEN_TypeItem::Edit);
+    std::unique_ptr<QWidget> edit(MaskControlFactoryFor(KorWEN_TypeItem::Edit)(item));
+    auto* editBox = qobject_cast<KorvaneTextBox*>(edit.get());
+    ASSERT_NE(editBox, nullptr);
+    EXPECT_EQ(editBox->GetKorvaneType(), KorWEN_TypeItem::Edit);
+}
+
+TEST_F(EditBoxVariantsTest, ARefusedEnterInALegacyBoxShowsItsMessageOnce) {
+    QPointer<CTevMaskeWpfWindow> mask = formloom::test::NewMaskWindow();
+    auto* box = new KorvaneTextBox;
+    auto* next = new KorvaneTextBox;
+    mask->MainCanvasForDialogItems()->AddChild(box);
+    mask->MainCanvasForDialogItems()->AddChild(next);
+    ExpectWarning(QStringLiteral("does not support raise"));
+    mask->Show();
+    ASSERT_TRUE(formloom::test::WaitFor([&] { return box->isVisible(); }));
+    MakeInt(*box, 5);
+    mask->activateWindow();
+    box->setFocus();
+    ASSERT_TRUE(formloom::test::WaitFor([&] { return box->hasFocus(); }));
+    // A real message box takes the focus away while it is open.
+    int messages = 0;
+    win::ScopedMessageBoxHandler answer([&](const win::MessageBoxRequest&) {
+        ++messages;
+        next->setFocus();
+        QCoreApplication::processEvents();
+        return win::IDOK;
+    });
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("x1"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages, 1);
+    EXPECT_EQ(box->GetIntValue(), 5);
+    EXPECT_EQ(mask->ActionQueue()->Count(), 0);
     mask->DestroyTevMaske();
     formloom::test::WaitFor([&] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
