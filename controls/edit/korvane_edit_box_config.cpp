@@ -362,7 +362,9 @@ void KorvaneEditBox::Private::ApplyDimensionFactor() {
         // The default is held in the box's unit like the limits, so applying it shows the given value.
         if (givenDefault.typeId() == QMetaType::Double || givenDefault.typeId() == QMetaType::Float)
             SetQuietly(DefaultValueProperty, value);
-        StoreOriginal(value);
+        // A later cascade keeps what the user accepted since.
+        if (!originalValueInitialised)
+            StoreOriginal(value);
     }
 }
 
@@ -479,7 +481,8 @@ void KorvaneEditBox::OnInitialized() {
         if (HasLocalValue(FormatStringProperty) && !d->initialisedFromLegacyItem && !d->cascadeFrozen)
             d->AnalyseFormatString();
         d->toolTipExpansion = true;
-        ConfigureEditBoxUpToProperties(false);
+        // A box configured and given a value by code before it showed keeps that value.
+        ConfigureEditBoxUpToProperties(d->originalValueInitialised);
         d->checkOn = true;
     } catch (const runtime::Exception& e) {
         d->callbacksOn = true;

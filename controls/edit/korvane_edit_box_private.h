@@ -125,11 +125,15 @@ struct KorvaneEditBox::Private {
     std::optional<double> ParseNumber(const Korvane::Formatter::DimensionSettings& settings,
                                       const QString& text, bool factorOn, bool automaticConversion,
                                       double factor);
+    // The number an int box's text holds, before it is cut to an int.
+    std::optional<double> ParseIntText(const QString& text);
     QString FormatNumber(double value, const Korvane::Formatter::DimensionSettings& settings) const;
 
     // Values (korvane_edit_box_values.cpp).
     std::optional<double> Limit(const ui::DependencyProperty& property) const;
     bool ShowsDefaultValue();
+    // Whether `parsed` is the last accepted double as the box shows it (within the relative error).
+    bool IsOriginalAsShown(double parsed);
     void EmptyBoxToDefault();
     void ShowBoundObject();
     QVariant ContentForBinding(const QVariant& bound, bool& hasContent);

@@ -347,6 +347,12 @@ std::optional<double> KorvaneEditBox::Private::ParseNumber(const Settings& setti
     return value;
 }
 
+std::optional<double> KorvaneEditBox::Private::ParseIntText(const QString& text) {
+    if (!IsHostSettingsBlockPresent())
+        return std::nullopt;
+    return ParseNumber(F::GetGlobalDimensionSettingsSetResultType(F::RT_Number), text, true, true, 1.0);
+}
+
 QString KorvaneEditBox::Private::FormatNumber(double value, const Settings& settings) const {
     if (!std::isfinite(value))
         return QString();
@@ -475,10 +481,7 @@ QVariant KorvaneEditBox::GetObjectFromString(const QString& text) {
         return QVariant();
     switch (EditBoxType()) {
     case BoxType::IntVal: {
-        if (!d->IsHostSettingsBlockPresent())
-            return QVariant();
-        Settings s = F::GetGlobalDimensionSettingsSetResultType(F::RT_Number);
-        const std::optional<double> value = d->ParseNumber(s, text, true, true, 1.0);
+        const std::optional<double> value = d->ParseIntText(text);
         if (!value || *value < EditBoxRangeRules::IntMinimum - 1.0 ||
             *value > EditBoxRangeRules::IntMaximum + 1.0)
             return value ? QVariant(*value) : QVariant();

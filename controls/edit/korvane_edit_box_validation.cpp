@@ -304,15 +304,17 @@ bool KorvaneEditBox::Private::IsCorrectValue_ConvertString(bool& outOfRange, int
             return outside();
         if (const int checked = ValidatorCheck(value, outOfRange); checked == 0)
             return false;
-        if ((updateOriginal && textEdited) || !originalValueInitialised)
+        // A retyped shown text is no new value: the last accepted one keeps its unrounded digits.
+        if ((updateOriginal && textEdited && !IsOriginalAsShown(value)) || !originalValueInitialised)
             StoreOriginal(value);
         return true;
     }
     case BoxType::IntVal: {
         if (const int external = ExternalCheck(converterAccepted); external >= 0)
             return external == 1;
-        const QVariant parsed = q.GetObjectFromString(user);
-        if (!parsed.isValid()) {
+        // The typed number is range-tested as it stands; only an accepted one is cut to an int.
+        const std::optional<double> parsed = ParseIntText(user);
+        if (!parsed) {
             if (user.isEmpty()) {
                 const std::optional<double> def = Limit(DefaultValueProperty);
                 if (def && def >= RR::IntMinimum && def <= RR::IntMaximum) {
@@ -323,11 +325,11 @@ bool KorvaneEditBox::Private::IsCorrectValue_ConvertString(bool& outOfRange, int
             }
             return SR::IsMarkupText(user) || incorrect(Failure::Parse);
         }
-        const double value = parsed.toDouble();
+        const double value = *parsed;
         if (value < RR::IntMinimum || value > RR::IntMaximum)
             return outside();
         convertedInt = int(std::trunc(value));
-        if (!IsValueInAllowedRange(convertedInt))
+        if (!IsValueInAllowedRange(value))
             return outside();
         if (const int checked = ValidatorCheck(convertedInt, outOfRange); checked == 0)
             return false;
@@ -469,6 +471,8 @@ bool KorvaneEditBox::TestOfControlsContent(bool bNotificationIsOn, bool bUpdateT
         d->inNotification = true;
         d->Notification(outOfRange);
         ReSetValue();
+        // What returned is the last accepted value, not an edit to write back.
+        d->textEdited = false;
         d->inNotification = false;
         d->broadcastingSuppressed = false;
     }

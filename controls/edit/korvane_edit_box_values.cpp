@@ -199,21 +199,24 @@ double KorvaneEditBox::GetDoubleValue() {
     if (type == BoxType::TimeVal)
         return parsed;
     d->CorrectDoubleValueAccordingToMinMax(parsed);
+    return d->IsOriginalAsShown(parsed) ? d->originalValue.toDouble() : parsed;
+}
+
+bool KorvaneEditBox::Private::IsOriginalAsShown(double parsed) {
     // An untouched box reads back its own value, not the rounded text: the original counts as unchanged
     // while the parsed text is within the relative error of the original as it would be shown.
-    if (d->originalValueInitialised && d->originalValue.typeId() == QMetaType::Double) {
-        const double original = d->originalValue.toDouble();
-        const QString shown =
-            SetObjectToString(QVariant(original), GetValue(DisplayFormatTypeProperty), Precision(), true);
-        const QVariant again = GetObjectFromString(shown);
-        if (again.isValid()) {
-            const double reparsed = again.toDouble();
-            if (!(reparsed == 0.0 && parsed == 0.0) &&
-                RR::RelativeDifference(reparsed, parsed) <= GetTBOXRelativeError())
-                return original;
-        }
-    }
-    return parsed;
+    if (!originalValueInitialised || originalValue.typeId() != QMetaType::Double)
+        return false;
+    const double original = originalValue.toDouble();
+    const QString shown =
+        q.SetObjectToString(QVariant(original), q.GetValue(DisplayFormatTypeProperty), q.Precision(), true);
+    const QVariant again = q.GetObjectFromString(shown);
+    if (!again.isValid())
+        return false;
+    const double reparsed = again.toDouble();
+    if (reparsed == 0.0 && parsed == 0.0)
+        return false;
+    return RR::RelativeDifference(reparsed, parsed) <= GetTBOXRelativeError();
 }
 
 bool KorvaneEditBox::SetTimeValue(double hours) {
