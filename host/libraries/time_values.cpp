@@ -10,6 +10,7 @@ constexpr int MinutesPerHour = 60;
 constexpr int SecondsPerMinute = 60;
 constexpr int SecondsPerHour = 3600;
 constexpr double HoursPerDay = 24.0;
+constexpr int LastMinuteOfDay = 24 * MinutesPerHour - 1;
 constexpr double FootInMillimetres = 304.8;
 
 void Store(int* target, int value) {
@@ -29,7 +30,8 @@ void DoubleTimeToHoursAndMinutes(double time, int* hours, int* minutes) {
         Store(minutes, 0);
         return;
     }
-    const int total = int(std::lround(time * MinutesPerHour));
+    // The last minute of the day at most: 24:00 is no time of day a text of hours and minutes can read.
+    const int total = std::min(int(std::lround(time * MinutesPerHour)), LastMinuteOfDay);
     Store(hours, total / MinutesPerHour);
     Store(minutes, total % MinutesPerHour);
 }

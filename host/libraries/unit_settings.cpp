@@ -110,13 +110,13 @@ void wkonst(int mode, double& factor, double fullCircle) {
         return;
     switch (GetAktuelleWinkeleinheit()) {
     case AngleUnit::Radians:
-        factor *= FullCircleRadians / fullCircle;
+        factor *= fullCircle / FullCircleRadians;
         break;
     case AngleUnit::Gon:
-        factor *= FullCircleGon / fullCircle;
+        factor *= fullCircle / FullCircleGon;
         break;
     default:
-        factor *= FullCircleDegrees / fullCircle;
+        factor *= fullCircle / FullCircleDegrees;
         break;
     }
 }

@@ -109,6 +109,7 @@ struct TEVKOR_EXPORT DimensionSettings {
                       int fractionPrecision, int unitSuffix, int weightUnits, int lengthAreatUnits,
                       int loadUnits, int densityUnits, int countPerLengthUnits);
 
+    // The fields by the formatter's names: each getter reads, each setter replaces one field.
     ResultType GetResultType() const { return ResultType(m_ResultType); }
     LengthUnits GetLengthUnits() const { return LengthUnits(m_LengthUnits); }
     AngleUnits GetAngleUnits() const { return AngleUnits(m_AngleUnits); }
@@ -135,6 +136,7 @@ struct TEVKOR_EXPORT DimensionSettings {
     void SetFractionPrecision(int value) { m_FractionPrecision = value; }
     void SetUnitSuffix(int value) { m_UnitSuffix = value; }
 
+    // The fields, in the order native records carry them.
     std::int32_t m_ResultType = RT_Number;
     std::int32_t m_LengthUnits = LU_Millimeter;
     std::int32_t m_AngleUnits = AU_Degree;

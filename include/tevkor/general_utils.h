@@ -36,8 +36,8 @@ TEVKOR_EXPORT double dgrad();
 
 // Hours and minutes as the host's double time (13:30 is 13.5).
 TEVKOR_EXPORT double HoursMinutesToDoubleTime(int hours, int minutes);
-// Splits a double time into hours and minutes, rounded to the nearest minute (13.5 is 13 and 30). A value
-// that is not finite or not in 0 to 24 hours gives 0 and 0; null pointers are skipped.
+// Splits a double time into hours and minutes, rounded to the nearest minute (13.5 is 13 and 30) and at
+// most 23:59. A value that is not finite or not in 0 to 24 hours gives 0 and 0; null pointers are skipped.
 TEVKOR_EXPORT void DoubleTimeToHoursAndMinutes(double time, int* hours, int* minutes);
 // Hours, minutes and seconds as seconds.
 TEVKOR_EXPORT int HoursMinutesSecondsToSeconds(int hours, int minutes, int seconds);

@@ -33,27 +33,37 @@ public:
     const T& Get() const { return m_value; }
     // Replaces the held value.
     void Set(T value) { m_value = std::move(value); }
+    // Deletes the value.
     void Release() override { delete this; }
 
 private:
     T m_value;
 };
 
+// A setting value holding a double; create it with new, release it with Release.
 class TEVKOR_EXPORT CDoubleSetting : public CSettingTempl<double> {
 public:
+    // Holds the value.
     explicit CDoubleSetting(double value);
+    // The type of the held value.
     SettingValueType GetValueType() const override;
 };
 
+// A setting value holding a int; create it with new, release it with Release.
 class TEVKOR_EXPORT CIntSetting : public CSettingTempl<int> {
 public:
+    // Holds the value.
     explicit CIntSetting(int value);
+    // The type of the held value.
     SettingValueType GetValueType() const override;
 };
 
+// A setting value holding a text; create it with new, release it with Release.
 class TEVKOR_EXPORT CStringSetting : public CSettingTempl<std::wstring> {
 public:
+    // Holds the value.
     explicit CStringSetting(std::wstring value);
+    // The type of the held value.
     SettingValueType GetValueType() const override;
 };
 

@@ -47,20 +47,25 @@ TEVKOR_EXPORT DimensionSettings GetGlobalDimensionSettingsSetLengthUnits(int len
 TEVKOR_EXPORT DimensionSettings GetGlobalDimensionSettingsSetAngleUnits(int angleUnits);
 // The host's current settings for angles.
 TEVKOR_EXPORT DimensionSettings GetGlobalAngleDimensionSettingsFromKorvane();
-// The host's current settings of the other kinds.
+// The host's current settings of the other kinds: each with its result type, the units following the
+// document's metric or imperial length unit, and the host's decimals for numbers.
 TEVKOR_EXPORT DimensionSettings GetGlobalWeightDimensionSettings();
 TEVKOR_EXPORT DimensionSettings GetGlobalLengthAreaDimensionSettings();
 TEVKOR_EXPORT DimensionSettings GetGlobalLoadDimensionSettings();
 TEVKOR_EXPORT DimensionSettings GetGlobalDensityDimensionSettings();
 TEVKOR_EXPORT DimensionSettings GetGlobalCountPerLengthDimensionSettings();
 
-// Unit tests on a length unit number.
+// True for the inch, feet and feet-and-inches units (5 to 11).
 TEVKOR_EXPORT bool IsImperialUnit(int lengthUnits);
+// True for the imperial units written with decimals: decimal inches, feet, decimal feet-and-inches.
 TEVKOR_EXPORT bool IsImperialDecimalUnit(int lengthUnits);
+// True for the exact inch and feet-and-inches units.
 TEVKOR_EXPORT bool IsImperialExactUnit(int lengthUnits);
-// Kind tests on a result type number.
+// True for the length result type.
 TEVKOR_EXPORT bool IsLenghtUnit(int resultType);
+// True for the angle result type.
 TEVKOR_EXPORT bool IsAngleUnit(int resultType);
+// True for plain numbers.
 TEVKOR_EXPORT bool IsNumberUnit(int resultType);
 
 // The size of one length unit in millimetres (25.4 for every inch form); 1.0 for an unknown number.

@@ -58,7 +58,8 @@ TEVKOR_EXPORT void SetUserDefinedCurrency(const std::wstring& code, double rate)
 TEVKOR_EXPORT double GetAktuelleLaengeneinheit();
 // The current angle unit (AngleUnit).
 TEVKOR_EXPORT int GetAktuelleWinkeleinheit();
-// With mode 0: multiplies `factor` by the current angle unit's full circle over `fullCircle`.
+// With mode 0: multiplies `factor` by `fullCircle` over the current angle unit's full circle. With 2π it
+// gives the size of one current angle unit in radians, the formatter's base unit (π/180 for degrees).
 TEVKOR_EXPORT void wkonst(int mode, double& factor, double fullCircle);
 // The feet-decimal setting: non-zero when feet are shown with decimals.
 TEVKOR_EXPORT int kgfeed();

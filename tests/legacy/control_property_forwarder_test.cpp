@@ -174,7 +174,7 @@ TEST_F(ControlPropertyForwarderTest, UnitsAreNeutralUntilTheHostRuns) {
         EXPECT_DOUBLE_EQ(forwarder.GetUnitConverterForCurrency(CurrencyNumber::UsDollar), 1.0 / 1.08);
         EXPECT_EQ(forwarder.GetCurrencyCode(CurrencyNumber::UsDollar), QStringLiteral("USD"));
         EXPECT_EQ(forwarder.GetActualCurrencyCode(), QStringLiteral("USD"));
-        EXPECT_DOUBLE_EQ(forwarder.GetActualUnitConverterForAngle(), 360.0 / 6.283185307179586);
+        EXPECT_DOUBLE_EQ(forwarder.GetActualUnitConverterForAngle(), 6.283185307179586 / 360.0);
         int precision = -1;
         EXPECT_EQ(forwarder.SetTevFormat(QStringLiteral("G8.0"), 110, precision), QStringLiteral("G8.2"));
         EXPECT_EQ(precision, 2);

@@ -75,9 +75,9 @@ private:
                 return std::nullopt;
             terms.emplace_back(op, std::move(*term));
             SkipSpace();
-            if (Peek() != L'+' && Peek() != L'-')
+            if (Peek() != L'+' && Peek() != L'-' && Peek() != L'\u2212')
                 break;
-            op = char(Peek());
+            op = Peek() == L'+' ? '+' : '-';
             ++m_pos;
         }
         --m_depth;

@@ -76,6 +76,8 @@ TEST_F(ExpressionParserTest, LengthsWithUnitsOnTermsGiveMillimetres) {
         {L"sqrt(16) m", mm, 4000.0},
         {L"  -(2.5)  ", mm, -2.5},
         {L"1e3 mm", mm, 1000.0},
+        {L"3 m \u2212 50 cm", mm, 2500.0}, // the typographic minus
+        {L"2 \u00d7 3", mm, 6.0},
         {L"2Dm + 1dm", mm, 20100.0}, // Dm is ten metres, dm a tenth
         {L"3 1/2", Settings(RT_Length, LU_Inch, 2, true, FP_16), 3.5 * Inch},
     });
@@ -216,6 +218,31 @@ TEST_F(ExpressionParserTest, ReadsBackEverythingTheFormatterWrites) {
             }
         }
     }
+}
+
+// Random texts of the parser's own characters: a result is finite, nothing throws or takes long.
+TEST_F(ExpressionParserTest, RandomTextsGiveAFiniteValueOrNone) {
+    const std::wstring alphabet = L"0123456789.,+-*/^() '\"°e/mcftinkgdsqrtab";
+    std::mt19937 random(7);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::uniform_int_distribution<int> length(0, 40);
+    const std::vector<DimensionSettings> settings{Settings(RT_Length, LU_FeetInch, 2, true, FP_16),
+                                                  Settings(RT_Angle, AU_Degree, 2),
+                                                  Settings(RT_Number, 0, 2)};
+    const auto start = std::chrono::steady_clock::now();
+    int accepted = 0;
+    for (int i = 0; i < 20000; ++i) {
+        std::wstring text;
+        for (int n = length(random); n > 0; --n)
+            text += alphabet[pick(random)];
+        double value = 0.0;
+        if (ExpressionParser::ParseString(settings[std::size_t(i) % settings.size()], text, value)) {
+            ++accepted;
+            EXPECT_TRUE(std::isfinite(value)) << testing::PrintToString(text);
+        }
+    }
+    EXPECT_GT(accepted, 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 TEST_F(ExpressionParserTest, ListsAndUnitReferences) {

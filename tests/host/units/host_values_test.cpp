@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -76,8 +77,8 @@ TEST_F(HostValuesTest, TimesSplitAndJoin) {
     int hours = -1, minutes = -1, seconds = -1;
     DoubleTimeToHoursAndMinutes(13.5, &hours, &minutes);
     EXPECT_EQ(hours * 100 + minutes, 1330);
-    DoubleTimeToHoursAndMinutes(23.9999, &hours, &minutes); // rounds to a whole minute
-    EXPECT_EQ(hours * 100 + minutes, 2400);
+    DoubleTimeToHoursAndMinutes(23.9999, &hours, &minutes); // never 24:00
+    EXPECT_EQ(hours * 100 + minutes, 2359);
     DoubleTimeToHoursAndMinutes(std::nan(""), &hours, &minutes);
     EXPECT_EQ(hours * 100 + minutes, 0);
     DoubleTimeToHoursAndMinutes(1.0, nullptr, nullptr); // skipped, no crash
@@ -209,6 +210,27 @@ TEST_F(HostValuesTest, EditValuesAndDatesFromText) {
     for (const wchar_t* bad : {L"", L"31.4.2025", L"1.13.2025", L"1.3", L"a.b.c", L"1.3.2025.4"})
         EXPECT_GT(analyseDateInDateStrg(bad, day, month, year), 0)
             << testing::PrintToString(std::wstring(bad));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HostValuesTest, TheAngleFactorIsTheSizeOfOneAngleUnitInRadians) {
+    struct Case {
+        int unit;
+        double radians;
+    };
+    for (const Case& c : std::vector<Case>{{AngleUnit::Degrees, std::numbers::pi / 180.0},
+                                           {AngleUnit::Gon, std::numbers::pi / 200.0},
+                                           {AngleUnit::Radians, 1.0}}) {
+        ASSERT_TRUE(SetHostAngleUnit(c.unit));
+        double factor = 1.0;
+        wkonst(0, factor, 2.0 * std::numbers::pi);
+        EXPECT_DOUBLE_EQ(factor, c.radians) << c.unit;
+        EXPECT_DOUBLE_EQ(factor,
+                         AngleUnitInRadians(GetGlobalAngleDimensionSettingsFromKorvane().m_AngleUnits));
+    }
 }
 
 } // namespace
