@@ -50,9 +50,10 @@ bool KorvaneTextBox::InitialiseFromItemModel() {
     ControlProperty* model = CTevMaskeWpfWindow::GetSettingsOfControl(this);
     if (!model || !model->GetValue(ControlProperty::IsInitializedProperty))
         return false;
-    // The base initialisation then only takes the tool tip and converts the angle limits: the item model
-    // configures the box as a whole below.
+    // Frozen, the base initialisation only takes the tool tip and converts the angle limits: the item
+    // model configures the box as a whole below.
     SetCascadeFrozen(true);
+    KorvaneEditBox::OnInitialized();
     SetIsCheckOn(false);
     const bool initialised =
         InitKorvaneEditBoxByControlProperty(model, GetValue(IsAutomaticUnitConversionRequiredProperty), true,
@@ -66,8 +67,8 @@ bool KorvaneTextBox::InitialiseFromItemModel() {
 }
 
 void KorvaneTextBox::OnInitialized() {
-    KorvaneEditBox::OnInitialized();
-    InitialiseFromItemModel();
+    if (!InitialiseFromItemModel())
+        KorvaneEditBox::OnInitialized();
 }
 
 bool KorvaneTextBox::FireEventToKorvane() {
