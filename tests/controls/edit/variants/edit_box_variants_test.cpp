@@ -289,6 +289,51 @@ TEST_F(EditBoxVariantsTest, ARefusedEnterInALegacyBoxShowsItsMessageOnce) {
     });
 }
 
+TEST_F(EditBoxVariantsTest, TheLegacyBoxReportsAnEditWhenTheFocusLeaves) {
+    QPointer<CTevMaskeWpfWindow> mask = formloom::test::NewMaskWindow();
+    auto* box = new KorvaneTextBox;
+    auto* next = new KorvaneTextBox;
+    mask->MainCanvasForDialogItems()->AddChild(box);
+    mask->MainCanvasForDialogItems()->AddChild(next);
+    ExpectWarning(QStringLiteral("does not support raise"));
+    mask->Show();
+    ASSERT_TRUE(formloom::test::WaitFor([&] { return box->isVisible(); }));
+    MakeInt(*box, 5);
+    mask->activateWindow();
+    box->setFocus();
+    ASSERT_TRUE(formloom::test::WaitFor([&] { return box->hasFocus(); }));
+    next->setFocus(); // untouched: nothing to report
+    ASSERT_TRUE(formloom::test::WaitFor([&] { return next->hasFocus(); }));
+    EXPECT_EQ(mask->ActionQueue()->Count(), 0);
+    box->setFocus();
+    ASSERT_TRUE(formloom::test::WaitFor([&] { return box->hasFocus(); }));
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("7"));
+    next->setFocus();
+    ASSERT_TRUE(formloom::test::WaitFor([&] { return next->hasFocus(); }));
+    EXPECT_EQ(mask->ActionQueue()->Count(), 1);
+    EXPECT_EQ(box->GetIntValue(), 7);
+    mask->DestroyTevMaske();
+    formloom::test::WaitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return mask.isNull();
+    });
+}
+
+TEST_F(EditBoxVariantsTest, CleaningANumberBoxKeepsItsValue) {
+    BoxWindow window;
+    auto* box = window.Add(new KorvaneEditBox);
+    TextBoxCleanUpBehavior::SetIsTextBoxCleanUpAttached(*box, true);
+    window.Show();
+    MakeDouble(*box, 0.0, 10.0, 4.0);
+    TextBoxCleanUpBehavior* cleanUp = TextBoxCleanUpBehavior::Of(*box);
+    ASSERT_NE(cleanUp, nullptr);
+    EXPECT_TRUE(cleanUp->isVisible());
+    cleanUp->CleanUp();
+    EXPECT_DOUBLE_EQ(box->GetDoubleValue(), 4.0);
+    EXPECT_FALSE(box->text().isEmpty());
+}
+
 TEST_F(EditBoxVariantsTest, TheIconIsAsHighAsTheBoxLessFour) {
     EXPECT_EQ(KorvaneEditBoxWithImage::IconSide(24.0), 20);
     EXPECT_EQ(KorvaneEditBoxWithImage::IconSide(3.0), 0);
