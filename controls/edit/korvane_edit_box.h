@@ -258,6 +258,16 @@ public:
     double ConvertFromBaseUnitToActualControlUnit(double value) const;
     // The formatter settings of the box's kind and units.
     Korvane::Formatter::DimensionSettings GetControlDimensionSettings();
+    // The host fraction precision number the formatter takes for the box (0 for none).
+    int GetFractionPrecision();
+    // 1 when the formatter writes the unit of its settings after the number, else 0.
+    int GetUnitSuffix() const;
+    // The inch fraction denominator of the box (1 to 256), 0 without an imperial unit factor.
+    int DetectFractionUpFractionType();
+    // The parser's input mode: 0 default, 2 kinds other than lengths, 3 feet, 4 inches.
+    int DetectInputModeForParser();
+    // With dynamic precision: the significant decimals of the value (at most 8) when more than `precision`.
+    int CheckAndCorrectRoundingPrecision(const QVariant& value, int precision);
     // The user text: the shown text without the front text, the tail text and the end text.
     QString GetTextFromEditBox() const;
     // Strips the affixes from a text handed in from outside, as from the shown text.
@@ -269,6 +279,16 @@ public:
     // The content check. Without notification it only sets the status (typing); with it, it is the commit
     // check: it stores the accepted value, shows the message once and restores an invalid input.
     bool TestOfControlsContent(bool bNotificationIsOn, bool bUpdateText, bool bOnlyRangeNotify = false);
+    // The per-type check of the user text: the converted value, and whether a failure is one of range.
+    bool IsCorrectValue_ConvertString(bool& outOfRange, int& convertedIntValue, double& convertedDoubleValue,
+                                      bool& isValidationAccordingToTheGuidSucceed, bool bUpdateOriginalValue);
+    // The range check of a value in the box's unit; which limit it passes is told.
+    bool IsValueInAllowedRange(double value, bool& isLowerBoundaryOutOfRange,
+                               bool& isUpperBoundaryOutOfRange);
+    bool IsUpperBoundaryExceed(double value);
+    bool IsLowerBoundaryExceed(double value);
+    // Moves a value that shows as a limit onto it, an angle by whole turns; true when it changed.
+    bool CorrectDoubleValueAccordingToMinMax(double& value);
     // Re-checks silently once the value is initialised and sets the status.
     void ValidationOfContent();
     // Shows the last accepted value again.

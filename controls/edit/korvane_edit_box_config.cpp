@@ -471,15 +471,20 @@ void KorvaneEditBox::OnInitialized() {
         }
         if (GetValue(IsDimensionFactorOnProperty) &&
             GetValue(DimensionFactorTypeProperty) == DimensionFactorTypeEnum::DimensionFactorType_Angle &&
-            !d->initialisedFromLegacyItem) {
+            !d->configuredByInit && !d->anglesConverted) {
+            // Declared limits are degrees; limits an Init... call gave are already radians.
+            d->anglesConverted = true;
             d->RememberGivenLimits();
             d->givenMin = DegreesLimitToRadians(d->givenMin);
             d->givenMax = DegreesLimitToRadians(d->givenMax);
             d->SetQuietly(MinValueProperty, d->givenMin);
             d->SetQuietly(MaxValueProperty, d->givenMax);
         }
-        if (HasLocalValue(FormatStringProperty) && !d->initialisedFromLegacyItem && !d->cascadeFrozen)
+        // A format declared in XAML decides type and precision; one an Init... call set does not.
+        if (HasLocalValue(FormatStringProperty) && !d->formatStringAnalysed && !d->cascadeFrozen) {
+            d->formatStringAnalysed = true;
             d->AnalyseFormatString();
+        }
         d->toolTipExpansion = true;
         // A box configured and given a value by code before it showed keeps that value.
         ConfigureEditBoxUpToProperties(d->originalValueInitialised);
@@ -586,6 +591,7 @@ void KorvaneEditBox::InitKorvaneEditBox(int maxStringLength, int actPrecision, E
     if (GetValue(EndTextSequenceProperty).isEmpty() && !endTextSequence.isNull())
         set(EndTextSequenceProperty, endTextSequence);
     d->formatStringAnalysed = true;
+    d->configuredByInit = true;
     d->RunCascade(false);
 }
 

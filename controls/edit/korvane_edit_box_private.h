@@ -73,7 +73,9 @@ struct KorvaneEditBox::Private {
     bool handlersHooked = false;
     bool inNotification = false;
     bool formatStringAnalysed = false;
-    bool settingText = false; // the box writes its own text: no edit, no check
+    bool configuredByInit = false; // an Init... call configured the box
+    bool anglesConverted = false;  // declared angle limits were turned into radians
+    bool settingText = false;      // the box writes its own text: no edit, no check
 
     int parentAblauf = 0;
     bool enterWanted = true;

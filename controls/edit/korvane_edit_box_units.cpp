@@ -530,3 +530,34 @@ QVariant KorvaneEditBox::GetObjectFromString(const QString& text) {
 }
 
 } // namespace KorvaneWpfControls
+
+namespace KorvaneWpfControls {
+
+int KorvaneEditBox::GetFractionPrecision() {
+    return d->FractionPrecision();
+}
+
+int KorvaneEditBox::GetUnitSuffix() const {
+    return GetValue(DisplayedUnitTypeProperty) == DisplayedUnitTypeEnum::UnitSuffix_eFromDimensionUnits ? 1
+                                                                                                        : 0;
+}
+
+int KorvaneEditBox::DetectFractionUpFractionType() {
+    DetectRoyalFormatIsOn();
+    return EditBoxUnitRules::FractionDenominator(d->Config(), d->imperialFormat, d->units.GetFraction());
+}
+
+int KorvaneEditBox::DetectInputModeForParser() {
+    DetectRoyalFormatIsOn();
+    return EditBoxUnitRules::InputModeForParser(d->Config(), d->imperialFormat);
+}
+
+int KorvaneEditBox::CheckAndCorrectRoundingPrecision(const QVariant& value, int precision) {
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!ok || !GetValue(IsDynamicPrecisionOnProperty) || !KorvaneProcessState::IsKorvaneRunning())
+        return precision;
+    return EditBoxFormatRules::SignificantDecimals(number, precision);
+}
+
+} // namespace KorvaneWpfControls

@@ -805,3 +805,36 @@ void KorvaneEditBox::SetControlBkColorStatus() {
 }
 
 } // namespace KorvaneWpfControls
+
+namespace KorvaneWpfControls {
+
+bool KorvaneEditBox::IsCorrectValue_ConvertString(bool& outOfRange, int& convertedIntValue,
+                                                  double& convertedDoubleValue,
+                                                  bool& isValidationAccordingToTheGuidSucceed,
+                                                  bool bUpdateOriginalValue) {
+    return d->IsCorrectValue_ConvertString(outOfRange, convertedIntValue, convertedDoubleValue,
+                                           isValidationAccordingToTheGuidSucceed, bUpdateOriginalValue);
+}
+
+bool KorvaneEditBox::IsValueInAllowedRange(double value, bool& isLowerBoundaryOutOfRange,
+                                           bool& isUpperBoundaryOutOfRange) {
+    isLowerBoundaryOutOfRange = IsLowerBoundaryExceed(value);
+    isUpperBoundaryOutOfRange = IsUpperBoundaryExceed(value);
+    return d->IsValueInAllowedRange(value);
+}
+
+bool KorvaneEditBox::IsUpperBoundaryExceed(double value) {
+    return EditBoxRangeRules::IsUpperBoundaryExceeded(value, GetValue(BoundaryRestrictionTypeProperty),
+                                                      d->Limit(MinValueProperty), d->Limit(MaxValueProperty));
+}
+
+bool KorvaneEditBox::IsLowerBoundaryExceed(double value) {
+    return EditBoxRangeRules::IsLowerBoundaryExceeded(value, GetValue(BoundaryRestrictionTypeProperty),
+                                                      d->Limit(MinValueProperty), d->Limit(MaxValueProperty));
+}
+
+bool KorvaneEditBox::CorrectDoubleValueAccordingToMinMax(double& value) {
+    return d->CorrectDoubleValueAccordingToMinMax(value);
+}
+
+} // namespace KorvaneWpfControls

@@ -1,4 +1,5 @@
 #include "controls/edit/korvane_edit_box.h"
+#include "controls/edit/korvane_edit_box_helpers.h"
 #include "engine/startup/korvane_process_state.h"
 #include "include/tevkor/dimension_settings.h"
 #include "include/tevkor/language_texts.h"
@@ -143,6 +144,55 @@ TEST_F(EditBoxTest, ExpressionsArriveInTheDocumentUnit) {
     EXPECT_NEAR(m_box->GetDoubleValue(), 150.0, 1e-9);
 }
 
+TEST_F(EditBoxTest, FeetAndInchesInAnImperialDocument) {
+    ASSERT_TRUE(SetHostLengthUnits(Korvane::Formatter::LU_FeetInch));
+    Show([](Box& box) { LengthBox(box, true); });
+    EXPECT_TRUE(m_box->DetectRoyalFormatIsOn());
+    Type(QStringLiteral("5' 3 1/2\""));
+    QTest::keyClick(m_box, Qt::Key_Return);
+    EXPECT_NEAR(m_box->GetDoubleValue(), (5 * 12 + 3.5) * 25.4, 1e-6); // millimetres
+    // What the box shows reads back as the same length.
+    const double shownValue = m_box->GetDoubleValue();
+    Type(m_box->GetTextFromEditBox());
+    QTest::keyClick(m_box, Qt::Key_Return);
+    EXPECT_NEAR(m_box->GetDoubleValue(), shownValue, 1e-6);
+}
+
+TEST_F(EditBoxTest, AnglesOutsideTheirTurnComeBackByWholeTurns) {
+    ASSERT_TRUE(SetHostAngleUnit(AngleUnit::Degrees));
+    Show([](Box& box) {
+        box.InitKorvaneEditBoxForDoubleValue(
+            20, 2, 0.0, 2 * std::numbers::pi, 0.0, Box::DisplayFormatTypeEnum::Default, true, false,
+            Kind::DimensionFactorType_Angle, false, Box::DisplayedUnitTypeEnum::UnitType_Undefined, QString(),
+            QString(), QString(), false);
+        box.SetValue(Box::BoundaryRestrictionTypeProperty,
+                     QVariant::fromValue(Box::BoundaryRestrictionTypeEnum::BRT_DefaultClosedOpen));
+    });
+    Type(QStringLiteral("400"));
+    QTest::keyClick(m_box, Qt::Key_Return);
+    EXPECT_NEAR(m_box->GetDoubleValue(), 40.0 * std::numbers::pi / 180.0, 1e-9); // radians
+}
+
+TEST_F(EditBoxTest, HelpersRoundOntoALimitOnlyWhatShowsAsIt) {
+    const auto degrees = KorvaneEditBoxHelpers::GetAngleDegDimensionSettingsForTest();
+    const double degree = std::numbers::pi / 180.0;
+    double justBelowZero = -0.01 * degree; // shows as 0.0 with one decimal
+    KorvaneEditBoxHelpers::CorrectDoubleValueAccordingToMinMax(
+        justBelowZero, false, 0.0, true, 0.0, Box::BoundaryRestrictionTypeEnum::BRT_ZeroAndNegatives,
+        Kind::DimensionFactorType_Angle, degrees);
+    EXPECT_LE(justBelowZero, 0.0);
+    double tinyPositive = 0.01 * degree;
+    KorvaneEditBoxHelpers::CorrectDoubleValueAccordingToMinMax(
+        tinyPositive, false, 0.0, true, 0.0, Box::BoundaryRestrictionTypeEnum::BRT_ZeroAndNegatives,
+        Kind::DimensionFactorType_Angle, degrees);
+    EXPECT_LE(tinyPositive, 0.0); // rounded onto 0, which the kind accepts
+    double farOut = 5.0;
+    EXPECT_FALSE(KorvaneEditBoxHelpers::CorrectDoubleValueAccordingToMinMax(
+        farOut, true, 0.0, true, 1.0, Box::BoundaryRestrictionTypeEnum::BRT_Default,
+        Kind::DimensionFactorType_Length, degrees));
+    EXPECT_EQ(farOut, 5.0); // no clamping
+}
+
 TEST_F(EditBoxTest, FocusPassingThroughChangesNothing) {
     Show([](Box& box) { LengthBox(box, true); });
     const double third = 1.0 / 3.0;
@@ -164,6 +214,7 @@ TEST_F(EditBoxTest, FocusPassingThroughChangesNothing) {
 TEST_F(EditBoxTest, RetypingTheShownTextKeepsTheUnroundedValueTypingAnotherTakesIt) {
     Show([](Box& box) { LengthBox(box, true); });
     m_box->SetDoubleValue(1.0 / 3.0);
+    EXPECT_EQ(m_box->GetTextFromEditBox(), QStringLiteral("0.333")); // the precision it was given
     Type(m_box->GetTextFromEditBox());
     QTest::keyClick(m_box, Qt::Key_Return);
     EXPECT_EQ(m_box->GetDoubleValue(), 1.0 / 3.0);
