@@ -183,6 +183,19 @@ TEST_F(PrecisionStoreTest, ADamagedFileIsNeitherTakenNorOverwritten) {
     }
 }
 
+TEST_F(PrecisionStoreTest, AFailedWriteIsTracedAndNotCalledASuccess) {
+    // A folder that cannot be made: its parent is a file.
+    const QString blocker = TempPath() + QStringLiteral("/blocker");
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    PrecisionCollectionManager manager(blocker + QStringLiteral("/PrecisionForMeasurementUnits.xml"));
+    manager.LoadPrecisionCollection();
+    manager.SavePrecisionCollection();
+    EXPECT_TRUE(Traced("can not be saved. File is writeprotected."));
+    EXPECT_FALSE(Traced("SuccesFully Saved"));
+}
+
 TEST_F(PrecisionStoreTest, SavingWithoutALoadKeepsTheFileOrOnlyCreatesDefaults) {
     {
         PrecisionCollectionManager manager(m_path);
