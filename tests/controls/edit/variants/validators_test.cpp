@@ -1,11 +1,19 @@
+#include "controls/edit/korvane_edit_box.h"
 #include "controls/edit/validators/distances_validator.h"
 #include "controls/edit/validators/label_format_validator.h"
 #include "controls/edit/validators/property_item_validator.h"
 #include "controls/edit/validators/schema_validator.h"
+#include "engine/startup/korvane_process_state.h"
+#include "include/formloom/framework_startup.h"
 #include "include/tevkor/element_properties.h"
 #include "include/tevkor/general_utils.h"
 #include "include/tevkor/unit_settings.h"
 #include "tests/fixture/test_fixture.h"
+
+#include "platform/ui/stack_panel.h"
+#include "platform/ui/window.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -165,6 +173,37 @@ TEST_F(ValidatorsTest, PropertyValuesAreCheckedByTheirProperty) {
     EXPECT_TRUE(validator.GetErrorMessage(title, message));
     EXPECT_FALSE(message.isEmpty());
     EXPECT_TRUE(validator.GetTooltipText().isEmpty());
+}
+
+TEST_F(ValidatorsTest, AnEditBoxShowsTheValidatorsMessageOnceAndKeepsTheLastList) {
+    using KorvaneWpfControls::KorvaneEditBox;
+    if (!KorvaneProcessState::IsKorvaneRunning())
+        ZuvaduVadovezer_InitFrameworkForApplTest();
+    ui::Window window;
+    auto* panel = new ui::StackPanel;
+    window.SetContent(panel);
+    auto* box = new KorvaneEditBox;
+    panel->AddChild(box);
+    window.Show();
+    ASSERT_TRUE(formloom::test::WaitFor([&] { return window.isVisible(); }));
+    box->InitKorvaneEditBoxForString(200, QString(), QString(), QString(), false);
+    box->SetValue(
+        KorvaneEditBox::EditBoxValidatorProperty,
+        std::shared_ptr<KorvaneWpfControls::IEditBoxValidator>(std::make_shared<DistancesValidator>(100.0)));
+    box->SetValue(KorvaneEditBox::ExternalValidationTypeProperty,
+                  KorvaneEditBox::ExternalValidationTypeEnum::BasicExternal);
+    box->SetStringValue(QStringLiteral("1200;2400"));
+    window.activateWindow();
+    box->setFocus();
+    ASSERT_TRUE(formloom::test::WaitFor([&] { return box->hasFocus(); }));
+    formloom::test::MessageBoxAnswer answer(win::IDOK);
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("1200;50"));
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_EQ(answer.Requests().size(), 1u);
+    EXPECT_TRUE(answer.Requests()[0].text.contains(QStringLiteral("10000000")))
+        << answer.Requests()[0].text.toStdString();
+    EXPECT_EQ(box->GetContentAsString(), u"1200;2400");
 }
 
 } // namespace
