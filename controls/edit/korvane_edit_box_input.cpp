@@ -1,5 +1,6 @@
 #include "controls/edit/korvane_edit_box.h"
 
+#include "controls/edit/edit_box_editing_behaviour.h"
 #include "controls/edit/korvane_edit_box_private.h"
 #include "engine/windows/korvane_dialog.h"
 
@@ -61,6 +62,7 @@ void KorvaneEditBox::Private::HookHandlers() {
         ui::FocusManager::LostFocusEvent,
         [this](ui::FrameworkElement&, ui::RoutedEventArgs& args) { q.OnEditBoxLostFocus(args); }));
     textChangedToken = q.TextChanged.Subscribe([this] { OnTextChanged(); });
+    EditBoxEditingBehaviour::AttachMouseRules(q);
 }
 
 void KorvaneEditBox::Private::UnhookHandlers() {
@@ -92,9 +94,11 @@ void KorvaneEditBox::RemoveAllNativeEvents() {
 }
 
 void KorvaneEditBox::OnEditBoxPreviewKeyDown(ui::KeyEventArgs& args) {
-    if (IsEnter(args))
+    // The caret rules keep the caret in the user text; a key they swallow was not typed.
+    const EditBoxCaretRules::KeyDecision decision = EditBoxEditingBehaviour::PreviewKeyDown(*this, args);
+    if (decision.enterPressed)
         d->enterPressed = true;
-    else
+    else if (decision.typedFromKeyboard)
         d->typedFromKeyboard = true;
 }
 
