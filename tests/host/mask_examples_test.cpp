@@ -98,6 +98,11 @@ public:
                 mask->hide();
                 return;
             }
+            // Keys go to the active window, and an earlier test's window may have been the active one.
+            if (QApplication::activeWindow() != mask) {
+                mask->activateWindow();
+                return;
+            }
             if (m_next >= m_steps.size())
                 return;
             if (m_steps[m_next](*mask))
@@ -192,13 +197,20 @@ TEST_F(MaskExamplesTest, QuestionTheKeyboardChoosesTheSecondAnswerAndEscapeCance
                          auto* save = ButtonWithText<QRadioButton>(mask, QStringLiteral("Save them"));
                          if (!save || !save->isVisible() || !save->isChecked())
                              return false;
+                         // The arrow moves the focus to the next answer, the space bar chooses it.
                          save->setFocus(Qt::TabFocusReason);
                          QTest::keyClick(save, Qt::Key_Down);
+                         QWidget* focused = QApplication::focusWidget();
+                         EXPECT_NE(focused, save);
+                         if (focused)
+                             QTest::keyClick(focused, Qt::Key_Space);
                          return true;
                      },
                      [](QWidget& mask) {
                          auto* discard = ButtonWithText<QRadioButton>(mask, QStringLiteral("Discard them"));
+                         auto* save = ButtonWithText<QRadioButton>(mask, QStringLiteral("Save them"));
                          EXPECT_TRUE(discard && discard->isChecked());
+                         EXPECT_TRUE(save && !save->isChecked());
                          QTest::keyClick(&mask, Qt::Key_Return);
                          return true;
                      },

@@ -6,7 +6,23 @@
 namespace MaskItemRecords {
 
 namespace {
+
 constexpr size_t kColourBytes = 3;
+// The host's list block: a header, then one fixed entry per list entry holding its state bits and its text.
+constexpr size_t kListHeaderBytes = 52;
+constexpr size_t kListCountOffset = 4;
+constexpr size_t kListSelectionModeOffset = 8;
+constexpr size_t kListEntryBytes = 10180;
+constexpr size_t kEntryStateOffset = 20;
+constexpr size_t kEntryTextOffset = 22;
+constexpr size_t kEntryTextLength = (kListEntryBytes - kEntryTextOffset) / sizeof(char16_t);
+constexpr std::int16_t kSingleSelection = 1;
+constexpr std::int16_t kEntrySelected = 0x4;
+
+template <class T> void Put(std::uint8_t* block, size_t offset, T value) {
+    std::memcpy(block + offset, &value, sizeof value);
+}
+
 } // namespace
 
 KORWEN_DlgItemTemplate Item(KorWEN_TypeItem type, int ablauf, int bereich, Place place, int textNumber,
@@ -67,6 +83,25 @@ void SetColourBlock(KORWEN_DlgItemTemplate& item, unsigned rgb) {
 unsigned ColourOf(const KORWEN_DlgItemTemplate& item) {
     const auto* bytes = static_cast<const std::uint8_t*>(item.TypeBlock);
     return bytes ? unsigned(bytes[0]) << 16 | unsigned(bytes[1]) << 8 | bytes[2] : 0;
+}
+
+void SetListBlock(KORWEN_DlgItemTemplate& item, std::initializer_list<const char16_t*> entries) {
+    std::free(item.TypeBlock);
+    const size_t size = kListHeaderBytes + entries.size() * kListEntryBytes;
+    auto* block = static_cast<std::uint8_t*>(std::calloc(1, size));
+    item.TypeBlock = block;
+    if (!block)
+        return;
+    Put(block, kListCountOffset, std::int32_t(entries.size()));
+    Put(block, kListSelectionModeOffset, kSingleSelection);
+    size_t entry = kListHeaderBytes;
+    for (const char16_t* text : entries) {
+        if (entry == kListHeaderBytes)
+            Put(block, entry + kEntryStateOffset, kEntrySelected);
+        for (size_t i = 0; text[i] && i + 1 < kEntryTextLength; ++i)
+            Put(block, entry + kEntryTextOffset + i * sizeof(char16_t), text[i]);
+        entry += kListEntryBytes;
+    }
 }
 
 KORWEN_DlgItemTemplate StateCall(int ablauf, int bereich, std::uint32_t state) {

@@ -33,6 +33,9 @@ KORWEN_DlgItemTemplate TabControl(int ablauf, int bereich, Place place,
 void SetColourBlock(KORWEN_DlgItemTemplate& item, unsigned rgb);
 // The colour of a 3-byte colour block as 0xRRGGBB; 0 without a block.
 unsigned ColourOf(const KORWEN_DlgItemTemplate& item);
+// Gives `item` a list block with `entries` (the first one selected), as the set-state call that fills a
+// list box carries.
+void SetListBlock(KORWEN_DlgItemTemplate& item, std::initializer_list<const char16_t*> entries);
 // A set-state call for (ablauf, bereich) changing what `state` says.
 KORWEN_DlgItemTemplate StateCall(int ablauf, int bereich, std::uint32_t state);
 

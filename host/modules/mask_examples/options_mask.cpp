@@ -17,7 +17,8 @@ using Type = KorWEN_TypeItem;
 namespace State = KorWenState;
 
 // The mask's size in dialog units.
-constexpr short kWidth = 420;
+// Masks are never shown narrower than 500, so the mask takes that width.
+constexpr short kWidth = 500;
 constexpr short kHeight = 300;
 constexpr int kGeneralPage = 1;
 constexpr int kDisplayPage = 2;
@@ -25,6 +26,8 @@ constexpr int kOkButton = 103;
 constexpr int kCancelButton = 104;
 // The settings button shows host icon 10487; an icon item's text is the icon number plus 1.
 constexpr wchar_t kSettingsIcon[] = L"10488";
+// State bit of a set-state call whose type block holds list entries.
+constexpr std::uint32_t kListEntries = 0x4000000;
 // State bit of an item whose text is an icon number.
 constexpr std::uint32_t kIconItem = 0x80;
 
@@ -88,30 +91,30 @@ void OptionsMask::Build(IKorvaneWinDialogs& service) {
     service.InitTmpKorWenDialog(&dialog, nullptr, 0, nullptr, nullptr);
 
     KORWEN_DlgItemTemplate items[] = {
-        MaskItemRecords::TabControl(TabControl, Bereich, Place{8, 8, 404, 250}, {u"General", u"Display"}),
+        MaskItemRecords::TabControl(TabControl, Bereich, Place{8, 8, 484, 250}, {u"General", u"Display"}),
         // General: the grid and the units.
-        OnPage(Item(Type::Groupbox, GridGroup, Bereich, {8, 8, 184, 112}, Text::Grid, L"Grid"), kGeneralPage),
+        OnPage(Item(Type::Groupbox, GridGroup, Bereich, {8, 8, 228, 112}, Text::Grid, L"Grid"), kGeneralPage),
         OnPage(
-            Item(Type::Checkbox, SnapCheckBox, Bereich, {20, 32, 160, 20}, Text::Snap, L"&Snap to the grid"),
+            Item(Type::Checkbox, SnapCheckBox, Bereich, {20, 32, 200, 20}, Text::Snap, L"Snap to the grid"),
             kGeneralPage),
         OnPage(Item(Type::Static, SpacingLabel, Bereich, {20, 62, 100, 20}, Text::Spacing, L"Grid spacing:"),
                kGeneralPage),
-        OnPage(Item(Type::Static, SpacingValue, Bereich, {124, 62, 60, 20}, Text::SpacingValue, L"50 cm"),
+        OnPage(Item(Type::Static, SpacingValue, Bereich, {124, 62, 100, 20}, Text::SpacingValue, L"50 cm"),
                kGeneralPage),
-        OnPage(Item(Type::Groupbox, UnitsGroup, Bereich, {200, 8, 184, 112}, Text::Units, L"Units"),
+        OnPage(Item(Type::Groupbox, UnitsGroup, Bereich, {244, 8, 228, 112}, Text::Units, L"Units"),
                kGeneralPage),
-        OnPage(Item(Type::Radiobutton, Metres, UnitBereich, {212, 32, 160, 20}, Text::Metres, L"&Metres"),
+        OnPage(Item(Type::Radiobutton, Metres, UnitBereich, {256, 32, 200, 20}, Text::Metres, L"Metres"),
                kGeneralPage),
-        OnPage(Item(Type::Radiobutton, Centimetres, UnitBereich, {212, 58, 160, 20}, Text::Centimetres,
-                    L"&Centimetres"),
+        OnPage(Item(Type::Radiobutton, Centimetres, UnitBereich, {256, 58, 200, 20}, Text::Centimetres,
+                    L"Centimetres"),
                kGeneralPage),
-        OnPage(Item(Type::Radiobutton, Feet, UnitBereich, {212, 84, 160, 20}, Text::Feet, L"&Feet"),
+        OnPage(Item(Type::Radiobutton, Feet, UnitBereich, {256, 84, 200, 20}, Text::Feet, L"Feet"),
                kGeneralPage),
-        OnPage(Item(Type::Static, UnitNote, Bereich, {8, 132, 376, 20}, Text::MetresNote, kUnitNotes[0].text),
+        OnPage(Item(Type::Static, UnitNote, Bereich, {8, 132, 464, 20}, Text::MetresNote, kUnitNotes[0].text),
                kGeneralPage),
         // Display: a settings button with an icon, the highlight colour and recent layers.
         OnPage(
-            Item(Type::Groupbox, AppearanceGroup, Bereich, {8, 8, 376, 92}, Text::Appearance, L"Appearance"),
+            Item(Type::Groupbox, AppearanceGroup, Bereich, {8, 8, 464, 92}, Text::Appearance, L"Appearance"),
             kDisplayPage),
         OnPage(Item(Type::Button, SettingsButton, Bereich, {20, 30, 28, 26}, 0, kSettingsIcon), kDisplayPage),
         OnPage(Item(Type::Static, SettingsLabel, Bereich, {56, 33, 200, 20}, Text::Settings,
@@ -123,12 +126,18 @@ void OptionsMask::Build(IKorvaneWinDialogs& service) {
         OnPage(Item(Type::Static, LayersLabel, Bereich, {8, 110, 200, 20}, Text::Layers, L"Recent layers:"),
                kDisplayPage),
         OnPage(Item(Type::Listbox, LayersList, Bereich, {8, 132, 200, 80}, 0, L""), kDisplayPage),
-        MaskItemRecords::FrameButton(kOkButton, {244, 270, 80, 24}),
-        MaskItemRecords::FrameButton(kCancelButton, {332, 270, 80, 24}),
+        MaskItemRecords::FrameButton(kOkButton, {324, 270, 80, 24}),
+        MaskItemRecords::FrameButton(kCancelButton, {412, 270, 80, 24}),
     };
     for (KORWEN_DlgItemTemplate& item : items) {
         if (item.ItemType == int(Type::Checkbox) || item.ItemType == int(Type::Radiobutton))
             item.State |= State::ButtonLook;
+        // The first state of the controls travels in their records: metres chosen, the spacing waiting for
+        // the check box.
+        if (item.Ablauf == Metres && item.Bereich == UnitBereich)
+            item.State |= State::GeneralState | State::Checked;
+        if (item.Ablauf == SpacingLabel || item.Ablauf == SpacingValue)
+            item.State |= State::GeneralState | State::Disable;
         if (item.Ablauf == SettingsButton)
             item.State |= kIconItem;
         if (item.Ablauf == ColourButton) {
@@ -137,12 +146,11 @@ void OptionsMask::Build(IKorvaneWinDialogs& service) {
         }
         service.AddItemTmpKorWenDialog(&item);
     }
-    // The first state of the controls, applied in one batch when the items are complete.
-    KORWEN_DlgItemTemplate metres =
-        MaskItemRecords::StateCall(Metres, UnitBereich, State::GeneralState | State::Checked);
-    service.SetStateItemKorWenDialog(&metres);
-    ShowSpacing(service, false);
     service.AddDialogItemsCompleted();
+    // Lists are filled once their controls exist.
+    KORWEN_DlgItemTemplate layers = MaskItemRecords::StateCall(LayersList, Bereich, kListEntries);
+    MaskItemRecords::SetListBlock(layers, {u"Walls", u"Doors and windows", u"Furniture", u"Dimensions"});
+    service.SetStateItemKorWenDialog(&layers);
 }
 
 MaskOutcome OptionsMask::Answer(IKorvaneWinDialogs& service, const KORWEN_TransferActionData& action) {

@@ -15,10 +15,10 @@ constexpr short kWidth = 300;
 constexpr short kHeight = 170;
 constexpr int kOkButton = 103;
 constexpr int kCancelButton = 104;
-// The icon shows host icon 202; an icon item's text is the icon number plus 1, and its format text names the
-// icon again for the choice layout (seventh key number).
-constexpr wchar_t kQuestionIcon[] = L"203";
-constexpr wchar_t kQuestionIconFormat[] = L"A1;K=0,0,0,0,0,0,202,0";
+// The icon shows host icon 201, a warning; an icon item's text is the icon number plus 1, and its format text
+// names the icon again for the choice layout (seventh key number).
+constexpr wchar_t kQuestionIcon[] = L"202";
+constexpr wchar_t kQuestionIconFormat[] = L"A1;K=0,0,0,0,0,0,201,0";
 constexpr std::uint32_t kIconItem = 0x80;
 // The special toggle button: host icon 139 (given plus 1), initially not pressed.
 constexpr int kKeepAsDefaultIcon = 140;
@@ -62,25 +62,24 @@ void QuestionMask::Build(IKorvaneWinDialogs& service) {
         Item(Type::Static, Question, Bereich, {56, 30, 230, 20}, Text::Question,
              L"What should happen with them?"),
         Item(Type::Static, Icon, Bereich, {8, 8, 32, 32}, 0, kQuestionIcon),
-        Item(Type::Radiobutton, Save, Bereich, {56, 56, 200, 20}, Text::Save, L"&Save them"),
-        Item(Type::Radiobutton, Discard, Bereich, {56, 78, 200, 20}, Text::Discard, L"&Discard them"),
-        Item(Type::Radiobutton, KeepEditing, Bereich, {56, 100, 200, 20}, Text::KeepEditing,
-             L"&Keep editing"),
+        Item(Type::Radiobutton, Save, Bereich, {56, 56, 200, 20}, Text::Save, L"Save them"),
+        Item(Type::Radiobutton, Discard, Bereich, {56, 78, 200, 20}, Text::Discard, L"Discard them"),
+        Item(Type::Radiobutton, KeepEditing, Bereich, {56, 100, 200, 20}, Text::KeepEditing, L"Keep editing"),
         MaskItemRecords::FrameButton(kOkButton, {124, 136, 80, 24}),
         MaskItemRecords::FrameButton(kCancelButton, {212, 136, 80, 24}),
     };
     for (KORWEN_DlgItemTemplate& item : items) {
         if (item.ItemType == int(Type::Radiobutton))
             item.State |= State::ButtonLook;
+        // The first answer is chosen when the mask opens.
+        if (item.Ablauf == Save && item.ItemType == int(Type::Radiobutton))
+            item.State |= State::GeneralState | State::Checked;
         if (item.Ablauf == Icon && item.ItemType == int(Type::Static)) {
             item.State |= kIconItem;
             item.ButtonText = kQuestionIconFormat;
         }
         service.AddItemTmpKorWenDialog(&item);
     }
-    KORWEN_DlgItemTemplate save =
-        MaskItemRecords::StateCall(Save, Bereich, State::GeneralState | State::Checked);
-    service.SetStateItemKorWenDialog(&save);
     service.AddDialogItemsCompleted();
 }
 
