@@ -1,9 +1,11 @@
 #include "engine/manager/manager_window_hooks.h"
 
+#include "bars/dialog_bar/korvane_standard_dialog_bar.h"
 #include "controls/menus/numbered_context_menu.h"
+#include "controls/wrapped/korvane_combo_box.h"
 #include "engine/manager/c_wpf_dialogs_manager.h"
-#include "engine/manager/mask_control_factories.h"
 #include "engine/manager/mask_item_queries.h"
+#include "engine/manager/mask_window_builder.h"
 #include "engine/windows/ctev_maske_wpf_window.h"
 #include "include/formloom/korwen_dlg_item_template.h"
 #include "include/formloom/korwen_types.h"
@@ -11,12 +13,8 @@
 #include "legacy/visitors/ctev_wpf_describe_mouse_action_visitor.h"
 #include "legacy/visitors/ctev_wpf_update_control_visitor.h"
 #include "legacy/visitors/tev_wpf_post_init_hosted_control_visitor.h"
-#include "platform/ui/panel.h"
 
 #include <QWidget>
-
-#include <utility>
-#include <vector>
 
 namespace KorvaneWpfControls {
 
@@ -54,26 +52,11 @@ SonderButtonRecord& ManagerMaskWindowHooks::SonderButtonInfo() {
 }
 
 void ManagerMaskWindowHooks::ProcessDlgItemsPassedIn(CTevMaskeWpfWindow& window, bool updateOnly) {
-    // Taken out first: building a control may feed new records to the window.
-    std::vector<KORWEN_DlgItemTemplate> items;
-    std::swap(items, window.PendingItems());
-    for (const KORWEN_DlgItemTemplate& item : items) {
-        if (updateOnly)
-            UpdateControl(window, item);
-        else
-            CreateControl(window, item);
-    }
+    MaskWindowBuilder::ProcessDlgItemsPassedIn(window, updateOnly);
 }
 
 void ManagerMaskWindowHooks::CreateControl(CTevMaskeWpfWindow& window, const KORWEN_DlgItemTemplate& item) {
-    const MaskControlFactory factory = MaskControlFactoryFor(KorWEN_TypeItem(item.ItemType));
-    ui::Panel* canvas = window.MainCanvasForDialogItems();
-    if (!factory || !canvas) {
-        UpdateControl(window, item);
-        return;
-    }
-    if (QWidget* control = factory(item))
-        canvas->AddChild(control);
+    MaskWindowBuilder::CreateControl(window, item);
 }
 
 void ManagerMaskWindowHooks::UpdateControl(CTevMaskeWpfWindow&, const KORWEN_DlgItemTemplate& item) {
@@ -82,6 +65,13 @@ void ManagerMaskWindowHooks::UpdateControl(CTevMaskeWpfWindow&, const KORWEN_Dlg
 
 bool ManagerMaskWindowHooks::Describe(QObject* sender, QEvent* args, KORWEN_TransferActionData& record) {
     return CTevWpfDescribeMouseActionVisitor::instance().Describe(sender, args, &record);
+}
+
+bool ManagerMaskWindowHooks::CompleteActionRecord(CTevMaskeWpfWindow&, QObject* sender, int,
+                                                  KORWEN_TransferActionData& record, ActionRect&) {
+    if (auto* combo = qobject_cast<KorvaneComboBox*>(sender))
+        record.Index = std::int16_t(combo->currentIndex());
+    return true;
 }
 
 void ManagerMaskWindowHooks::HostedControlsPostInitialize(CTevMaskeWpfWindow& window, QObject* control) {
@@ -95,6 +85,10 @@ double ManagerMaskWindowHooks::GetItemValue(CTevMaskeWpfWindow&, QWidget& contro
 
 QString ManagerMaskWindowHooks::GetItemText(CTevMaskeWpfWindow&, QWidget& control) {
     return MaskItemQueries::GetItemText(&control, KorWenState::Text);
+}
+
+QObject* ManagerMaskWindowHooks::DialogBarButton(CTevMaskeWpfWindow& window, int buttonType) {
+    return KorvaneStandardDialogBar::ButtonOfWindow(&window, buttonType);
 }
 
 bool ManagerMaskWindowHooks::ShowContextMenu(CTevMaskeWpfWindow& window, ContextMenu_t* menuData) {

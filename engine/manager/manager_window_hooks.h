@@ -7,25 +7,25 @@
 namespace KorvaneWpfControls {
 
 // What the mask window asks of the dialog manager: the destroy flag, the show routine, the
-// special-button record, the context menu of the control library, and the building of controls from item
-// records through the type table. The dialog-bar part keeps the window room's defaults, so a room above that
-// fills it derives from this class. Installed when the
-// framework loads.
+// special-button record, the context menu of the control library, the dialog bar's buttons, and the
+// building of windows from item records (MaskWindowBuilder). Installed when the framework loads.
 class FORMLOOM_EXPORT ManagerMaskWindowHooks : public IMaskWindowHooks {
 public:
     bool IsWindowDestroyRequested() override;
     bool ShowMaskWindow(CTevMaskeWpfWindow& window, HWND owner) override;
     SonderButtonRecord& SonderButtonInfo() override;
-    // Builds a control for each pending record (or, with `updateOnly`, applies the records to existing
-    // controls), choosing the control class from the type table.
+    // Builds the window from its pending records (or, with `updateOnly`, applies them to existing
+    // controls); see MaskWindowBuilder.
     void ProcessDlgItemsPassedIn(CTevMaskeWpfWindow& window, bool updateOnly) override;
-    // Adds the control of one record to the window's canvas; a record of a type without a control
-    // updates the control it names instead.
+    // Creates and updates the control of one record; a record of a type without a control only updates.
     void CreateControl(CTevMaskeWpfWindow& window, const KORWEN_DlgItemTemplate& item) override;
     // Applies a set-state record through the update visitor.
     void UpdateControl(CTevMaskeWpfWindow& window, const KORWEN_DlgItemTemplate& item) override;
     // Completes an action record through the describe visitor.
     bool Describe(QObject* sender, QEvent* args, KORWEN_TransferActionData& record) override;
+    // A combo box's record carries its selected index.
+    bool CompleteActionRecord(CTevMaskeWpfWindow& window, QObject* sender, int action,
+                              KORWEN_TransferActionData& record, ActionRect& rect) override;
     // Runs the post-init visitor with the window's document context.
     void HostedControlsPostInitialize(CTevMaskeWpfWindow& window, QObject* control) override;
     // The item value (state bit Value) and item text (state bit Text) queries for one control, as the
@@ -34,6 +34,9 @@ public:
     QString GetItemText(CTevMaskeWpfWindow& window, QWidget& control) override;
     // The host's numbered menu at the window; false when it went while waiting or failed.
     bool ShowContextMenu(CTevMaskeWpfWindow& window, ContextMenu_t* menuData) override;
+    // The button of `buttonType` on the window's dialog bar, so that OK and Cancel asked for with
+    // Bereich -1 are found there; null without a bar or for an id that is no bar button.
+    QObject* DialogBarButton(CTevMaskeWpfWindow& window, int buttonType) override;
 };
 
 // What the base dialog asks of the dialog manager: the host-message target and the timing block; focus

@@ -1,14 +1,15 @@
 #include "engine/manager/mask_control_factories.h"
 
 #include "controls/buttons/korvane_button.h"
+#include "controls/buttons/korvane_toggle_button.h"
 #include "controls/wrapped/korvane_check_box.h"
 #include "controls/wrapped/korvane_group_box.h"
 #include "controls/wrapped/korvane_label.h"
 #include "controls/wrapped/korvane_list_box.h"
 #include "controls/wrapped/korvane_radio_button.h"
 #include "controls/wrapped/korvane_tab_control.h"
-#include "engine/windows/ctev_maske_wpf_window.h"
 #include "include/formloom/korwen_dlg_item_template.h"
+#include "include/formloom/korwen_types.h"
 
 #include <array>
 #include <utility>
@@ -17,47 +18,36 @@ namespace KorvaneWpfControls {
 
 namespace {
 
-QString ItemText(const KORWEN_DlgItemTemplate& item) {
-    return QString::fromStdWString(item.Text);
+template <typename Control> QWidget* Make(const KORWEN_DlgItemTemplate&) {
+    return new Control;
 }
 
-// A control of class `Control` carrying the record's identity; `caption` puts the record's text on it.
-template <typename Control, void (*caption)(Control&, const QString&)>
-QWidget* Make(const KORWEN_DlgItemTemplate& item) {
-    auto* control = new Control;
-    CTevMaskeWpfWindow::AssignData(control, &item);
-    caption(*control, ItemText(item));
-    return control;
+// Check boxes and radio buttons look like push buttons unless the record asks for their own look.
+QWidget* MakeCheckBox(const KORWEN_DlgItemTemplate& item) {
+    if (item.State & KorWenState::ButtonLook)
+        return new KorvaneCheckBox;
+    return new KorvaneToggleButton;
 }
 
-template <typename Control> void ContentCaption(Control& control, const QString& text) {
-    control.SetContent(text);
+QWidget* MakeRadioButton(const KORWEN_DlgItemTemplate& item) {
+    if (item.State & KorWenState::ButtonLook)
+        return new KorvaneRadioButton;
+    return new KorvaneRadioPushButton;
 }
 
-void LabelCaption(KorvaneLabel& label, const QString& text) {
-    label.setText(text);
-}
-
-void GroupBoxCaption(KorvaneGroupBox& box, const QString& text) {
-    box.SetValue(KorvaneGroupBox::HeaderProperty, text);
-}
-
-// Lists and tabs get their entries from later set-state records, not from the item's text.
-template <typename Control> void NoCaption(Control&, const QString&) {}
-
-// Which control each legacy item type becomes. Every kind of button is a push button here; its look comes
-// from later records.
+// Which control each legacy item type becomes; the creation visitor gives it place, size and content.
+// Every kind of button is a push button here; its look comes from its record.
 const std::array<std::pair<KorWEN_TypeItem, MaskControlFactory>, 10> kFactories{{
-    {KorWEN_TypeItem::Button, &Make<KorvaneButton, &ContentCaption<KorvaneButton>>},
-    {KorWEN_TypeItem::OwnerDrawButton, &Make<KorvaneButton, &ContentCaption<KorvaneButton>>},
-    {KorWEN_TypeItem::AnimationButton, &Make<KorvaneButton, &ContentCaption<KorvaneButton>>},
-    {KorWEN_TypeItem::Bitmapbutton, &Make<KorvaneButton, &ContentCaption<KorvaneButton>>},
-    {KorWEN_TypeItem::Checkbox, &Make<KorvaneCheckBox, &ContentCaption<KorvaneCheckBox>>},
-    {KorWEN_TypeItem::Radiobutton, &Make<KorvaneRadioButton, &ContentCaption<KorvaneRadioButton>>},
-    {KorWEN_TypeItem::Static, &Make<KorvaneLabel, &LabelCaption>},
-    {KorWEN_TypeItem::Groupbox, &Make<KorvaneGroupBox, &GroupBoxCaption>},
-    {KorWEN_TypeItem::TabControl, &Make<KorvaneTabControl, &NoCaption<KorvaneTabControl>>},
-    {KorWEN_TypeItem::Listbox, &Make<KorvaneListBox, &NoCaption<KorvaneListBox>>},
+    {KorWEN_TypeItem::Button, &Make<KorvaneButton>},
+    {KorWEN_TypeItem::OwnerDrawButton, &Make<KorvaneButton>},
+    {KorWEN_TypeItem::AnimationButton, &Make<KorvaneButton>},
+    {KorWEN_TypeItem::Bitmapbutton, &Make<KorvaneButton>},
+    {KorWEN_TypeItem::Checkbox, &MakeCheckBox},
+    {KorWEN_TypeItem::Radiobutton, &MakeRadioButton},
+    {KorWEN_TypeItem::Static, &Make<KorvaneLabel>},
+    {KorWEN_TypeItem::Groupbox, &Make<KorvaneGroupBox>},
+    {KorWEN_TypeItem::TabControl, &Make<KorvaneTabControl>},
+    {KorWEN_TypeItem::Listbox, &Make<KorvaneListBox>},
 }};
 
 } // namespace

@@ -8,7 +8,7 @@ class QWidget;
 
 namespace KorvaneWpfControls {
 
-// Makes the control of one item record; null when the record's type has no control here.
+// Makes the bare control of one item record (the creation visitor sets it up); the caller owns it.
 using MaskControlFactory = QWidget* (*)(const KORWEN_DlgItemTemplate& item);
 
 // The control factory for a legacy item type, looked up in one table; null for types without a control.

@@ -20,6 +20,11 @@ void* CopyBlock(const void* block) {
 
 } // namespace
 
+std::size_t KorWenBlockSize(const void* block) {
+    // The blocks are malloc'ed, so the allocator knows their size.
+    return block ? malloc_usable_size(const_cast<void*>(block)) : 0;
+}
+
 KORWEN_DlgItemTemplate::KORWEN_DlgItemTemplate() : TypeBlock(nullptr), SecondBlock(nullptr) {
     clear();
 }

@@ -53,6 +53,10 @@ struct KORWEN_TabControlEx {
 };
 static_assert(offsetof(KORWEN_TabControlEx, Titles) == 20 && sizeof(KORWEN_TabControlEx) == 220);
 
+// The bytes a record's block (type block, second block) may be read at: its allocated size, 0 for null.
+// Counts and texts inside a block are the sender's claims; readers bound them by this.
+FORMLOOM_EXPORT std::size_t KorWenBlockSize(const void* block);
+
 // One dialog item of a legacy mask. Shared with native modules: the layout is fixed, and the record owns its
 // two blocks (malloc'ed), its raw data and its texts. Copies are deep except for the hosted init data,
 // which is shared.

@@ -1,7 +1,12 @@
 #include "legacy/visitors/ctev_wpf_describe_mouse_action_visitor.h"
 
+#include "controls/wrapped/item_source_event.h"
+#include "controls/wrapped/korvane_combo_box.h"
+#include "controls/wrapped/korvane_list_box.h"
+#include "controls/wrapped/korvane_tab_control.h"
 #include "include/formloom/korwen_transfer_action_data.h"
 #include "legacy/model/tev_maske_wpf_control.h"
+#include "platform/ui/tab_item.h"
 
 #include <QObject>
 
@@ -23,6 +28,49 @@ bool CTevWpfDescribeMouseActionVisitor::Describe(QObject* sender, QEvent* event,
     m_event = nullptr;
     m_record = nullptr;
     return record->Ablauf != 0 || record->Bereich != 0;
+}
+
+namespace {
+
+// The entry an event was raised by; nothing when it came from the control as a whole.
+const ItemSourceEvent* SourceItem(QEvent* event) {
+    return event && event->type() == ItemSourceEvent::EventType() ? static_cast<const ItemSourceEvent*>(event)
+                                                                  : nullptr;
+}
+
+bool HasContent(const QWidget* page) {
+    if (!page)
+        return false;
+    if (auto* item = qobject_cast<const ui::TabItem*>(page)) {
+        const QVariant content = item->GetValue(ui::TabItem::ContentProperty);
+        return content.isValid() && !content.isNull();
+    }
+    return true;
+}
+
+} // namespace
+
+void CTevWpfDescribeMouseActionVisitor::visit(KorvaneTabControl& control) {
+    // A page change that shows nothing is no action of the user's.
+    if (!HasContent(control.currentWidget()))
+        m_record->clear();
+    else
+        m_record->Index = std::int16_t(control.currentIndex());
+}
+
+void CTevWpfDescribeMouseActionVisitor::visit(KorvaneComboBox& control) {
+    // Selection changes while the window still builds are the filling's, not the user's.
+    if (m_event && !control.IsLoaded())
+        m_record->clear();
+    else if (const ItemSourceEvent* source = SourceItem(m_event))
+        m_record->Index = std::int16_t(source->ItemIndex());
+    else
+        m_record->Index = std::int16_t(control.currentIndex());
+}
+
+void CTevWpfDescribeMouseActionVisitor::visit(KorvaneListBox&) {
+    if (const ItemSourceEvent* source = SourceItem(m_event))
+        m_record->Index = std::int16_t(source->ItemIndex());
 }
 
 } // namespace KorvaneWpfControls

@@ -20,6 +20,10 @@ public:
     // when the record names no control afterwards (it was wiped).
     bool Describe(QObject* sender, QEvent* event, KORWEN_TransferActionData* record);
 
+    void visit(KorvaneTabControl& control) override;
+    void visit(KorvaneComboBox& control) override;
+    void visit(KorvaneListBox& control) override;
+
 private:
     CTevWpfDescribeMouseActionVisitor() = default;
     QEvent* m_event = nullptr;

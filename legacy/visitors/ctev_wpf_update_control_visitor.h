@@ -6,12 +6,15 @@
 #include <memory>
 
 class KORWEN_DlgItemTemplate;
+class QObject;
+class QWidget;
 
 namespace KorvaneWpfControls {
 
 // Applies a set-state record of legacy dialog code to the control it names: the general state (visibility,
 // enabling, internal value, raw picture data) and then what the command means to the control's class and
-// to its model. One instance serves the process; GUI thread only.
+// to its model. One instance serves the process; GUI thread only. Updates may nest (a control changed by
+// one may trigger another); each reads its own copy of its record.
 class FORMLOOM_EXPORT CTevWpfUpdateControlVisitor : public ITevMaskeWpfVisitor {
 public:
     // Counts the updates running, so that controls can tell a change made by native code from a user's.
@@ -34,8 +37,32 @@ public:
     // True while any update runs; controls then report no selection change to legacy code.
     static bool IsVisitInProgressCurrently();
 
+    void visit(PositionNumberRefPointButton& control) override;
+    void visit(PrecastRefPointButton& control) override;
+    void visit(KorvaneTabControl& control) override;
+    void visit(KorvaneRadioButton& control) override;
+    void visit(KorvaneComboBox& control) override;
+    void visit(KorvaneListBox& control) override;
+    void visit(KorvaneGroupBox& control) override;
+    void visit(KorvaneLabel& control) override;
+    void visit(KorvaneCheckBox& control) override;
+    void visit(KorvaneImage& control) override;
+    void visit(KorvaneToggleButton& control) override;
+    void visit(KorvaneRefPointButton& control) override;
+    void visit(KorvaneResourceButton& control) override;
+    void visit(KorvaneButton& control) override;
+
 private:
     CTevWpfUpdateControlVisitor();
+    // The record of the update running now; null outside UpdateControl.
+    const KORWEN_DlgItemTemplate* Item() const;
+    // Visibility, enabling, internal value and picture bytes.
+    void GeneralUpdate(QWidget& control, const KORWEN_DlgItemTemplate& item);
+    // The model-update table on the control's model, when it has one.
+    void UpdateControlProperty(QWidget& control) const;
+    // The image visit for a picture shown as a control's content.
+    void VisitContentImage(QObject* content);
+
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -1,0 +1,394 @@
+#include "legacy/visitors/ctev_wpf_init_control_visitor.h"
+
+#include "controls/buttons/button_content.h"
+#include "controls/buttons/korvane_button.h"
+#include "controls/buttons/korvane_ref_point_button.h"
+#include "controls/buttons/korvane_resource_button.h"
+#include "controls/buttons/korvane_toggle_button.h"
+#include "controls/buttons/position_number_ref_point_button.h"
+#include "controls/buttons/precast_ref_point_button.h"
+#include "controls/pictures/korvane_image.h"
+#include "controls/pictures/vector_drawing.h"
+#include "controls/wrapped/korvane_check_box.h"
+#include "controls/wrapped/korvane_group_box.h"
+#include "controls/wrapped/korvane_label.h"
+#include "controls/wrapped/korvane_list_box.h"
+#include "controls/wrapped/korvane_radio_button.h"
+#include "controls/wrapped/korvane_tab_control.h"
+#include "engine/windows/ctev_maske_wpf_window.h"
+#include "engine/windows/cwpf_window_helper.h"
+#include "engine/windows/i_wpf_control_init_object_consumer.h"
+#include "engine/windows/korvane_dialog.h"
+#include "include/formloom/korwen_dlg_item_template.h"
+#include "legacy/model/tev_maske_wpf_control.h"
+#include "legacy/visitors/init_control_rules.h"
+#include "legacy/visitors/label_image_content.h"
+#include "services/diagnostics/perf_count_helper.h"
+#include "services/localization/provide_tool_tip_extension.h"
+#include "services/utilities/korvane_logical_tree_helper.h"
+
+#include "platform/ui/canvas.h"
+#include "platform/ui/tab_item.h"
+
+#include <QDebug>
+#include <QPointer>
+
+#include <malloc.h>
+
+#include <climits>
+#include <cwchar>
+#include <limits>
+
+namespace KorvaneWpfControls {
+
+namespace {
+
+using namespace InitControlRules;
+
+constexpr char TimingSection[] = "CTevWpfInitControlVisitor";
+constexpr double Automatic = std::numeric_limits<double>::quiet_NaN();
+
+QString TextOf(const std::wstring& text) {
+    return QString::fromStdWString(text);
+}
+
+// The item text read as a number the way the host reads it: leading blanks, a sign and digits; 0 when none.
+int LeadingInt(const std::wstring& text) {
+    const long value = std::wcstol(text.c_str(), nullptr, 10);
+    return int(std::clamp<long>(value, INT_MIN, INT_MAX));
+}
+
+void SetSize(ui::FrameworkElement& e, double width, double height) {
+    e.SetValue(ui::FrameworkElement::WidthProperty, width);
+    e.SetValue(ui::FrameworkElement::HeightProperty, height);
+}
+
+void RaiseSizeToOne(ui::FrameworkElement& e) {
+    SetSize(e, AtLeastOne(e.GetValue(ui::FrameworkElement::WidthProperty)),
+            AtLeastOne(e.GetValue(ui::FrameworkElement::HeightProperty)));
+}
+
+// The empty drawing that stands for an item's geometry block, whose contents are not read.
+std::unique_ptr<KorvaneImage> GeometryImage() {
+    auto image = std::make_unique<KorvaneImage>();
+    image->SetValue(KorvaneImage::TevBitmapIdProperty, 0);
+    image->SetVectorSource(VectorDrawing::Read(QStringLiteral("<Canvas/>")));
+    return image;
+}
+
+CTevMaskeWpfWindow* TopMaskWindow() {
+    return dynamic_cast<CTevMaskeWpfWindow*>(CWPFWindowHelper::instance().GetTopWindow());
+}
+
+} // namespace
+
+struct CTevWpfInitControlVisitor::Private {
+    // The record being processed; a copy, so that what native code frees meanwhile is not read.
+    KORWEN_DlgItemTemplate item;
+    WpfControlInitObjectPtr initObject;
+    bool parentIsDynamic = false;
+    // Kept across masks; a tab control that is gone, or lies in another window, has no pages here.
+    QPointer<KorvaneTabControl> tabControl;
+
+    int Width() const { return item.cx; }
+    int Height() const { return item.cy; }
+
+    ui::Panel* TargetCanvas() const;
+    // Adds the control to its canvas, at the record's position when `positioned`.
+    void Place(ui::FrameworkElement& e, bool positioned) const;
+    void SetToolTip(ui::FrameworkElement& e, ContentRule rule, bool withKind) const;
+    // The content rules for a button or a label; returns the rule that applied.
+    ContentRule InitializeContentControlOnly(ui::FrameworkElement& e, QAbstractButton* button,
+                                             KorvaneLabel* label, bool pushButton);
+    void ShowImage(QAbstractButton* button, KorvaneLabel* label, std::unique_ptr<KorvaneImage> image) const;
+    // Size, position, content and tool tip of a push or toggle button.
+    void InitButton(ui::FrameworkElement& e, QAbstractButton& button, double height, bool pushButton);
+    // The reference-point pickers keep their own size and place.
+    void InitRefPointButton(RefPointButtonBase& button);
+};
+
+CTevWpfInitControlVisitor::CTevWpfInitControlVisitor() : d(std::make_unique<Private>()) {}
+
+CTevWpfInitControlVisitor::~CTevWpfInitControlVisitor() = default;
+
+CTevWpfInitControlVisitor& CTevWpfInitControlVisitor::instance() {
+    static CTevWpfInitControlVisitor visitor;
+    return visitor;
+}
+
+void CTevWpfInitControlVisitor::Initialize(ITevMaskeWpfControl* control, const KORWEN_DlgItemTemplate* item,
+                                           WpfControlInitObjectPtr initObject, bool parentIsDynamic) {
+    if (!control || !item)
+        return;
+    WpfGuiHelpers::PerfCountHelper::instance().StartDistributed(QLatin1String(TimingSection));
+    auto* object = dynamic_cast<ui::DependencyObject*>(control);
+    if (object && initObject && dynamic_cast<IWpfControlInitObjectConsumer*>(control))
+        KorvaneDialog::SetWpfControlInitObject(*object, initObject);
+    d->initObject = std::move(initObject);
+    d->item = *item;
+    d->parentIsDynamic = parentIsDynamic;
+    control->accept(*this);
+    WpfGuiHelpers::PerfCountHelper::instance().StopDistributed(QLatin1String(TimingSection));
+}
+
+QString CTevWpfInitControlVisitor::ToolTipMarker(const QObject* control) {
+    return control ? control->property(ToolTipMarkerName).toString() : QString();
+}
+
+QWidget* CTevWpfInitControlVisitor::RememberedTabControl() const {
+    return d->tabControl;
+}
+
+// --- Shared steps
+
+ui::Panel* CTevWpfInitControlVisitor::Private::TargetCanvas() const {
+    CTevMaskeWpfWindow* top = TopMaskWindow();
+    if (!top)
+        return nullptr;
+    // A page only of the tab control of this mask: the one remembered may belong to a mask gone before.
+    if (tabControl && item.TabPage > 0 && top->isAncestorOf(tabControl)) {
+        const std::vector<ui::TabItem*> pages = tabControl->Items();
+        if (std::size_t(item.TabPage) <= pages.size()) {
+            if (auto* canvas =
+                    qobject_cast<ui::Panel*>(pages[std::size_t(item.TabPage) - 1]->ContentWidget()))
+                return canvas;
+        }
+    }
+    return WpfGuiHelpers::KorvaneLogicalTreeHelper::FindChild<ui::Canvas>(top);
+}
+
+void CTevWpfInitControlVisitor::Private::Place(ui::FrameworkElement& e, bool positioned) const {
+    if (positioned) {
+        ui::Canvas::SetLeft(e, item.x);
+        ui::Canvas::SetTop(e, item.y);
+    }
+    if (ui::Panel* canvas = TargetCanvas())
+        canvas->AddChild(e.Widget());
+}
+
+void CTevWpfInitControlVisitor::Private::SetToolTip(ui::FrameworkElement& e, ContentRule rule,
+                                                    bool withKind) const {
+    if (parentIsDynamic)
+        return;
+    // The marker is what an export writes; users see what the tool-tip extension gives for the control.
+    const QString& placeholder = WpfGuiHelpers::ProvideToolTipExtension::PlaceHolderString;
+    e.Widget()->setProperty(ToolTipMarkerName, InitControlRules::ToolTipMarker(
+                                                   placeholder, withKind ? ContentKindName(rule) : ""));
+    if (const std::optional<QString> shown =
+            WpfGuiHelpers::ProvideToolTipExtension().ProvideValue(e.Widget()))
+        e.SetValue(ui::FrameworkElement::ToolTipProperty, *shown);
+}
+
+void CTevWpfInitControlVisitor::Private::ShowImage(QAbstractButton* button, KorvaneLabel* label,
+                                                   std::unique_ptr<KorvaneImage> image) const {
+    if (label)
+        SetLabelImage(*label, std::move(image));
+    else if (button)
+        SetButtonContentWidget(*button, std::move(image), 0);
+}
+
+ContentRule CTevWpfInitControlVisitor::Private::InitializeContentControlOnly(ui::FrameworkElement& e,
+                                                                             QAbstractButton* button,
+                                                                             KorvaneLabel* label,
+                                                                             bool pushButton) {
+    std::unique_ptr<KorvaneImage> graphics;
+    if (!item.GraphicsText.empty()) {
+        QString error;
+        graphics = KorvaneImage::FromVectorXaml(TextOf(item.GraphicsText), &error);
+        if (!graphics)
+            qDebug().noquote() << QStringLiteral("Item %1/%2: its graphics text is no drawing (%3); the next "
+                                                 "content rule applies.")
+                                      .arg(item.Ablauf)
+                                      .arg(item.Bereich)
+                                      .arg(error);
+    }
+    ContentFacts facts;
+    facts.readableGraphics = graphics != nullptr;
+    facts.state = item.State;
+    facts.hasRedrawFunction = item.RedrawFunction != nullptr;
+    facts.isPushButton = pushButton;
+    facts.hasText = !item.Text.empty();
+    facts.hasTypeBlock = item.TypeBlock != nullptr;
+    const ContentRule rule = ChooseContent(facts);
+
+    const auto setText = [&](const QString& text) {
+        if (label)
+            label->SetValue(KorvaneLabel::ContentProperty, text);
+        else if (auto* b = dynamic_cast<ui::ButtonBase*>(&e))
+            b->SetContent(text);
+    };
+    switch (rule) {
+    case ContentRule::VectorGraphics:
+        ShowImage(button, label, std::move(graphics));
+        break;
+    case ContentRule::Icon: {
+        auto image = std::make_unique<KorvaneImage>();
+        image->SetValue(KorvaneImage::TevBitmapIdProperty, LeadingInt(item.Text) - 1);
+        SetSize(*image, IconSize, IconSize);
+        image->setFixedSize(IconSize, IconSize);
+        image->SetValue(ui::FrameworkElement::HorizontalAlignmentProperty, ui::HorizontalAlignment::Center);
+        image->SetValue(ui::FrameworkElement::VerticalAlignmentProperty, ui::VerticalAlignment::Center);
+        ShowImage(button, label, std::move(image));
+        break;
+    }
+    case ContentRule::OwnerDraw: {
+        auto image = std::make_unique<KorvaneImage>();
+        image->SetValue(KorvaneImage::TevBitmapIdProperty, 0);
+        CTevMaskeWpfWindow::AssignData(image.get(), &item);
+        image->SetOwnerDrawFunctions(item.RedrawFunction);
+        if (item.RawData.GetRawDataLength() > 0) {
+            const QByteArray bytes(reinterpret_cast<const char*>(item.RawData.GetRawData()),
+                                   qsizetype(item.RawData.GetRawDataLength()));
+            CTevMaskeWpfWindow::SetTevBinaryData(image.get(), QString::fromLatin1(bytes.toBase64()));
+        }
+        ShowImage(button, label, std::move(image));
+        break;
+    }
+    case ContentRule::ColourButton:
+        if (auto* colour = qobject_cast<KorvaneButton*>(e.Widget())) {
+            colour->SetValue(KorvaneButton::FillBrushProperty, KorvaneButton::GetFillBrushFromDlgItem(&item));
+            colour->SetValue(KorvaneButton::TypeProperty, KorvaneButton::TypeButton_Type::TYPE_COLOR);
+        }
+        break;
+    case ContentRule::Text:
+        setText(TextOf(item.Text));
+        break;
+    case ContentRule::GeometryImage:
+        ShowImage(button, label, GeometryImage());
+        break;
+    case ContentRule::Empty:
+        setText(QString());
+        break;
+    }
+    return rule;
+}
+
+void CTevWpfInitControlVisitor::Private::InitButton(ui::FrameworkElement& e, QAbstractButton& button,
+                                                    double height, bool pushButton) {
+    CTevMaskeWpfWindow::AssignData(&e, &item);
+    SetSize(e, Width(), height);
+    const ContentRule rule = InitializeContentControlOnly(e, &button, nullptr, pushButton);
+    RaiseSizeToOne(e);
+    Place(e, true);
+    SetToolTip(e, rule, true);
+}
+
+void CTevWpfInitControlVisitor::Private::InitRefPointButton(RefPointButtonBase& button) {
+    CTevMaskeWpfWindow::AssignData(&button, &item);
+    // A picker's picture shows its position and is held by it: the picture rules leave it in place.
+    const ContentRule rule = InitializeContentControlOnly(button, nullptr, nullptr, false);
+    RaiseSizeToOne(button);
+    Place(button, false);
+    SetToolTip(button, rule, true);
+}
+
+// --- Visits
+
+void CTevWpfInitControlVisitor::visit(KorvaneButton& control) {
+    d->InitButton(control, control, ButtonHeight(d->item.Bereich, d->Height()), true);
+}
+
+void CTevWpfInitControlVisitor::visit(KorvaneResourceButton& control) {
+    d->InitButton(control, control, ButtonHeight(d->item.Bereich, d->Height()), false);
+}
+
+void CTevWpfInitControlVisitor::visit(KorvaneToggleButton& control) {
+    d->InitButton(control, control, Automatic, false);
+}
+
+void CTevWpfInitControlVisitor::visit(KorvaneRefPointButton& control) {
+    d->InitRefPointButton(control);
+}
+
+void CTevWpfInitControlVisitor::visit(PrecastRefPointButton& control) {
+    d->InitRefPointButton(control);
+}
+
+void CTevWpfInitControlVisitor::visit(PositionNumberRefPointButton& control) {
+    d->InitRefPointButton(control);
+}
+
+void CTevWpfInitControlVisitor::visit(KorvaneRadioButton& control) {
+    CTevMaskeWpfWindow::AssignData(&control, &d->item);
+    control.SetValue(ui::RadioButton::GroupNameProperty, QString::number(d->item.Bereich));
+    const ContentRule rule = d->InitializeContentControlOnly(control, &control, nullptr, false);
+    const bool text = rule == ContentRule::Text || rule == ContentRule::Empty;
+    const Size size = RadioSize(text, rule == ContentRule::Empty, d->Width(), d->Height());
+    SetSize(control, size.width, size.height);
+    RaiseSizeToOne(control);
+    d->Place(control, true);
+    d->SetToolTip(control, rule, true);
+}
+
+void CTevWpfInitControlVisitor::visit(KorvaneLabel& control) {
+    CTevMaskeWpfWindow::AssignData(&control, &d->item);
+    control.setContentsMargins(0, 0, 0, 0);
+    control.setMargin(0);
+    const ContentRule rule = d->InitializeContentControlOnly(control, nullptr, &control, false);
+    if (rule == ContentRule::Text || rule == ContentRule::Empty) {
+        SetSize(control, Automatic, Automatic);
+    } else {
+        SetSize(control, d->Width(), d->Height());
+        CTevMaskeWpfWindow::SetImageWidth(&control, d->Width());
+        CTevMaskeWpfWindow::SetImageHeight(&control, d->Height());
+    }
+    RaiseSizeToOne(control);
+    d->Place(control, true);
+    d->SetToolTip(control, rule, true);
+}
+
+void CTevWpfInitControlVisitor::visit(KorvaneCheckBox& control) {
+    CTevMaskeWpfWindow::AssignData(&control, &d->item);
+    SetSize(control, Automatic, Automatic);
+    control.SetContent(TextOf(d->item.Text));
+    d->Place(control, true);
+    d->SetToolTip(control, ContentRule::Empty, false);
+}
+
+void CTevWpfInitControlVisitor::visit(KorvaneGroupBox& control) {
+    CTevMaskeWpfWindow::AssignData(&control, &d->item);
+    SetSize(control, d->Width(), d->Height());
+    control.setContentsMargins(0, 0, 0, 0);
+    // The frame's title is the item text, as the legacy mask showed it.
+    control.SetValue(KorvaneGroupBox::HeaderProperty, TextOf(d->item.Text));
+    d->Place(control, true);
+    d->SetToolTip(control, ContentRule::Empty, false);
+}
+
+void CTevWpfInitControlVisitor::visit(KorvaneListBox& control) {
+    CTevMaskeWpfWindow::AssignData(&control, &d->item);
+    SetSize(control, d->Width(), d->Height());
+    control.setContentsMargins(0, 0, 0, 0);
+    d->Place(control, true);
+    d->SetToolTip(control, ContentRule::Empty, false);
+}
+
+void CTevWpfInitControlVisitor::visit(KorvaneTabControl& control) {
+    CTevMaskeWpfWindow::AssignData(&control, &d->item);
+    SetSize(control, d->Width(), d->Height());
+    d->tabControl = &control;
+    const std::size_t blockBytes = d->item.TypeBlock ? malloc_usable_size(d->item.TypeBlock) : 0;
+    const int pages = TabPageCount(d->item.TypeBlock, blockBytes);
+    for (int page = 1; page <= pages; ++page) {
+        auto* item = new ui::TabItem;
+        item->setAccessibleName(QStringLiteral("TabItem_%1").arg(page));
+        auto* canvas = new ui::Canvas;
+        canvas->SetValue(ui::FrameworkElement::HorizontalAlignmentProperty, ui::HorizontalAlignment::Left);
+        canvas->SetValue(ui::FrameworkElement::VerticalAlignmentProperty, ui::VerticalAlignment::Top);
+        item->SetContent(canvas);
+        control.AddItem(item);
+    }
+    d->Place(control, true);
+    d->SetToolTip(control, ContentRule::Empty, false);
+}
+
+void CTevWpfInitControlVisitor::visit(KorvaneImage& control) {
+    CTevMaskeWpfWindow::AssignData(&control, &d->item);
+    SetSize(control, d->Width(), d->Height());
+    if (d->item.TypeBlock)
+        control.SetVectorSource(VectorDrawing::Read(QStringLiteral("<Canvas/>")));
+    d->Place(control, true);
+    d->SetToolTip(control, ContentRule::Empty, false);
+}
+
+} // namespace KorvaneWpfControls
