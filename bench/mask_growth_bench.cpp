@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QPixmap>
+#include <QStringList>
 #include <QWidget>
 
 #include <algorithm>
@@ -133,6 +134,14 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // "--controls N" times masks of N controls only, for a profiler.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--controls"));
+        at >= 0 && at + 1 < arguments.size()) {
+        const int count = arguments[at + 1].toInt();
+        std::printf("mask of %d controls: %.0f\n", count, MedianMicroseconds(*service, count));
+        return 0;
+    }
     // From the GUI thread the mask is modeless, so building and painting run here without a second thread.
     const double small = MedianMicroseconds(*service, kSmall);
     const double large = MedianMicroseconds(*service, kLarge);
