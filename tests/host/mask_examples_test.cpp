@@ -1,6 +1,7 @@
 // The mask-examples module end to end: its worker thread builds each mask through the legacy dialog
 // service, shows it modal and answers the user, who clicks and types into the real window.
 #include "host/app/framework_host.h"
+#include "host/app/scenes/mask_example_scene.h"
 #include "host/modules/mask_examples/mask_examples.h"
 #include "host/modules/mask_examples/options_mask.h"
 #include "host/modules/mask_examples/question_mask.h"
@@ -227,6 +228,30 @@ TEST_F(MaskExamplesTest, QuestionTheKeyboardChoosesTheSecondAnswerAndEscapeCance
                                        });
     EXPECT_EQ(cancelled.outcome, MaskOutcome::Cancelled);
     EXPECT_EQ(cancelled.answerAblauf, 0);
+}
+
+TEST_F(MaskExamplesTest, TheScenesShowTheMasksModelessAndAnswerTheUserOnceTheHostLoopRuns) {
+    // Photographed and closed at once, as the picture run does: the window goes before any answer starts.
+    std::unique_ptr<QWidget> photographed = host::OpenOptionsScene();
+    ASSERT_TRUE(photographed);
+    EXPECT_TRUE(photographed->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(photographed->grab().isNull());
+    photographed->close();
+    photographed.reset();
+    QTest::qWait(400);
+
+    // Left open, as from the host's menu: the module answers, and Escape ends the mask.
+    QPointer<QWidget> mask = host::OpenQuestionScene().release();
+    ASSERT_TRUE(mask);
+    QTimer::singleShot(400, [mask] {
+        if (mask)
+            QTest::keyClick(mask.data(), Qt::Key_Escape);
+    });
+    EXPECT_TRUE(WaitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return !mask;
+    })) << "the module destroyed the mask it was answering";
 }
 
 } // namespace
