@@ -239,6 +239,7 @@ TEST_F(MaskExamplesTest, TheScenesShowTheMasksModelessAndAnswerTheUserOnceTheHos
     EXPECT_FALSE(photographed->grab().isNull());
     photographed->close();
     photographed.reset();
+    // Past the answer delay on purpose: nothing may start for the window that went.
     QTest::qWait(400);
 
     // Left open, as from the host's menu: the module answers, and Escape ends the mask.
