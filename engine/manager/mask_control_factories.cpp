@@ -3,6 +3,7 @@
 #include "controls/buttons/korvane_button.h"
 #include "controls/buttons/korvane_toggle_button.h"
 #include "controls/wrapped/korvane_check_box.h"
+#include "controls/wrapped/korvane_combo_box.h"
 #include "controls/wrapped/korvane_group_box.h"
 #include "controls/wrapped/korvane_label.h"
 #include "controls/wrapped/korvane_list_box.h"
@@ -37,7 +38,7 @@ QWidget* MakeRadioButton(const KORWEN_DlgItemTemplate& item) {
 
 // Which control each legacy item type becomes; the creation visitor gives it place, size and content.
 // Every kind of button is a push button here; its look comes from its record.
-const std::array<std::pair<KorWEN_TypeItem, MaskControlFactory>, 10> kFactories{{
+const std::array<std::pair<KorWEN_TypeItem, MaskControlFactory>, 11> kFactories{{
     {KorWEN_TypeItem::Button, &Make<KorvaneButton>},
     {KorWEN_TypeItem::OwnerDrawButton, &Make<KorvaneButton>},
     {KorWEN_TypeItem::AnimationButton, &Make<KorvaneButton>},
@@ -48,6 +49,7 @@ const std::array<std::pair<KorWEN_TypeItem, MaskControlFactory>, 10> kFactories{
     {KorWEN_TypeItem::Groupbox, &Make<KorvaneGroupBox>},
     {KorWEN_TypeItem::TabControl, &Make<KorvaneTabControl>},
     {KorWEN_TypeItem::Listbox, &Make<KorvaneListBox>},
+    {KorWEN_TypeItem::Combobox, &Make<KorvaneComboBox>},
 }};
 
 } // namespace

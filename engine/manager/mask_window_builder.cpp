@@ -5,6 +5,7 @@
 #include "controls/buttons/korvane_button.h"
 #include "controls/buttons/korvane_toggle_button.h"
 #include "controls/pictures/korvane_image.h"
+#include "controls/wrapped/korvane_combo_box.h"
 #include "engine/manager/c_wpf_dialogs_manager.h"
 #include "engine/manager/dynamic_mask_layout.h"
 #include "engine/manager/mask_control_factories.h"
@@ -12,6 +13,7 @@
 #include "engine/windows/i_mask_window_hooks.h"
 #include "include/formloom/korwen_dlg_item_template.h"
 #include "include/formloom/korwen_types.h"
+#include "include/tevkor/control_kit.h"
 #include "legacy/model/tev_maske_wpf_control.h"
 #include "legacy/visitors/ctev_wpf_init_control_visitor.h"
 #include "services/diagnostics/window_debug_menu_adorner.h"
@@ -151,6 +153,9 @@ QWidget* MaskWindowBuilder::CreateControl(CTevMaskeWpfWindow& window, const KORW
     const MaskControlFactory factory = MaskControlFactoryFor(KorWEN_TypeItem(item.ItemType));
     std::unique_ptr<QWidget> made(factory ? factory(item) : nullptr);
     auto* control = dynamic_cast<ITevMaskeWpfControl*>(made.get());
+    if (auto* combo = qobject_cast<KorvaneComboBox*>(made.get());
+        combo && (item.State & KorWenState::ResetSelection))
+        ComboSelectionResetBehavior::SetIsComboAttached(combo, true);
     if (control)
         CTevWpfInitControlVisitor::instance().Initialize(control, &item, window.GetInitObject(),
                                                          window.IsDynamicWinDialog());

@@ -1,6 +1,11 @@
 #include "host/app/main_window.h"
 
 #include "host/app/scene.h"
+#include "host/app/unit_menu.h"
+#include "include/tevkor/string_formatter.h"
+
+#include <QLabel>
+#include <QStatusBar>
 
 #include <QListWidget>
 #include <QMenuBar>
@@ -8,8 +13,18 @@
 
 namespace host {
 
+namespace {
+
+// The values the status bar shows in the current units.
+constexpr double SampleLength = 1250.0;            // millimetres
+constexpr double SampleAngle = 1.5707963267948966; // radians: a right angle
+
+} // namespace
+
 struct MainWindow::Private {
     QListWidget* list = nullptr;
+    UnitMenu* units = nullptr;
+    QLabel* unitSample = nullptr;
     // Scene windows may be deleted by whoever drives them (a dialog's controller); what is left goes with
     // the main window.
     std::vector<QPointer<QWidget>> open;
@@ -29,12 +44,33 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), d(std::make_uniqu
         item->setData(Qt::UserRole, scene.id);
         examples->addAction(scene.title, this, [this, id = scene.id] { OpenScene(id); });
     }
+    d->units = new UnitMenu(this);
+    menuBar()->addMenu(d->units);
+    d->unitSample = new QLabel(this);
+    d->unitSample->setTextFormat(Qt::PlainText);
+    statusBar()->addPermanentWidget(d->unitSample);
+    d->unitSample->setText(UnitSample());
+    connect(d->units, &UnitMenu::UnitsChanged, this, [this] { d->unitSample->setText(UnitSample()); });
     connect(d->list, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { OpenScene(item->data(Qt::UserRole).toString()); });
     resize(640, 420);
 }
 
 MainWindow::~MainWindow() = default;
+
+UnitMenu* MainWindow::Units() const {
+    return d->units;
+}
+
+QString MainWindow::UnitSample() const {
+    using namespace Korvane::Formatter;
+    DimensionSettings length = GetGlobalLengthDimensionSettings();
+    length.SetUnitSuffix(US_FromUnits);
+    DimensionSettings angle = GetGlobalAngleDimensionSettingsFromKorvane();
+    angle.SetUnitSuffix(US_FromUnits);
+    return QString::fromStdWString(StringFormatter::ToString(SampleLength, length) + L", " +
+                                   StringFormatter::ToString(SampleAngle, angle));
+}
 
 bool MainWindow::OpenScene(const QString& id) {
     for (const Scene& scene : AllScenes()) {

@@ -2,9 +2,14 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 namespace host {
 
-// The host's main window: a menu of examples and a list that opens the selected scene.
+class UnitMenu;
+
+// The host's main window: a menu of examples and a list that opens the selected scene, and the unit
+// switch, whose current units the status bar shows on a sample length and angle.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -13,6 +18,10 @@ public:
 
     // Opens the scene with this id; false when there is none.
     bool OpenScene(const QString& id);
+    // The unit switch.
+    UnitMenu* Units() const;
+    // The status bar's sample of the current units ("1.25 m, 90.00°").
+    QString UnitSample() const;
 
 private:
     struct Private;

@@ -82,6 +82,8 @@ inline constexpr std::uint32_t ImageBytes = 0x40;
 inline constexpr std::uint32_t Collapsed = 0x100; // set-state; as a value type: the second invisible text
 inline constexpr std::uint32_t SecondInvisibleText = 0x100;
 inline constexpr std::uint32_t LabelText = 0x200;
+// In a combo item's flags at creation: the combo shows no selection again after each choice.
+inline constexpr std::uint32_t ResetSelection = 0x200;
 inline constexpr std::uint32_t InternalValue = 0x800;
 inline constexpr std::uint32_t Placement = 0x4000;
 inline constexpr std::uint32_t FillColour = 0x8000;

@@ -16,3 +16,8 @@ TEVKOR_EXPORT void GetKorvplotTextSingleLine(std::wstring& text, unsigned textId
 // `maxTextLength - 1` characters as a host buffer of that size would hold it.
 TEVKOR_EXPORT void GetKorvplotTextWithVariableMaxTextLength(std::wstring& text, unsigned textId,
                                                             int maxTextLength, const wchar_t* variable);
+
+// Reads a number the user typed, in either decimal mark. With `expression` an arithmetic expression is
+// accepted too; with `quiet` a text that does not parse shows no message (without it, the host's message
+// for an incorrect number). False, with `value` unchanged, for a text that does not parse or a null value.
+TEVKOR_EXPORT bool GetEditValueFromString(const wchar_t* text, double* value, bool expression, bool quiet);

@@ -40,3 +40,14 @@ public:
     QVariant ConvertBack(const QVariant& value, QMetaType sourceType, const QVariant& parameter,
                          const QLocale& culture) const override;
 };
+
+class QComboBox;
+
+// The control kit's behaviour for combo boxes that start a command: once the user's choice has been
+// reported, the combo shows no selection again, so that the same entry can be chosen once more.
+class TEVKOR_EXPORT ComboSelectionResetBehavior {
+public:
+    static bool GetIsComboAttached(const QComboBox* combo);
+    // Attaches or detaches the behaviour; nothing for null.
+    static void SetIsComboAttached(QComboBox* combo, bool attached);
+};

@@ -33,3 +33,23 @@ TEVKOR_EXPORT wchar_t* AllocateStrUnicodeFromAsciiWithWSeq(const char* text);
 TEVKOR_EXPORT double drad();
 // The factor from radians to degrees.
 TEVKOR_EXPORT double dgrad();
+
+// Hours and minutes as the host's double time (13:30 is 13.5).
+TEVKOR_EXPORT double HoursMinutesToDoubleTime(int hours, int minutes);
+// Splits a double time into hours and minutes, rounded to the nearest minute (13.5 is 13 and 30) and at
+// most 23:59. A value that is not finite or not in 0 to 24 hours gives 0 and 0; null pointers are skipped.
+TEVKOR_EXPORT void DoubleTimeToHoursAndMinutes(double time, int* hours, int* minutes);
+// Hours, minutes and seconds as seconds.
+TEVKOR_EXPORT int HoursMinutesSecondsToSeconds(int hours, int minutes, int seconds);
+// Splits seconds into hours, minutes and seconds; a negative value gives zeros.
+TEVKOR_EXPORT void SecondsToHoursMinutesSeconds(int totalSeconds, int* hours, int* minutes, int* seconds);
+
+namespace Korvane {
+
+class TEVKOR_EXPORT FeetManager {
+public:
+    // The size of a foot in the formatter's base unit (304.8 millimetres).
+    static double GetFeetUnits();
+};
+
+} // namespace Korvane

@@ -17,3 +17,9 @@ TEVKOR_EXPORT KorvaneLengthUnit GetCurrentLengthUnit();
 TEVKOR_EXPORT bool SetCurrentLengthUnit(int unit);
 // True for the imperial units (inches and feet).
 TEVKOR_EXPORT bool IsImperialLengthUnit(KorvaneLengthUnit unit);
+
+// The host settings block of the current document ("STW", ArrayData::kSettingsCount doubles); null when
+// no document is open. Numbers are parsed only while it is present. It starts as a block of the host's own.
+TEVKOR_EXPORT double* getGlobal_STW();
+// Makes `block` the current settings block (null for none); returns the previous one.
+TEVKOR_EXPORT double* setGlobal_STW(double* block);

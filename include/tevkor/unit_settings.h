@@ -4,8 +4,8 @@
 
 #include <string>
 
-// The host's current units, angle unit, feet and fraction settings and currencies. The host keeps lengths
-// in metres; what the user sees follows these settings.
+// The host's current units, angle unit, feet and fraction settings and currencies. The formatter holds
+// lengths in millimetres and angles in radians; what the user sees follows these settings.
 
 // Angle units as GetAktuelleWinkeleinheit reports them.
 namespace AngleUnit {
@@ -20,22 +20,46 @@ inline constexpr int InchFraction = 103;
 inline constexpr int PreviewMode = 122;
 } // namespace HostSetting
 
-// The settable state behind the functions below.
+// Currency numbers of the host's currency table.
+namespace CurrencyNumber {
+inline constexpr int Euro = 1;
+inline constexpr int TurkishLira = 16;
+inline constexpr int BritishPound = 17;
+inline constexpr int SwissFranc = 18;
+inline constexpr int UsDollar = 19;
+inline constexpr int UserDefined = 20;
+} // namespace CurrencyNumber
+
+// The settable state behind the functions below. SetHostLengthUnits keeps the first four length fields
+// consistent; tests may set them one by one.
 struct HostUnitSettings {
-    double lengthUnit = 1.0; // current length unit per metre (1 m, 100 cm, 1000 mm)
+    double lengthUnit = 1.0; // the size of the current length unit in millimetres (1 mm, 10 cm, 1000 m)
     int angleUnit = AngleUnit::Degrees;
-    int feetDecimal = 0;
-    int currentCurrency = 0; // index into the currency table
+    int feetDecimal = 0; // non-zero while lengths are imperial
+    int currentCurrency = CurrencyNumber::Euro;
+    int lengthUnits = 0;    // the formatter's length unit (Korvane::Formatter::LengthUnits)
+    int lengthDecimals = 2; // decimal places of lengths, areas and volumes
+    int angleDecimals = 2;  // decimal places of angles
+    int numberDecimals = 2; // decimal places of plain numbers and the other kinds
+    int weightUnits = 0;    // Korvane::Formatter::WeightUnits
 };
 
 TEVKOR_EXPORT HostUnitSettings GetHostUnitSettings();
 TEVKOR_EXPORT void SetHostUnitSettings(const HostUnitSettings& settings);
+// Switches the document's length unit (Korvane::Formatter::LengthUnits) with its factor and imperial
+// mode; false for a number that is no unit.
+TEVKOR_EXPORT bool SetHostLengthUnits(int lengthUnits);
+// Switches the document's angle unit (AngleUnit); false for a number that is no unit.
+TEVKOR_EXPORT bool SetHostAngleUnit(int angleUnit);
+// Sets the code and rate of the user-defined currency (CurrencyNumber::UserDefined).
+TEVKOR_EXPORT void SetUserDefinedCurrency(const std::wstring& code, double rate);
 
-// The current length unit per metre.
+// The size of the current length unit in millimetres.
 TEVKOR_EXPORT double GetAktuelleLaengeneinheit();
 // The current angle unit (AngleUnit).
 TEVKOR_EXPORT int GetAktuelleWinkeleinheit();
-// With mode 0: multiplies `factor` by the current angle unit's full circle over `fullCircle`.
+// With mode 0: multiplies `factor` by `fullCircle` over the current angle unit's full circle. With 2π it
+// gives the size of one current angle unit in radians, the formatter's base unit (π/180 for degrees).
 TEVKOR_EXPORT void wkonst(int mode, double& factor, double fullCircle);
 // The feet-decimal setting: non-zero when feet are shown with decimals.
 TEVKOR_EXPORT int kgfeed();
@@ -48,8 +72,8 @@ TEVKOR_EXPORT void SetHostIntSetting(int setting, int value);
 TEVKOR_EXPORT double getAktuellWaehrungsKurs();
 // The code of the current currency ("EUR").
 TEVKOR_EXPORT std::wstring getAktuellWaehrungsCode();
-// The rate of a currency by index; 1.0 for an unknown one.
+// The rate of a currency by number (CurrencyNumber); 1.0 for an unknown one.
 TEVKOR_EXPORT double rtstwg_C_(int currency);
-// Writes the code of a currency by index into `buffer`, at most `length` characters and a NUL; an
+// Writes the code of a currency by number into `buffer`, at most `length` characters and a NUL; an
 // unknown currency leaves the buffer as it is.
 TEVKOR_EXPORT void ctstwg_C_(int currency, wchar_t* buffer, int length);

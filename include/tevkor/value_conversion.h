@@ -58,7 +58,8 @@ public:
 // Host date values are yyyymmdd as an int.
 // Writes the date text of a value ("dd.mm.yyyy") into the buffer; returns its length, 0 for no valid date.
 TEVKOR_EXPORT int DATE_get_DateFromValue(int value, int locale, wchar_t* buffer, int capacity, bool longForm);
-// Splits a date text "d.m.yyyy" (also "/" or "-" between) into its parts; returns the number of errors.
+// Splits a date text "d.m.yyyy" (also "/" or "-" between, or "yyyy-mm-dd") into its parts; returns the
+// number of errors.
 TEVKOR_EXPORT int analyseDateInDateStrg(const wchar_t* text, int& day, int& month, int& year);
 // The host date value of the parts.
 TEVKOR_EXPORT int getDateValue(int day, int month, int year);

@@ -10,6 +10,7 @@
 #include "controls/pictures/korvane_image.h"
 #include "controls/pictures/vector_drawing.h"
 #include "controls/wrapped/korvane_check_box.h"
+#include "controls/wrapped/korvane_combo_box.h"
 #include "controls/wrapped/korvane_group_box.h"
 #include "controls/wrapped/korvane_label.h"
 #include "controls/wrapped/korvane_list_box.h"
@@ -32,8 +33,6 @@
 
 #include <QDebug>
 #include <QPointer>
-
-#include <malloc.h>
 
 #include <climits>
 #include <cwchar>
@@ -363,11 +362,19 @@ void CTevWpfInitControlVisitor::visit(KorvaneListBox& control) {
     d->SetToolTip(control, ContentRule::Empty, false);
 }
 
+void CTevWpfInitControlVisitor::visit(KorvaneComboBox& control) {
+    CTevMaskeWpfWindow::AssignData(&control, &d->item);
+    // A combo keeps the height of its closed field; the record's height was that of its open list.
+    control.SetValue(ui::FrameworkElement::WidthProperty, double(d->Width()));
+    d->Place(control, true);
+    d->SetToolTip(control, ContentRule::Empty, false);
+}
+
 void CTevWpfInitControlVisitor::visit(KorvaneTabControl& control) {
     CTevMaskeWpfWindow::AssignData(&control, &d->item);
     SetSize(control, d->Width(), d->Height());
     d->tabControl = &control;
-    const std::size_t blockBytes = d->item.TypeBlock ? malloc_usable_size(d->item.TypeBlock) : 0;
+    const std::size_t blockBytes = KorWenBlockSize(d->item.TypeBlock);
     const int pages = TabPageCount(d->item.TypeBlock, blockBytes);
     for (int page = 1; page <= pages; ++page) {
         auto* item = new ui::TabItem;

@@ -49,6 +49,7 @@ public:
     void visit(KorvaneTabControl& control) override;
     void visit(KorvaneRadioButton& control) override;
     void visit(KorvaneListBox& control) override;
+    void visit(KorvaneComboBox& control) override;
     void visit(KorvaneGroupBox& control) override;
     void visit(KorvaneLabel& control) override;
     void visit(KorvaneCheckBox& control) override;

@@ -109,14 +109,14 @@ TEST_F(KorwenRecordsTest, MovedItemsTakeTheirBlocksOverAndListsGrowWithoutCopies
 
 TEST_F(KorwenRecordsTest, ItemClearKeepsRawDataAndDimensionSettings) {
     KORWEN_DlgItemTemplate item = ItemWithBlocks();
-    item.DimSettings.m_Storage[0] = 7;
+    item.DimSettings.m_ResultType = 7;
     item.clear();
     EXPECT_EQ(item.TypeBlock, nullptr);
     EXPECT_EQ(item.SecondBlock, nullptr);
     EXPECT_TRUE(item.Text.empty());
     EXPECT_EQ(item.HostedInitData, nullptr);
     EXPECT_EQ(item.RawData.GetRawDataLength(), 4u);
-    EXPECT_EQ(item.DimSettings.m_Storage[0], 7);
+    EXPECT_EQ(item.DimSettings.m_ResultType, 7);
 }
 
 std::uint8_t* SizedBlock(std::int32_t size, std::uint8_t fill) {

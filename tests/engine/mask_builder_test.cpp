@@ -5,6 +5,7 @@
 #include "controls/buttons/korvane_button.h"
 #include "controls/buttons/korvane_toggle_button.h"
 #include "controls/pictures/korvane_image.h"
+#include "controls/wrapped/korvane_combo_box.h"
 #include "controls/wrapped/korvane_label.h"
 #include "controls/wrapped/korvane_radio_button.h"
 #include "controls/wrapped/korvane_tab_control.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/stack_panel.h"
 #include "platform/ui/tab_item.h"
 #include "tests/engine/mask_build_fixture.h"
+#include "tests/legacy/visitors/visitor_test_support.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -54,8 +56,10 @@ const ui::Property<QString> KorvaneAdaptiveListBox::ListBoxTypeProperty{"ListBox
 
 namespace {
 
+using formloom::test::GiveList;
 using formloom::test::WaitFor;
 using KorvaneWpfControls::CTevMaskeWpfWindow;
+using KorvaneWpfControls::KorvaneComboBox;
 using KorvaneWpfControls::KorvaneStandardDialogBar;
 using SDB = KorvaneStandardDialogBar::SDBButtonType;
 using Type = KorWEN_TypeItem;
@@ -127,6 +131,7 @@ TEST_F(MaskBuilderTest, TheTableChoosesTheControlClassByTypeAndLook) {
         {Type::Groupbox, 0, "KorvaneWpfControls::KorvaneGroupBox"},
         {Type::Listbox, 0, "KorvaneWpfControls::KorvaneListBox"},
         {Type::TabControl, 0, "KorvaneWpfControls::KorvaneTabControl"},
+        {Type::Combobox, 0, "KorvaneWpfControls::KorvaneComboBox"},
         {Type::AttributeGrid, 0, nullptr},
         {Type(-1), 0, nullptr},
         {Type(999), 0, nullptr},
@@ -361,6 +366,48 @@ TEST_F(MaskBuilderTest, ABuiltMaskIsUsedByKeyboardInTheOrderOfItsRecords) {
     ASSERT_EQ(m_service->WaitForNextActionKorWenDialog(&action), 1);
     EXPECT_EQ(action.Ablauf, 3);
     EXPECT_TRUE(box->isChecked());
+}
+
+TEST_F(MaskBuilderTest, ACombosChoiceByKeyboardReachesNativeCodeAndAResettingComboClearsAfterIt) {
+    ExpectWarning(QStringLiteral("does not support raise"));
+    // Both ask for their choices to be reported (the external-response bit of their button property).
+    constexpr int ExternalResponse = 0x200;
+    KORWEN_DlgItemTemplate plain = Item(1, Type::Combobox);
+    plain.cx = 120;
+    plain.InternalValue = ExternalResponse;
+    KORWEN_DlgItemTemplate resetting = Item(2, Type::Combobox);
+    resetting.y = 40;
+    resetting.InternalValue = ExternalResponse;
+    resetting.State = State::ResetSelection;
+    CTevMaskeWpfWindow* mask = Build(9, 7, {plain, resetting});
+    ASSERT_NE(mask, nullptr);
+    ASSERT_EQ(m_service->DisplayKorWenDialog(9, 7), 1);
+    for (int ablauf : {1, 2}) {
+        KORWEN_DlgItemTemplate fill = Item(ablauf, Type::Combobox);
+        fill.State = State::ScrollBarValues;
+        GiveList(fill, {{0, u"Oak"}, {State::Checked, u"Ash"}, {0, u"Elm"}});
+        ASSERT_EQ(m_service->SetStateItemKorWenDialog(&fill), 1);
+    }
+    auto* combo = qobject_cast<KorvaneComboBox*>(mask->GetTevControl(1, Bereich));
+    auto* reset = qobject_cast<KorvaneComboBox*>(mask->GetTevControl(2, Bereich));
+    ASSERT_TRUE(combo && reset);
+    EXPECT_EQ(combo->width(), 120);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Ash"));
+    ASSERT_TRUE(WaitFor([&] { return mask->isActiveWindow(); }));
+
+    // Filling from native code reported nothing; the user's choice is reported with its entry.
+    for (auto* box : {combo, reset}) {
+        box->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(WaitFor([&] { return box->hasFocus(); }));
+        QTimer::singleShot(0, [box] { QTest::keyClick(box, Qt::Key_Down); });
+        KORWEN_TransferActionData action;
+        ASSERT_EQ(m_service->WaitForNextActionKorWenDialog(&action), 1);
+        EXPECT_EQ(action.Ablauf, box == combo ? 1 : 2);
+        EXPECT_EQ(action.Index, 2);
+    }
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Elm"));
+    EXPECT_TRUE(WaitFor([&] { return reset->currentIndex() == -1; }));
+    EXPECT_EQ(combo->currentIndex(), 2);
 }
 
 } // namespace

@@ -153,15 +153,15 @@ TEST_F(ControlPropertyForwarderTest, TextsTooLongForTheirFieldAreNotWritten) {
 TEST_F(ControlPropertyForwarderTest, UnitsAreNeutralUntilTheHostRuns) {
     HostUnitSettings units;
     units.lengthUnit = 100.0;
-    units.currentCurrency = 2;
+    units.currentCurrency = CurrencyNumber::UsDollar;
     const HostUnitSettings saved = GetHostUnitSettings();
     SetHostUnitSettings(units);
     {
         ScopedKorvaneStopped stopped;
         if (stopped.Stopped()) {
             EXPECT_EQ(forwarder.GetActualUnitConverterForLength(), 1.0);
-            EXPECT_EQ(forwarder.GetUnitConverterForCurrency(2), 1.0);
-            EXPECT_EQ(forwarder.GetCurrencyCode(2), QString::fromLatin1(""));
+            EXPECT_EQ(forwarder.GetUnitConverterForCurrency(CurrencyNumber::UsDollar), 1.0);
+            EXPECT_EQ(forwarder.GetCurrencyCode(CurrencyNumber::UsDollar), QString::fromLatin1(""));
             EXPECT_EQ(forwarder.GetActualAngleType(), 1);
             int precision = -1;
             EXPECT_EQ(forwarder.SetTevFormat(QStringLiteral("G8.0"), 100, precision),
@@ -171,10 +171,10 @@ TEST_F(ControlPropertyForwarderTest, UnitsAreNeutralUntilTheHostRuns) {
     {
         ScopedKorvaneRunning running;
         EXPECT_EQ(forwarder.GetActualUnitConverterForLength(), 100.0);
-        EXPECT_DOUBLE_EQ(forwarder.GetUnitConverterForCurrency(2), 1.0 / 1.08);
-        EXPECT_EQ(forwarder.GetCurrencyCode(2), QStringLiteral("USD"));
+        EXPECT_DOUBLE_EQ(forwarder.GetUnitConverterForCurrency(CurrencyNumber::UsDollar), 1.0 / 1.08);
+        EXPECT_EQ(forwarder.GetCurrencyCode(CurrencyNumber::UsDollar), QStringLiteral("USD"));
         EXPECT_EQ(forwarder.GetActualCurrencyCode(), QStringLiteral("USD"));
-        EXPECT_DOUBLE_EQ(forwarder.GetActualUnitConverterForAngle(), 360.0 / 6.283185307179586);
+        EXPECT_DOUBLE_EQ(forwarder.GetActualUnitConverterForAngle(), 6.283185307179586 / 360.0);
         int precision = -1;
         EXPECT_EQ(forwarder.SetTevFormat(QStringLiteral("G8.0"), 110, precision), QStringLiteral("G8.2"));
         EXPECT_EQ(precision, 2);

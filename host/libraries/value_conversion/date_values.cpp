@@ -13,6 +13,7 @@ constexpr int YearFactor = 10000;
 constexpr int MonthFactor = 100;
 constexpr int FirstYear = 100;
 constexpr int LastYear = 2999;
+constexpr int IsoYearDigits = 4;
 
 bool Valid(int day, int month, int year) {
     if (year < FirstYear || year > LastYear || month < 1 || month > 12 || day < 1)
@@ -42,6 +43,8 @@ int analyseDateInDateStrg(const wchar_t* text, int& day, int& month, int& year) 
     int count = 0;
     int digits = 0;
     int errors = 0;
+    int firstDigits = 0;
+    bool dashes = false;
     for (const wchar_t* p = text ? text : L""; *p; ++p) {
         if (std::iswdigit(*p)) {
             if (count >= 3 || digits >= 4) {
@@ -53,6 +56,9 @@ int analyseDateInDateStrg(const wchar_t* text, int& day, int& month, int& year) 
         } else if (*p == L'.' || *p == L'/' || *p == L'-') {
             if (digits == 0)
                 ++errors;
+            if (count == 0)
+                firstDigits = digits;
+            dashes = dashes || *p == L'-';
             ++count;
             digits = 0;
         } else if (*p != L' ') {
@@ -63,9 +69,11 @@ int analyseDateInDateStrg(const wchar_t* text, int& day, int& month, int& year) 
         ++count;
     if (count != 3)
         ++errors;
-    day = parts[0];
+    // Four digits before a dash begin the international order, year-month-day.
+    const bool international = dashes && firstDigits == IsoYearDigits;
+    day = international ? parts[2] : parts[0];
     month = parts[1];
-    year = parts[2];
+    year = international ? parts[0] : parts[2];
     if (!Valid(day, month, year))
         ++errors;
     return errors;

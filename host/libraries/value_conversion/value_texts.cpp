@@ -1,11 +1,11 @@
 #include "include/tevkor/attributes.h"
 #include "include/tevkor/button_text.h"
+#include "include/tevkor/expression_parser.h"
 #include "include/tevkor/unit_settings.h"
 #include "include/tevkor/value_conversion.h"
 
 #include <fmt/format.h>
 #include <fmt/xchar.h>
-#include <muParser.h>
 
 #include <charconv>
 #include <cmath>
@@ -13,6 +13,8 @@
 #include <string>
 
 namespace {
+
+constexpr double MillimetresPerMetre = 1000.0;
 
 constexpr int NoFraction = 1;
 constexpr int MaxDecimals = 15;
@@ -46,20 +48,14 @@ std::optional<double> PlainNumber(const wchar_t* text) {
     return value;
 }
 
+// Expressions go through the host's expression parser as plain numbers, so they read both decimal
+// marks, refuse what is not finite and are bounded in length like every other user text.
 std::optional<double> Expression(const wchar_t* text) {
-    const auto ascii = Narrow(text);
-    if (!ascii || ascii->empty())
+    double value = 0.0;
+    if (!text ||
+        !Korvane::Parser::ExpressionParser::ParseString(Korvane::Formatter::DimensionSettings(), text, value))
         return std::nullopt;
-    try {
-        mu::Parser parser;
-        parser.SetExpr(*ascii);
-        const double value = parser.Eval();
-        if (!std::isfinite(value))
-            return std::nullopt;
-        return value;
-    } catch (const mu::Parser::exception_type&) {
-        return std::nullopt;
-    }
+    return value;
 }
 
 std::wstring Decimals(double value, int precision) {
@@ -149,7 +145,9 @@ double CGeneralConverter::RoundValue(double value, int precision, eInputMode /*m
 }
 
 double CInputUnitSettings::GetCurrentDimensionUnit() {
-    return GetAktuelleLaengeneinheit();
+    // Legacy values are metres; the host's length unit is its size in millimetres.
+    const double millimetres = GetAktuelleLaengeneinheit();
+    return std::isfinite(millimetres) && millimetres > 0.0 ? MillimetresPerMetre / millimetres : 1.0;
 }
 
 int CInputUnitSettings::GetCurrentZollFraction() {
