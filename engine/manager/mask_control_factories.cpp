@@ -2,6 +2,8 @@
 
 #include "controls/buttons/korvane_button.h"
 #include "controls/buttons/korvane_toggle_button.h"
+#include "controls/edit/korvane_text_box.h"
+#include "controls/edit/text_box_spin_control_behavior.h"
 #include "controls/wrapped/korvane_check_box.h"
 #include "controls/wrapped/korvane_combo_box.h"
 #include "controls/wrapped/korvane_group_box.h"
@@ -30,6 +32,13 @@ QWidget* MakeCheckBox(const KORWEN_DlgItemTemplate& item) {
     return new KorvaneToggleButton;
 }
 
+// An up-down item is a legacy edit box with spin buttons, which native code sets and reads like any edit.
+QWidget* MakeUpDown(const KORWEN_DlgItemTemplate&) {
+    auto* box = new KorvaneTextBox;
+    WpfGuiHelpers::TextBoxSpinControlBehavior::SetIsTextBoxAttached(*box, true);
+    return box;
+}
+
 QWidget* MakeRadioButton(const KORWEN_DlgItemTemplate& item) {
     if (item.State & KorWenState::ButtonLook)
         return new KorvaneRadioButton;
@@ -38,7 +47,7 @@ QWidget* MakeRadioButton(const KORWEN_DlgItemTemplate& item) {
 
 // Which control each legacy item type becomes; the creation visitor gives it place, size and content.
 // Every kind of button is a push button here; its look comes from its record.
-const std::array<std::pair<KorWEN_TypeItem, MaskControlFactory>, 11> kFactories{{
+const std::array<std::pair<KorWEN_TypeItem, MaskControlFactory>, 13> kFactories{{
     {KorWEN_TypeItem::Button, &Make<KorvaneButton>},
     {KorWEN_TypeItem::OwnerDrawButton, &Make<KorvaneButton>},
     {KorWEN_TypeItem::AnimationButton, &Make<KorvaneButton>},
@@ -50,6 +59,8 @@ const std::array<std::pair<KorWEN_TypeItem, MaskControlFactory>, 11> kFactories{
     {KorWEN_TypeItem::TabControl, &Make<KorvaneTabControl>},
     {KorWEN_TypeItem::Listbox, &Make<KorvaneListBox>},
     {KorWEN_TypeItem::Combobox, &Make<KorvaneComboBox>},
+    {KorWEN_TypeItem::Edit, &Make<KorvaneTextBox>},
+    {KorWEN_TypeItem::UpDownControl, &MakeUpDown},
 }};
 
 } // namespace

@@ -22,22 +22,27 @@ const QRegularExpression& RootElement() {
     return re;
 }
 
-} // namespace
-
-bool isExactMatchingLine(const QString& line, const QString& regex) {
-    const QRegularExpression re(regex);
+bool IsExactMatch(const QString& line, const QRegularExpression& re) {
     if (!re.isValid() || !re.match(line).hasMatch())
         return false;
     return QString(line).remove(re).trimmed().isEmpty();
 }
 
+} // namespace
+
+bool isExactMatchingLine(const QString& line, const QString& regex) {
+    return IsExactMatch(line, QRegularExpression(regex));
+}
+
 QStringList removeLinesRange(const QStringList& lines, const QString& firstLineRegex,
                              const QString& lastLineRegex) {
+    const QRegularExpression first(firstLineRegex);
+    const QRegularExpression last(lastLineRegex);
     QStringList taken;
     QStringList pending; // the lines of a range not yet closed
     bool inRange = false;
     for (const QString& line : lines) {
-        if (isExactMatchingLine(line, firstLineRegex)) {
+        if (IsExactMatch(line, first)) {
             inRange = true;
             pending << line;
         } else if (!inRange) {
@@ -45,7 +50,7 @@ QStringList removeLinesRange(const QStringList& lines, const QString& firstLineR
         } else {
             pending << line;
         }
-        if (inRange && isExactMatchingLine(line, lastLineRegex)) {
+        if (inRange && IsExactMatch(line, last)) {
             inRange = false;
             pending.clear();
         }
