@@ -258,7 +258,8 @@ std::unique_ptr<CTevMaskeWpfWindow> CWPFDialogsManager::LoadWindowFromXaml(int d
                        window->GetTevMaskenFolge() != folge))
             window->SetMaskId(WpfDialogID(datei, tb, folge));
     }
-    if (!window) {
+    // A dynamic mask is never written out, so it has no export of its own to look for.
+    if (!window && !WpfDialogID(datei, tb, folge).IsDynamic()) {
         const QString own = QStringLiteral("%1maske_d(%2)_t(%3)_f(%4).xaml")
                                 .arg(PrivateFolder())
                                 .arg(datei)

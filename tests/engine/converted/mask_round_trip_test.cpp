@@ -6,6 +6,7 @@
 
 #include "engine/windows/mask_action_queue.h"
 #include "include/tevkor/language_texts.h"
+#include "tests/legacy/visitors/visitor_test_support.h"
 
 #include <QAbstractButton>
 #include <QTest>
@@ -61,7 +62,25 @@ struct Row {
     const char* name;
     std::function<std::vector<KORWEN_DlgItemTemplate>()> items;
     std::vector<int> clicks; // Ablauf of the controls clicked, in order
+    // Set-state records native code sends once the mask stands (lists are filled so).
+    std::function<std::vector<KORWEN_DlgItemTemplate>()> fills = [] {
+        return std::vector<KORWEN_DlgItemTemplate>();
+    };
+    std::vector<std::pair<int, Qt::Key>> keys = {}; // keys pressed in controls after the clicks
 };
+
+// Asks for its choices to be reported: the external-response bit of the button property.
+constexpr std::int32_t kExternalResponse = 0x200;
+
+KORWEN_DlgItemTemplate ComboFill(int ablauf) {
+    KORWEN_DlgItemTemplate fill;
+    fill.Ablauf = std::uint16_t(ablauf);
+    fill.Bereich = std::uint16_t(kBereich);
+    fill.ItemType = int(Type::Combobox);
+    fill.State = State::ScrollBarValues;
+    formloom::test::GiveList(fill, {{0, u"Oak"}, {std::int16_t(State::Checked), u"Ash"}, {0, u"Elm"}});
+    return fill;
+}
 
 // A record whose text is host text `number` of the mask group, as native code passes it.
 KORWEN_DlgItemTemplate Texted(KORWEN_DlgItemTemplate item, int number) {
@@ -112,7 +131,9 @@ protected:
             return pass;
         EXPECT_EQ(mask->GetIsCreatedFromXaml(), expectFromXaml);
         EXPECT_EQ(m_service->DisplayKorWenDialog(kTb, folge), 1);
-        EXPECT_TRUE(WaitFor([&] { return mask->isVisible(); }));
+        EXPECT_TRUE(WaitFor([&] { return mask->isVisible() && mask->isActiveWindow(); }));
+        for (KORWEN_DlgItemTemplate fill : row.fills())
+            EXPECT_EQ(m_service->SetStateItemKorWenDialog(&fill), 1);
         pass.before = Ask(items);
         for (int ablauf : row.clicks) {
             auto* control = qobject_cast<QWidget*>(mask->GetTevControl(ablauf, kBereich));
@@ -122,6 +143,16 @@ protected:
             EXPECT_TRUE(WaitFor([&] { return control->isVisible() && control->width() > 0; }));
             QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(4, 4));
         }
+        for (const auto& [ablauf, key] : row.keys) {
+            auto* control = qobject_cast<QWidget*>(mask->GetTevControl(ablauf, kBereich));
+            EXPECT_TRUE(control) << "no control " << ablauf;
+            if (!control)
+                continue;
+            control->setFocus(Qt::OtherFocusReason);
+            EXPECT_TRUE(WaitFor([&] { return control->hasFocus(); }));
+            QTest::keyClick(control, key);
+        }
+        QCoreApplication::processEvents();
         const std::shared_ptr<KorvaneWpfControls::MaskActionQueue> queue = mask->ActionQueue();
         while (queue && queue->Count() > 0) {
             KORWEN_TransferActionData r;
@@ -199,6 +230,15 @@ TEST_F(MaskRoundTripTest, AMaskReadFromItsExportAnswersAsTheMaskBuiltFromRecords
          },
          {}},
         {"list box", [] { return std::vector{At(Item(1, Type::Listbox), 10, 10)}; }, {}},
+        {"combo box",
+         [] {
+             KORWEN_DlgItemTemplate combo = At(Item(1, Type::Combobox), 10, 10);
+             combo.cx = 120;
+             combo.InternalValue = kExternalResponse;
+             return std::vector{combo};
+         },
+         {},
+         [] { return std::vector{ComboFill(1)}; }},
     };
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Row& row = rows[i];
