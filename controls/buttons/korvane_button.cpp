@@ -10,6 +10,7 @@
 #include "controls/pictures/korvane_image.h"
 #include "services/xml_stores/web_address_collection_manager.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPointer>
 
@@ -111,7 +112,34 @@ void KorvaneButton::OnFullContentChanged(const QString&, const QString& newValue
     SetValue(ToolTipProperty, m_baseToolTip.isEmpty() ? plain : m_baseToolTip + QLatin1Char('\n') + plain);
 }
 
+namespace {
+
+// A web link looks like a hyperlink: flat, underlined, in the link colour, with the pointing hand. Other
+// buttons keep the look they inherit; only a former link is put back.
+void ApplyLinkLook(QPushButton& button, bool link) {
+    static const char* const LinkLook = "formloomWebLinkLook";
+    if (link == button.property(LinkLook).toBool())
+        return;
+    button.setProperty(LinkLook, link);
+    button.setFlat(link);
+    QFont font = button.font();
+    font.setUnderline(link);
+    button.setFont(font);
+    if (link) {
+        QPalette palette = button.palette();
+        palette.setColor(QPalette::ButtonText, QApplication::palette().color(QPalette::Link));
+        button.setPalette(palette);
+        button.setCursor(Qt::PointingHandCursor);
+    } else {
+        button.setPalette(QPalette());
+        button.unsetCursor();
+    }
+}
+
+} // namespace
+
 void KorvaneButton::Rebuild() {
+    ApplyLinkLook(*this, Type() == Kind::TYPE_WEB_ADDRESS);
     if (const int tip = GetValue(TooltipTextIdProperty); tip != 0)
         SetValue(ToolTipProperty, LocalizedPlainText(tip));
     SetButtonContentWidget(*this, nullptr, 0);
