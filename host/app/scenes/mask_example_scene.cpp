@@ -59,4 +59,8 @@ std::unique_ptr<QWidget> OpenQuestionScene() {
     return OpenMaskExample(kQuestionMaskExample);
 }
 
+std::unique_ptr<QWidget> OpenDoorScene() {
+    return OpenMaskExample(kDoorMaskExample);
+}
+
 } // namespace host

@@ -11,5 +11,7 @@ namespace host {
 std::unique_ptr<QWidget> OpenOptionsScene();
 // The scene "question": the same module's dynamic question mask, which the framework lays out as a choice.
 std::unique_ptr<QWidget> OpenQuestionScene();
+// The scene "door": a converted mask read from its module's XAML, with a hand-tuned grid and a web link.
+std::unique_ptr<QWidget> OpenDoorScene();
 
 } // namespace host
