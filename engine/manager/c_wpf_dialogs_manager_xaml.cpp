@@ -38,8 +38,8 @@ constexpr unsigned kMainResourceNotUsed = 0x1;
 constexpr unsigned kNotSupported = 0x2;
 const QString ConversionOutput = QStringLiteral("XamlConversionOutput");
 const QString GuiFolder = QStringLiteral("TevKor_GUI_WPF");
-// The text every platform here uses for ANSI code: UTF-8, whose default character is the replacement
-// character. Display names lose it in favour of "_".
+// The ANSI code page here is UTF-8, whose default character is the replacement character: a display name
+// that could not be converted carries it, and gets "_" in its place.
 constexpr unsigned kAnsiCodePage = 65001;
 constexpr unsigned kMaxCharSize = 4;
 constexpr char16_t kUnicodeDefaultChar = 0xFFFD;
