@@ -112,20 +112,23 @@ void OptionsMask::Build(IKorvaneWinDialogs& service) {
                kGeneralPage),
         OnPage(Item(Type::Static, UnitNote, Bereich, {8, 132, 464, 20}, Text::MetresNote, kUnitNotes[0].text),
                kGeneralPage),
-        // Display: a settings button with an icon, the highlight colour and recent layers.
-        OnPage(
-            Item(Type::Groupbox, AppearanceGroup, Bereich, {8, 8, 464, 92}, Text::Appearance, L"Appearance"),
-            kDisplayPage),
-        OnPage(Item(Type::Button, SettingsButton, Bereich, {20, 30, 28, 26}, 0, kSettingsIcon), kDisplayPage),
-        OnPage(Item(Type::Static, SettingsLabel, Bereich, {56, 33, 200, 20}, Text::Settings,
+        // Appearance: a settings button with an icon and the highlight colour.
+        OnPage(Item(Type::Groupbox, AppearanceGroup, Bereich, {8, 160, 464, 56}, Text::Appearance,
+                    L"Appearance"),
+               kGeneralPage),
+        OnPage(Item(Type::Button, SettingsButton, Bereich, {20, 182, 28, 26}, 0, kSettingsIcon),
+               kGeneralPage),
+        OnPage(Item(Type::Static, SettingsLabel, Bereich, {56, 185, 170, 20}, Text::Settings,
                     L"Display settings"),
+               kGeneralPage),
+        OnPage(Item(Type::Button, ColourButton, Bereich, {244, 182, 28, 26}, 0, L""), kGeneralPage),
+        OnPage(
+            Item(Type::Static, ColourLabel, Bereich, {280, 185, 180, 20}, Text::Colour, L"Highlight colour"),
+            kGeneralPage),
+        // Display: the recent layers.
+        OnPage(Item(Type::Static, LayersLabel, Bereich, {8, 8, 200, 20}, Text::Layers, L"Recent layers:"),
                kDisplayPage),
-        OnPage(Item(Type::Button, ColourButton, Bereich, {20, 64, 28, 26}, 0, L""), kDisplayPage),
-        OnPage(Item(Type::Static, ColourLabel, Bereich, {56, 67, 200, 20}, Text::Colour, L"Highlight colour"),
-               kDisplayPage),
-        OnPage(Item(Type::Static, LayersLabel, Bereich, {8, 110, 200, 20}, Text::Layers, L"Recent layers:"),
-               kDisplayPage),
-        OnPage(Item(Type::Listbox, LayersList, Bereich, {8, 132, 200, 80}, 0, L""), kDisplayPage),
+        OnPage(Item(Type::Listbox, LayersList, Bereich, {8, 30, 200, 120}, 0, L""), kDisplayPage),
         MaskItemRecords::FrameButton(kOkButton, {324, 270, 80, 24}),
         MaskItemRecords::FrameButton(kCancelButton, {412, 270, 80, 24}),
     };
