@@ -18,7 +18,8 @@ std::unique_ptr<ui::Window> CLooseFileLoader::Load() {
         return nullptr;
     QFile file(win::NativePath(m_path));
     if (!file.open(QIODevice::ReadOnly)) {
-        const std::wstring text = QStringLiteral("%1(0): %2\n").arg(m_path, file.errorString()).toStdWString();
+        const std::wstring text =
+            QStringLiteral("%1(0): %2\n").arg(m_path, file.errorString()).toStdWString();
         win::OutputDebugStringW(text.c_str());
         return nullptr;
     }

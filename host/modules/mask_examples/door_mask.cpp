@@ -7,8 +7,8 @@
 namespace {
 
 using DoorMaskIds::Bereich;
-using DoorMaskIds::Single;
 using DoorMaskIds::Double;
+using DoorMaskIds::Single;
 using DoorMaskIds::Threshold;
 using MaskItemRecords::Item;
 using Type = KorWEN_TypeItem;
