@@ -322,8 +322,8 @@ private:
     // The resource answer for a known id; (0, 0) takes the top mask window's id when there is one.
     bool AnswerMainDialogResourceUsed(int datei, int tb, int folge) const;
 
-    // Filling the mapping at construction: module folders, the conversion table with the attribute
-    // dialogs, then the web-address collection.
+    // At construction: the export's check of localised texts from the registry, the module folders, the
+    // conversion table with the attribute dialogs, then the web-address collection.
     void FillXamlConversionMapping();
     // Filling the mapping (construction and the register operations).
     void setLeafLocations();

@@ -5,11 +5,13 @@
 #include "engine/manager/c_wpf_dialogs_manager_private.h"
 #include "engine/manager/xaml_conversion_tables.h"
 
+#include "engine/startup/zuvadu_settings.h"
 #include "engine/windows/ctev_maske_wpf_window.h"
 #include "engine/windows/cwpf_window_helper.h"
 #include "include/tevkor/general_utils.h"
 #include "include/tevkor/registry_access.h"
 #include "legacy/export/mask_xaml_export.h"
+#include "legacy/export/serialize_localized_content_visitor.h"
 #include "platform/runtime/modules.h"
 #include "platform/ui/window.h"
 #include "platform/win/debug_output.h"
@@ -113,6 +115,9 @@ void CWPFDialogsManager::XAML_LEAF_LOCATION(const wchar_t* assembly, const wchar
 }
 
 void CWPFDialogsManager::FillXamlConversionMapping() {
+    // Exports mark texts whose host text differs from the shown one when the developer asks for it.
+    KorvaneWpfControls::SerializeLocalizedContentVisitor::IsLocErrorDetectionEnabled =
+        getZuvaduVadovezerDebugIntValue(ZuvaduSetting::DebugWPFLocalizedTexts) != 0;
     setLeafLocations();
     populateXamlConversionTable();
     QTR_traceModul(
