@@ -89,6 +89,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Watches the drop-down's clicks from its first opening on.
+    void WatchDropDown();
+    bool IsDropDownOpen() const;
     void OnActivated();
     void OnTextEdited(const QString& text);
     void ReportChoice();
