@@ -12,6 +12,9 @@ const std::vector<Scene>& AllScenes() {
         {QStringLiteral("options"), QStringLiteral("Drawing options (legacy mask)"), &OpenOptionsScene},
         {QStringLiteral("question"), QStringLiteral("Unsaved changes (dynamic legacy mask)"),
          &OpenQuestionScene},
+        {QStringLiteral("format"), QStringLiteral("Line format (attribute combos)"), &OpenFormatScene},
+        {QStringLiteral("format-open"), QStringLiteral("Line format with an open drop-down"),
+         &OpenFormatOpenScene},
     };
     return scenes;
 }

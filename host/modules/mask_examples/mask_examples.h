@@ -23,6 +23,8 @@ struct MaskExampleResult {
     unsigned highlightColour = 0;
     // The question mask at OK: the Ablauf of the chosen answer, and the special toggle button's final state.
     int answerAblauf = 0;
+    // The format mask at OK: the values of its combos, top to bottom.
+    std::vector<double> formatValues;
     int keepAsDefault = 0;
 };
 
@@ -52,6 +54,7 @@ public:
 // The examples' names.
 inline constexpr wchar_t kOptionsMaskExample[] = L"options";
 inline constexpr wchar_t kQuestionMaskExample[] = L"question";
+inline constexpr wchar_t kFormatMaskExample[] = L"format";
 
 // The module's entry point, found by name: a new run of the example `name`, null for an unknown name; the
 // caller deletes it.
