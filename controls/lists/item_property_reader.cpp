@@ -1,6 +1,7 @@
 #include "controls/lists/item_property_reader.h"
 
 #include "controls/lists/korvane_items_control_filling_item.h"
+#include "controls/lists/korvane_items_control_font_item.h"
 #include "controls/lists/korvane_items_control_hatching_item.h"
 #include "controls/lists/korvane_items_control_line_thickness_item.h"
 #include "controls/lists/korvane_items_control_line_type_item.h"
@@ -35,6 +36,8 @@ QString ItemPropertyReader::Text(const KorvaneItemsControlItemBase& item, const 
     if (path == u"Text") {
         if (const auto* text = As<KorvaneItemsControlTextItem>(item))
             return text->Text();
+        if (const auto* font = As<KorvaneItemsControlFontItem>(item))
+            return font->Text;
         return item.ToString();
     }
     if (path == u"ItemName" || path == u"DrawnName") {
@@ -58,6 +61,10 @@ bool ItemPropertyReader::Flag(const KorvaneItemsControlItemBase& item, const QSt
     if (path == u"IsCheckboxSelection") {
         const auto* text = As<KorvaneItemsControlTextItem>(item);
         return text && text->IsCheckboxSelection();
+    }
+    if (path == u"IsIconEnabled") {
+        const auto* font = As<KorvaneItemsControlFontItem>(item);
+        return !font || font->IsIconEnabled;
     }
     if (path == u"IsConvertedID") {
         const auto* byLayer = As<KorvaneItemsControlByLayerItem>(item);
@@ -86,6 +93,8 @@ QColor ItemPropertyReader::Color(const KorvaneItemsControlItemBase& item, const 
 int ItemPropertyReader::Number(const KorvaneItemsControlItemBase& item, const QString& path) {
     if (path == u"ID")
         return item.ID();
+    if (const auto* font = As<KorvaneItemsControlFontItem>(item); font && path == u"IconID")
+        return font->IconID;
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "controls/combos/korvane_color_combo_box.h"
 #include "controls/combos/korvane_filling_combo_box.h"
+#include "controls/combos/korvane_line_thickness_by_layer_combo_box.h"
 #include "controls/combos/korvane_line_thickness_combo_box.h"
 #include "controls/combos/korvane_pattern_combo_box.h"
 #include "controls/combos/korvane_string_combo_box.h"
@@ -184,6 +185,21 @@ TEST_F(AttributeCombosTest, APenSuppliedByTheLayerIsDrawnFromTheLayerAndLocksThe
     record.layerNumber = 4;
     combo->InvalidateDataGridControlsVisualBecauseOfByLayer(true, record);
     EXPECT_TRUE(combo->isEnabled());
+}
+
+TEST_F(AttributeCombosTest, ACombosOwnLayerSettingsDecideWhetherTheLayerSuppliesItsValue) {
+    KorvaneLineThicknessByLayerComboBox combo;
+    KorvaneDialog::SetWpfControlInitObject(combo, Document());
+    int layerPen = 0;
+    ASSERT_TRUE(LayerFunctions_GetLayerAttributes(4, &layerPen, nullptr, nullptr, nullptr));
+    // Layer 4 supplies no pen by its definition; the combo's own setting says it does.
+    combo.SetValue(KorvaneLineThicknessByLayerComboBox::LayerNumberUsedProperty, 4);
+    EXPECT_FALSE(combo.GetValue(KorvaneByLayerComboBox::IsConvertedIDProperty));
+    combo.SetValue(KorvaneLineThicknessByLayerComboBox::IsLinePenUsedByLayerProperty, true);
+    EXPECT_TRUE(combo.GetValue(KorvaneByLayerComboBox::IsConvertedIDProperty));
+    EXPECT_EQ(combo.GetValue(KorvaneByLayerComboBox::ConvertedIDProperty), layerPen);
+    EXPECT_FALSE(combo.isEnabled());
+    EXPECT_EQ(combo.GetLayerNumber(), 4);
 }
 
 class ColourModel : public QObject {
