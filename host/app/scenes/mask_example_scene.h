@@ -13,5 +13,10 @@ std::unique_ptr<QWidget> OpenOptionsScene();
 std::unique_ptr<QWidget> OpenQuestionScene();
 // The scene "door": a converted mask read from its module's XAML, with a hand-tuned grid and a web link.
 std::unique_ptr<QWidget> OpenDoorScene();
+// The scene "format": the module's line-format mask, a combo for every attribute with its previews.
+std::unique_ptr<QWidget> OpenFormatScene();
+// The scene "format-open": the format mask with its pattern combo's drop-down open, as one picture (the
+// drop-down is a window of its own, so the scene returns a window showing both).
+std::unique_ptr<QWidget> OpenFormatOpenScene();
 
 } // namespace host

@@ -13,6 +13,9 @@ const std::vector<Scene>& AllScenes() {
         {QStringLiteral("question"), QStringLiteral("Unsaved changes (dynamic legacy mask)"),
          &OpenQuestionScene},
         {QStringLiteral("door"), QStringLiteral("Door (converted mask)"), &OpenDoorScene},
+        {QStringLiteral("format"), QStringLiteral("Line format (attribute combos)"), &OpenFormatScene},
+        {QStringLiteral("format-open"), QStringLiteral("Line format with an open drop-down"),
+         &OpenFormatOpenScene},
     };
     return scenes;
 }

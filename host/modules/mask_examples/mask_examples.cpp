@@ -1,6 +1,7 @@
 #include "host/modules/mask_examples/mask_examples.h"
 
 #include "host/modules/mask_examples/door_mask.h"
+#include "host/modules/mask_examples/format_mask.h"
 #include "host/modules/mask_examples/options_mask.h"
 #include "host/modules/mask_examples/question_mask.h"
 
@@ -15,5 +16,7 @@ IMaskExample* MaskExamples_Create(const wchar_t* name) {
         return new QuestionMask();
     if (std::wcscmp(name, kDoorMaskExample) == 0)
         return new DoorMask();
+    if (std::wcscmp(name, kFormatMaskExample) == 0)
+        return new FormatMask();
     return nullptr;
 }

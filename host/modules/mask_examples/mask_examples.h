@@ -23,6 +23,8 @@ struct MaskExampleResult {
     unsigned highlightColour = 0;
     // The question mask at OK: the Ablauf of the chosen answer, and the special toggle button's final state.
     int answerAblauf = 0;
+    // The format mask at OK: the values of its combos, top to bottom.
+    std::vector<double> formatValues;
     int keepAsDefault = 0;
 };
 
@@ -54,6 +56,7 @@ inline constexpr wchar_t kOptionsMaskExample[] = L"options";
 inline constexpr wchar_t kQuestionMaskExample[] = L"question";
 // A converted mask: read from XAML, not built from its records.
 inline constexpr wchar_t kDoorMaskExample[] = L"door";
+inline constexpr wchar_t kFormatMaskExample[] = L"format";
 
 // The module's entry point, found by name: a new run of the example `name`, null for an unknown name; the
 // caller deletes it.
