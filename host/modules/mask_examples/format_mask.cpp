@@ -38,21 +38,25 @@ constexpr int kFillingsWithZero = 256;
 // Set-state bit for a value, and the value's block.
 constexpr std::uint32_t kValue = 0x10000;
 
+// The title's number in the mask's text table (host text 13100030); the labels' numbers follow it.
+constexpr int kTitleText = 30;
+
 struct Row {
     int ablauf;
     Type type;
     const wchar_t* label;
+    int labelText; // its number in the host's text table
     double firstValue;
     int initValue; // the hosted-control init integer; 0 for none
 };
 constexpr std::array<Row, 7> kRows{{
-    {PenCombo, Type::PenCombo, L"Pen:", 3, 0},
-    {LineTypeCombo, Type::StrokeCombo, L"Line type:", 4, 0},
-    {ColourCombo, Type::ColorCombo, L"Colour:", 2, kColours},
-    {TableColourCombo, Type::ColorCombo, L"Colour (table):", 57, kTableColours},
-    {PatternCombo, Type::PatternCombo, L"Pattern:", 1, 0},
-    {HatchingCombo, Type::HatchingCombo, L"Hatching:", 5, 0},
-    {FillingCombo, Type::FillingCombo, L"Filling:", 30, kFillingsWithZero},
+    {PenCombo, Type::PenCombo, L"Pen:", 31, 3, 0},
+    {LineTypeCombo, Type::StrokeCombo, L"Line type:", 32, 4, 0},
+    {ColourCombo, Type::ColorCombo, L"Colour:", 33, 2, kColours},
+    {TableColourCombo, Type::ColorCombo, L"Colour (table):", 34, 57, kTableColours},
+    {PatternCombo, Type::PatternCombo, L"Pattern:", 35, 1, 0},
+    {HatchingCombo, Type::HatchingCombo, L"Hatching:", 36, 5, 0},
+    {FillingCombo, Type::FillingCombo, L"Filling:", 37, 30, kFillingsWithZero},
 }};
 
 bool HasOpenListHeight(Type type) {
@@ -83,13 +87,15 @@ void FormatMask::Build(IKorvaneWinDialogs& service) {
     dialog.cx = kWidth;
     dialog.cy = kHeight;
     dialog.Title = L"Line format";
+    dialog.TitleTextNumber = kTitleText;
     service.InitTmpKorWenDialog(&dialog, document.holeArraySetting_STW(), kSampleDocument, &document,
                                 nullptr);
 
     short y = 16;
     for (const Row& row : kRows) {
-        KORWEN_DlgItemTemplate label = Item(Type::Static, 100 + row.ablauf, Bereich,
-                                            Place{kLabelX, short(y + 2), kLabelWidth, 20}, 0, row.label);
+        KORWEN_DlgItemTemplate label =
+            Item(Type::Static, 100 + row.ablauf, Bereich, Place{kLabelX, short(y + 2), kLabelWidth, 20},
+                 row.labelText, row.label);
         service.AddItemTmpKorWenDialog(&label);
         const short height = HasOpenListHeight(row.type) ? short(kRowHeight + kOpenListHeight) : kRowHeight;
         KORWEN_DlgItemTemplate combo =
