@@ -64,10 +64,14 @@ public:
     bool shouldNotifyOldMasksLogicOnSelectionChanged() const override;
 
 protected:
+    // Runs after the converted flag, the converted id or the redraw toggle changed, once the entries
+    // have them.
+    virtual void OnByLayerStateChanged() {}
     // The document of the last fill; the fills run again only for another document.
     bool TakeNewDocument(const WpfControlInitObjectPtr& init);
 
 private:
+    friend struct ByLayerStatePush;
     void PushByLayerState();
 
     struct Private;

@@ -35,6 +35,8 @@ public:
     void accept(ITevMaskeWpfVisitor& visitor) override;
     std::optional<double> GetItemValue(std::uint32_t valueType) const override;
     std::unique_ptr<KorvaneItemsControlItemBase> CreateItem(int id) override;
+    int ActionRecordIndex() const override;
+    KorWEN_TypeItem ActionRecordType() const override;
 
 protected:
     void OnLoaded() override;

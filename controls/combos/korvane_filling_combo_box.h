@@ -20,6 +20,8 @@ public:
     QString GetSpecialUpperTemplateName() const override;
     QString GetText() const override;
     void accept(ITevMaskeWpfVisitor& visitor) override;
+    int ActionRecordIndex() const override;
+    KorWEN_TypeItem ActionRecordType() const override;
     bool shouldNotifyOldMasksLogicOnSelectionChanged() const override;
     // Entries are made only for ids outside the fixed range.
     std::unique_ptr<KorvaneItemsControlItemBase> CreateItem(int id) override;

@@ -21,15 +21,22 @@ public:
     QString GetSpecialUpperTemplateName() const override;
     QString GetText() const override;
     void accept(ITevMaskeWpfVisitor& visitor) override;
+    int ActionRecordIndex() const override;
+    KorWEN_TypeItem ActionRecordType() const override;
     std::unique_ptr<KorvaneItemsControlItemBase> CreateItem(int id) override;
     void refreshItemProperties(KorvaneItemsControlItemBase& item,
                                const WpfControlInitObjectPtr& init) override;
+    void refreshItemProperties() override;
     void OnInitObjectChanged(const WpfControlInitObjectPtr& oldValue,
                              const WpfControlInitObjectPtr& newValue) override;
+
+protected:
+    void OnByLayerStateChanged() override { PushConvertedName(); }
 
 private:
     void OnColorPenCouplingChanged(const bool& oldValue, const bool& newValue);
     void Fill();
+    void PushConvertedName();
 
     int m_numberOfItems = -1;
 };

@@ -18,10 +18,13 @@ public:
     QString GetSpecialUpperTemplateName() const override;
     QString GetText() const override;
     void accept(ITevMaskeWpfVisitor& visitor) override;
+    int ActionRecordIndex() const override;
+    KorWEN_TypeItem ActionRecordType() const override;
     std::optional<double> GetItemValue(std::uint32_t valueType) const override;
     std::unique_ptr<KorvaneItemsControlItemBase> CreateItem(int id) override;
     void refreshItemProperties(KorvaneItemsControlItemBase& item,
                                const WpfControlInitObjectPtr& init) override;
+    void refreshItemProperties() override;
     void OnInitObjectChanged(const WpfControlInitObjectPtr& oldValue,
                              const WpfControlInitObjectPtr& newValue) override;
 

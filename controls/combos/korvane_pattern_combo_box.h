@@ -22,6 +22,8 @@ public:
     QString GetSpecialUpperTemplateName() const override;
     QString GetText() const override;
     void accept(ITevMaskeWpfVisitor& visitor) override;
+    int ActionRecordIndex() const override;
+    KorWEN_TypeItem ActionRecordType() const override;
     std::optional<double> GetItemValue(std::uint32_t valueType) const override;
     bool shouldNotifyOldMasksLogicOnSelectionChanged() const override;
     std::unique_ptr<KorvaneItemsControlItemBase> CreateItem(int id) override;
@@ -31,7 +33,7 @@ public:
                              const WpfControlInitObjectPtr& newValue) override;
 
 private:
-    void Fill(int document);
+    void Fill(const WpfControlInitObjectPtr& init);
 
     KorvaneItemsControlPatternItem::DeleteCommand m_delete;
     std::optional<int> m_document;

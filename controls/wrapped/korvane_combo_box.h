@@ -72,6 +72,11 @@ public:
     // True for an editable, writable combo with typed text and nothing selected.
     bool HasTypedTextOnly() const;
 
+    // The selection index an action record of the combo carries.
+    virtual int ActionRecordIndex() const { return currentIndex(); }
+    // The control type an action record of the combo carries.
+    virtual KorWEN_TypeItem ActionRecordType() const { return KorWEN_TypeItem::Combobox; }
+
     // Legacy-control answers: type 8 (Combobox) and the shown text.
     QString GetText() const override { return currentText(); }
     KorWEN_TypeItem GetKorvaneType() const override { return KorWEN_TypeItem::Combobox; }
