@@ -2,6 +2,7 @@
 
 #include "controls/buttons/korvane_button.h"
 #include "controls/buttons/korvane_toggle_button.h"
+#include "controls/combos/korvane_symbol_combo_box.h"
 #include "controls/wrapped/korvane_check_box.h"
 #include "controls/wrapped/korvane_combo_box.h"
 #include "controls/wrapped/korvane_group_box.h"
@@ -18,6 +19,13 @@
 namespace KorvaneWpfControls {
 
 namespace {
+
+// Symbol items of legacy masks take their entries from the item's symbol block.
+QWidget* MakeSymbolCombo(const KORWEN_DlgItemTemplate&) {
+    auto* combo = new KorvaneSymbolComboBox;
+    combo->SetSymbolSource(SymbolResourceEnum::No_SymbolRecourceUsed);
+    return combo;
+}
 
 template <typename Control> QWidget* Make(const KORWEN_DlgItemTemplate&) {
     return new Control;
@@ -38,7 +46,7 @@ QWidget* MakeRadioButton(const KORWEN_DlgItemTemplate& item) {
 
 // Which control each legacy item type becomes; the creation visitor gives it place, size and content.
 // Every kind of button is a push button here; its look comes from its record.
-const std::array<std::pair<KorWEN_TypeItem, MaskControlFactory>, 11> kFactories{{
+const std::array<std::pair<KorWEN_TypeItem, MaskControlFactory>, 13> kFactories{{
     {KorWEN_TypeItem::Button, &Make<KorvaneButton>},
     {KorWEN_TypeItem::OwnerDrawButton, &Make<KorvaneButton>},
     {KorWEN_TypeItem::AnimationButton, &Make<KorvaneButton>},
@@ -50,6 +58,8 @@ const std::array<std::pair<KorWEN_TypeItem, MaskControlFactory>, 11> kFactories{
     {KorWEN_TypeItem::TabControl, &Make<KorvaneTabControl>},
     {KorWEN_TypeItem::Listbox, &Make<KorvaneListBox>},
     {KorWEN_TypeItem::Combobox, &Make<KorvaneComboBox>},
+    {KorWEN_TypeItem::IconCombo, &Make<KorvaneSymbolComboBox>},
+    {KorWEN_TypeItem::SymbolCombo, &MakeSymbolCombo},
 }};
 
 } // namespace

@@ -11,13 +11,13 @@ constexpr std::array<unsigned, 3> SpecialEntryTexts{1300900, 1300901, 1300902};
 constexpr int TextCapacity = 256;
 
 const std::vector<HostLayerDefinition>& SampleLayers() {
+    // Layers 1 to 5 are those whose by-layer values the layer functions know.
     static const std::vector<HostLayerDefinition> layers{
-        {1, L"AR_GEN", L"General"},       {2, L"AR_WALL", L"Walls"},    {3, L"AR_COL", L"Columns"},
-        {4, L"AR_SLAB", L"Slabs"},        {5, L"AR_DOOR", L"Doors"},    {6, L"AR_WIND", L"Windows"},
-        {7, L"AR_STAIR", L"Stairs"},      {8, L"AR_ROOF", L"Roofs"},    {10, L"DIM", L"Dimensions"},
-        {11, L"TXT", L"Texts"},           {12, L"HATCH", L"Hatchings"}, {20, L"ST_BEAM", L"Beams"},
-        {21, L"ST_RC", L"Reinforcement"}, {30, L"TE_HVAC", L"Heating"}, {31, L"TE_SAN", L"Sanitary"},
-        {40, L"LS_SITE", L"Site plan"},
+        {1, L"AR_WALL", L"Walls"},    {2, L"AR_OPEN", L"Openings"}, {3, L"AXES", L"Axes"},
+        {4, L"FURN", L"Furniture"},   {5, L"DIM", L"Dimensions"},   {6, L"AR_SLAB", L"Slabs"},
+        {7, L"AR_STAIR", L"Stairs"},  {8, L"AR_ROOF", L"Roofs"},    {11, L"TXT", L"Texts"},
+        {12, L"HATCH", L"Hatchings"}, {20, L"ST_BEAM", L"Beams"},   {21, L"ST_RC", L"Reinforcement"},
+        {30, L"TE_HVAC", L"Heating"}, {31, L"TE_SAN", L"Sanitary"}, {40, L"LS_SITE", L"Site plan"},
     };
     return layers;
 }
