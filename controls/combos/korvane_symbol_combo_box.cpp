@@ -1,6 +1,7 @@
 #include "controls/combos/korvane_symbol_combo_box.h"
 
 #include "controls/combos/selected_value_rule.h"
+#include "controls/combos/symbol_block_reader.h"
 #include "controls/combos/symbol_recent_rules.h"
 #include "engine/startup/korvane_process_state.h"
 #include "legacy/model/tev_maske_wpf_visitor.h"
@@ -140,6 +141,37 @@ void KorvaneSymbolComboBox::PopulateIconList() {
         break;
     default:
         break; // the legacy block or the dialog's binding supplies the entries
+    }
+    SetItems(std::move(items));
+    UpdateDescription();
+}
+
+void KorvaneSymbolComboBox::PopulateSymbolList(const void* extraCreationSymbolData, std::size_t size) {
+    constexpr int IconEntryHeight = 16;
+    if (SymbolSource() != SymbolResourceEnum::No_SymbolRecourceUsed || !extraCreationSymbolData)
+        return;
+    const int mode = SymbolBlockReader::NameMode(extraCreationSymbolData, size);
+    if (mode == SymbolBlockReader::NoSymbolData)
+        return;
+    std::vector<std::unique_ptr<KorvaneItemsControlItemBase>> items;
+    for (const SymbolBlockEntry& entry : SymbolBlockReader::Entries(extraCreationSymbolData, size)) {
+        auto item = std::make_unique<KorvaneItemsControlSymbolItem>(entry.id);
+        item->SetSymbolNumber(entry.isIcon ? -1 : entry.number);
+        item->SetBitmapId(entry.isIcon ? entry.number : -1);
+        if (mode == SymbolBlockReader::NamesByTextId && entry.textId > 0)
+            item->SetItemName(HostText(unsigned(entry.textId)));
+        else if (mode == SymbolBlockReader::InlineNames)
+            item->SetItemName(entry.name);
+        if (entry.isIcon)
+            item->SetHeight(IconEntryHeight);
+        else if (ItemHeight() > 0)
+            item->SetHeight(ItemHeight());
+        item->SetInitObject(m_init);
+        // An entry shows its number exactly when its id is above 0.
+        m_showNegative = false;
+        SetValue(ShowSymbolIDProperty, entry.id != 0);
+        ApplyProperties(*item);
+        items.push_back(std::move(item));
     }
     SetItems(std::move(items));
     UpdateDescription();

@@ -49,6 +49,9 @@ public:
 
     // Rebuilds the entries from the symbol source.
     void PopulateIconList();
+    // Source 0 only: the entries of a legacy item's symbol block (`size` bytes); nothing for another
+    // source, a null block or a block without symbol data.
+    void PopulateSymbolList(const void* extraCreationSymbolData, std::size_t size);
     // A symbol entry of the source; null without a document context.
     std::unique_ptr<KorvaneItemsControlItemBase> CreateItem(int id) override;
     void refreshItemProperties(KorvaneItemsControlItemBase& item,

@@ -50,6 +50,9 @@ public:
     void visit(KorvaneRadioButton& control) override;
     void visit(KorvaneListBox& control) override;
     void visit(KorvaneComboBox& control) override;
+    void visit(KorvaneSymbolComboBox& control) override;
+    void visit(KorvaneScaleComboBox& control) override;
+    void visit(KorvaneLayerComboBox& control) override;
     void visit(KorvaneGroupBox& control) override;
     void visit(KorvaneLabel& control) override;
     void visit(KorvaneCheckBox& control) override;
