@@ -55,8 +55,8 @@ std::optional<double> KorvaneColorComboBox::GetItemValue(std::uint32_t valueType
     return MaxColors() == MAX_COLOR_256 ? double(currentIndex()) : double(currentIndex() + 1);
 }
 
-int KorvaneColorComboBox::ActionRecordIndex() const {
-    return currentIndex();
+int KorvaneColorComboBox::ActionRecordIndex(int itemIndex) const {
+    return itemIndex;
 }
 
 KorWEN_TypeItem KorvaneColorComboBox::ActionRecordType() const {

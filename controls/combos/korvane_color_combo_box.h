@@ -35,7 +35,7 @@ public:
     void accept(ITevMaskeWpfVisitor& visitor) override;
     std::optional<double> GetItemValue(std::uint32_t valueType) const override;
     std::unique_ptr<KorvaneItemsControlItemBase> CreateItem(int id) override;
-    int ActionRecordIndex() const override;
+    int ActionRecordIndex(int itemIndex) const override;
     KorWEN_TypeItem ActionRecordType() const override;
 
 protected:

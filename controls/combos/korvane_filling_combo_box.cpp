@@ -32,8 +32,8 @@ void KorvaneFillingComboBox::accept(ITevMaskeWpfVisitor& visitor) {
     visitor.visit(*this);
 }
 
-int KorvaneFillingComboBox::ActionRecordIndex() const {
-    return currentIndex() + 1;
+int KorvaneFillingComboBox::ActionRecordIndex(int itemIndex) const {
+    return itemIndex + 1;
 }
 
 KorWEN_TypeItem KorvaneFillingComboBox::ActionRecordType() const {

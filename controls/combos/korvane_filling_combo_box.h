@@ -20,7 +20,7 @@ public:
     QString GetSpecialUpperTemplateName() const override;
     QString GetText() const override;
     void accept(ITevMaskeWpfVisitor& visitor) override;
-    int ActionRecordIndex() const override;
+    int ActionRecordIndex(int itemIndex) const override;
     KorWEN_TypeItem ActionRecordType() const override;
     bool shouldNotifyOldMasksLogicOnSelectionChanged() const override;
     // Entries are made only for ids outside the fixed range.

@@ -23,8 +23,8 @@ void KorvaneHatchingComboBox::accept(ITevMaskeWpfVisitor& visitor) {
     visitor.visit(*this);
 }
 
-int KorvaneHatchingComboBox::ActionRecordIndex() const {
-    return currentIndex() + 1;
+int KorvaneHatchingComboBox::ActionRecordIndex(int itemIndex) const {
+    return itemIndex + 1;
 }
 
 KorWEN_TypeItem KorvaneHatchingComboBox::ActionRecordType() const {

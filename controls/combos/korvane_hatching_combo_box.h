@@ -15,7 +15,7 @@ public:
     QString GetSpecialUpperTemplateName() const override;
     QString GetText() const override;
     void accept(ITevMaskeWpfVisitor& visitor) override;
-    int ActionRecordIndex() const override;
+    int ActionRecordIndex(int itemIndex) const override;
     KorWEN_TypeItem ActionRecordType() const override;
     std::optional<double> GetItemValue(std::uint32_t valueType) const override;
     bool shouldNotifyOldMasksLogicOnSelectionChanged() const override;

@@ -48,8 +48,8 @@ void KorvaneLineThicknessComboBox::accept(ITevMaskeWpfVisitor& visitor) {
     visitor.visit(*this);
 }
 
-int KorvaneLineThicknessComboBox::ActionRecordIndex() const {
-    return currentIndex() + 1;
+int KorvaneLineThicknessComboBox::ActionRecordIndex(int itemIndex) const {
+    return itemIndex + 1;
 }
 
 KorWEN_TypeItem KorvaneLineThicknessComboBox::ActionRecordType() const {

@@ -21,7 +21,7 @@ public:
     QString GetSpecialUpperTemplateName() const override;
     QString GetText() const override;
     void accept(ITevMaskeWpfVisitor& visitor) override;
-    int ActionRecordIndex() const override;
+    int ActionRecordIndex(int itemIndex) const override;
     KorWEN_TypeItem ActionRecordType() const override;
     std::unique_ptr<KorvaneItemsControlItemBase> CreateItem(int id) override;
     void refreshItemProperties(KorvaneItemsControlItemBase& item,

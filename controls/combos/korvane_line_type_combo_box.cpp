@@ -38,8 +38,8 @@ void KorvaneLineTypeComboBox::accept(ITevMaskeWpfVisitor& visitor) {
     visitor.visit(*this);
 }
 
-int KorvaneLineTypeComboBox::ActionRecordIndex() const {
-    return currentIndex() + 1;
+int KorvaneLineTypeComboBox::ActionRecordIndex(int itemIndex) const {
+    return itemIndex + 1;
 }
 
 KorWEN_TypeItem KorvaneLineTypeComboBox::ActionRecordType() const {

@@ -42,8 +42,8 @@ void KorvanePatternComboBox::accept(ITevMaskeWpfVisitor& visitor) {
     visitor.visit(*this);
 }
 
-int KorvanePatternComboBox::ActionRecordIndex() const {
-    return currentIndex() + 1;
+int KorvanePatternComboBox::ActionRecordIndex(int itemIndex) const {
+    return itemIndex + 1;
 }
 
 KorWEN_TypeItem KorvanePatternComboBox::ActionRecordType() const {

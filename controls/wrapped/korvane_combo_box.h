@@ -72,8 +72,8 @@ public:
     // True for an editable, writable combo with typed text and nothing selected.
     bool HasTypedTextOnly() const;
 
-    // The selection index an action record of the combo carries.
-    virtual int ActionRecordIndex() const { return currentIndex(); }
+    // The selection index an action record of the combo carries for the entry at `itemIndex`.
+    virtual int ActionRecordIndex(int itemIndex) const { return itemIndex; }
     // The control type an action record of the combo carries.
     virtual KorWEN_TypeItem ActionRecordType() const { return KorWEN_TypeItem::Combobox; }
 

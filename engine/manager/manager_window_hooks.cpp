@@ -70,7 +70,7 @@ bool ManagerMaskWindowHooks::Describe(QObject* sender, QEvent* args, KORWEN_Tran
 bool ManagerMaskWindowHooks::CompleteActionRecord(CTevMaskeWpfWindow&, QObject* sender, int,
                                                   KORWEN_TransferActionData& record, ActionRect&) {
     if (auto* combo = qobject_cast<KorvaneComboBox*>(sender)) {
-        record.Index = std::int16_t(combo->ActionRecordIndex());
+        record.Index = std::int16_t(combo->ActionRecordIndex(combo->currentIndex()));
         record.ControlType = int(combo->ActionRecordType());
     }
     return true;

@@ -7,9 +7,18 @@
 #include "controls/buttons/korvane_toggle_button.h"
 #include "controls/buttons/position_number_ref_point_button.h"
 #include "controls/buttons/precast_ref_point_button.h"
+<<<<<<< HEAD
 #include "controls/combos/korvane_layer_combo_box.h"
 #include "controls/combos/korvane_scale_combo_box.h"
 #include "controls/combos/korvane_symbol_combo_box.h"
+=======
+#include "controls/combos/korvane_color_combo_box.h"
+#include "controls/combos/korvane_filling_combo_box.h"
+#include "controls/combos/korvane_hatching_combo_box.h"
+#include "controls/combos/korvane_line_thickness_combo_box.h"
+#include "controls/combos/korvane_line_type_combo_box.h"
+#include "controls/combos/korvane_pattern_combo_box.h"
+>>>>>>> f-combos
 #include "controls/pictures/korvane_image.h"
 #include "controls/pictures/vector_drawing.h"
 #include "controls/wrapped/korvane_check_box.h"
@@ -371,6 +380,42 @@ void CTevWpfInitControlVisitor::visit(KorvaneComboBox& control) {
     control.SetValue(ui::FrameworkElement::WidthProperty, double(d->Width()));
     d->Place(control, true);
     d->SetToolTip(control, ContentRule::Empty, false);
+}
+
+// The attribute combos: pens, line types and colours keep the closed combo's height like the general
+// combo; fillings, hatchings and patterns take the record's height less the open list's.
+void CTevWpfInitControlVisitor::visit(KorvaneColorComboBox& control) {
+    visit(static_cast<KorvaneComboBox&>(control));
+}
+
+void CTevWpfInitControlVisitor::visit(KorvaneLineThicknessComboBox& control) {
+    visit(static_cast<KorvaneComboBox&>(control));
+}
+
+void CTevWpfInitControlVisitor::visit(KorvaneLineTypeComboBox& control) {
+    visit(static_cast<KorvaneComboBox&>(control));
+}
+
+namespace {
+
+void InitPictureCombo(CTevWpfInitControlVisitor& visitor, KorvaneComboBox& control, int height) {
+    visitor.visit(control);
+    control.SetValue(ui::FrameworkElement::HeightProperty,
+                     double(InitControlRules::PictureComboHeight(height)));
+}
+
+} // namespace
+
+void CTevWpfInitControlVisitor::visit(KorvaneFillingComboBox& control) {
+    InitPictureCombo(*this, control, d->Height());
+}
+
+void CTevWpfInitControlVisitor::visit(KorvaneHatchingComboBox& control) {
+    InitPictureCombo(*this, control, d->Height());
+}
+
+void CTevWpfInitControlVisitor::visit(KorvanePatternComboBox& control) {
+    InitPictureCombo(*this, control, d->Height());
 }
 
 void CTevWpfInitControlVisitor::visit(KorvaneTabControl& control) {
