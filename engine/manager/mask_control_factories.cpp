@@ -2,16 +2,13 @@
 
 #include "controls/buttons/korvane_button.h"
 #include "controls/buttons/korvane_toggle_button.h"
-<<<<<<< HEAD
-#include "controls/combos/korvane_symbol_combo_box.h"
-=======
 #include "controls/combos/korvane_color_combo_box.h"
 #include "controls/combos/korvane_filling_combo_box.h"
 #include "controls/combos/korvane_hatching_combo_box.h"
 #include "controls/combos/korvane_line_thickness_combo_box.h"
 #include "controls/combos/korvane_line_type_combo_box.h"
 #include "controls/combos/korvane_pattern_combo_box.h"
->>>>>>> f-combos
+#include "controls/combos/korvane_symbol_combo_box.h"
 #include "controls/wrapped/korvane_check_box.h"
 #include "controls/wrapped/korvane_combo_box.h"
 #include "controls/wrapped/korvane_group_box.h"
@@ -72,11 +69,7 @@ QWidget* MakeFillingCombo(const KORWEN_DlgItemTemplate& item) {
 
 // Which control each legacy item type becomes; the creation visitor gives it place, size and content.
 // Every kind of button is a push button here; its look comes from its record.
-<<<<<<< HEAD
-const std::array<std::pair<KorWEN_TypeItem, MaskControlFactory>, 13> kFactories{{
-=======
-const std::array<std::pair<KorWEN_TypeItem, MaskControlFactory>, 17> kFactories{{
->>>>>>> f-combos
+const std::array<std::pair<KorWEN_TypeItem, MaskControlFactory>, 19> kFactories{{
     {KorWEN_TypeItem::Button, &Make<KorvaneButton>},
     {KorWEN_TypeItem::OwnerDrawButton, &Make<KorvaneButton>},
     {KorWEN_TypeItem::AnimationButton, &Make<KorvaneButton>},
@@ -88,17 +81,14 @@ const std::array<std::pair<KorWEN_TypeItem, MaskControlFactory>, 17> kFactories{
     {KorWEN_TypeItem::TabControl, &Make<KorvaneTabControl>},
     {KorWEN_TypeItem::Listbox, &Make<KorvaneListBox>},
     {KorWEN_TypeItem::Combobox, &Make<KorvaneComboBox>},
-<<<<<<< HEAD
     {KorWEN_TypeItem::IconCombo, &Make<KorvaneSymbolComboBox>},
     {KorWEN_TypeItem::SymbolCombo, &MakeSymbolCombo},
-=======
     {KorWEN_TypeItem::ColorCombo, &MakeColorCombo},
     {KorWEN_TypeItem::FillingCombo, &MakeFillingCombo},
     {KorWEN_TypeItem::PenCombo, &Make<KorvaneLineThicknessComboBox>},
     {KorWEN_TypeItem::StrokeCombo, &Make<KorvaneLineTypeComboBox>},
     {KorWEN_TypeItem::HatchingCombo, &Make<KorvaneHatchingComboBox>},
     {KorWEN_TypeItem::PatternCombo, &Make<KorvanePatternComboBox>},
->>>>>>> f-combos
 }};
 
 } // namespace

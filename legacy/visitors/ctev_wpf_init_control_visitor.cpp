@@ -7,18 +7,15 @@
 #include "controls/buttons/korvane_toggle_button.h"
 #include "controls/buttons/position_number_ref_point_button.h"
 #include "controls/buttons/precast_ref_point_button.h"
-<<<<<<< HEAD
-#include "controls/combos/korvane_layer_combo_box.h"
-#include "controls/combos/korvane_scale_combo_box.h"
-#include "controls/combos/korvane_symbol_combo_box.h"
-=======
 #include "controls/combos/korvane_color_combo_box.h"
 #include "controls/combos/korvane_filling_combo_box.h"
 #include "controls/combos/korvane_hatching_combo_box.h"
+#include "controls/combos/korvane_layer_combo_box.h"
 #include "controls/combos/korvane_line_thickness_combo_box.h"
 #include "controls/combos/korvane_line_type_combo_box.h"
 #include "controls/combos/korvane_pattern_combo_box.h"
->>>>>>> f-combos
+#include "controls/combos/korvane_scale_combo_box.h"
+#include "controls/combos/korvane_symbol_combo_box.h"
 #include "controls/pictures/korvane_image.h"
 #include "controls/pictures/vector_drawing.h"
 #include "controls/wrapped/korvane_check_box.h"
