@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-// The host's layers of a document: numbered, with a short and a long name. Every open document (id above
-// 0) has the layers of the sample document.
+// The host's layers of a document: numbered, with a short and a long name. Every open document (id 0 or
+// more) has the layers of the sample document.
 
 // Entries a layer list may show before the layers; they open host dialogs and are named like layers.
 namespace SpecialLayerId {
@@ -25,7 +25,7 @@ struct HostLayerDefinition {
 // The layer list of the host's layer functions holds this many numbers, used or not.
 inline constexpr int HostLayerListCapacity = 41;
 
-// The layers of the document, in list order; empty for no document (id 0 or less).
+// The layers of the document, in list order; empty for no document (a negative id).
 TEVKOR_EXPORT const std::vector<HostLayerDefinition>& HostLayers_Definitions(int documentId);
 // The definition of layer `layer` of the document; null when there is none.
 TEVKOR_EXPORT const HostLayerDefinition* HostLayers_Find(int documentId, int layer);

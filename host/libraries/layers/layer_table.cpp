@@ -30,7 +30,7 @@ const std::vector<HostLayerDefinition>& NoLayers() {
 } // namespace
 
 const std::vector<HostLayerDefinition>& HostLayers_Definitions(int documentId) {
-    return documentId > 0 ? SampleLayers() : NoLayers();
+    return documentId >= 0 ? SampleLayers() : NoLayers();
 }
 
 const HostLayerDefinition* HostLayers_Find(int documentId, int layer) {
@@ -45,7 +45,7 @@ int HostLayers_Count(int documentId) {
 }
 
 std::vector<int> HostLayers_List(int documentId) {
-    if (documentId <= 0)
+    if (documentId < 0)
         return {};
     std::vector<int> list(HostLayerListCapacity, 0);
     const auto& layers = HostLayers_Definitions(documentId);
@@ -56,7 +56,7 @@ std::vector<int> HostLayers_List(int documentId) {
 
 void GetLayerShortText(int layer, std::wstring& text, int documentId) {
     text.clear();
-    if (documentId <= 0)
+    if (documentId < 0)
         return;
     if (layer >= SpecialLayerId::LayerDialog && layer <= SpecialLayerId::RightsSet) {
         std::array<wchar_t, TextCapacity> buffer{};
