@@ -8,6 +8,7 @@
 #include "controls/buttons/position_number_ref_point_button.h"
 #include "controls/buttons/precast_ref_point_button.h"
 #include "controls/combos/korvane_color_combo_box.h"
+#include "controls/combos/korvane_face_style_tree_control.h"
 #include "controls/combos/korvane_filling_combo_box.h"
 #include "controls/combos/korvane_hatching_combo_box.h"
 #include "controls/combos/korvane_layer_combo_box.h"
@@ -461,6 +462,14 @@ void CTevWpfInitControlVisitor::visit(KorvaneScaleComboBox& control) {
 void CTevWpfInitControlVisitor::visit(KorvaneLayerComboBox& control) {
     CTevMaskeWpfWindow::AssignData(&control, &d->item);
     SetSize(control, d->Width(), d->Height());
+    d->Place(control, true);
+    d->SetToolTip(control, ContentRule::Empty, false);
+}
+
+// The face-style tree keeps the height of its closed field, as every combo does.
+void CTevWpfInitControlVisitor::visit(KorvaneFaceStyleTreeControl& control) {
+    CTevMaskeWpfWindow::AssignData(&control, &d->item);
+    control.SetValue(ui::FrameworkElement::WidthProperty, double(d->Width()));
     d->Place(control, true);
     d->SetToolTip(control, ContentRule::Empty, false);
 }

@@ -1,6 +1,7 @@
-// The update visits of the layer, symbol and scale combos: a value sets the chosen id; a symbol combo
-// also refills on the commands that change its symbols.
+// The update visits of the layer, symbol and scale combos and the face-style tree: a value sets the chosen
+// id; a symbol combo also refills on the commands that change its symbols.
 
+#include "controls/combos/korvane_face_style_tree_control.h"
 #include "controls/combos/korvane_layer_combo_box.h"
 #include "controls/combos/korvane_scale_combo_box.h"
 #include "controls/combos/korvane_symbol_combo_box.h"
@@ -50,6 +51,12 @@ void CTevWpfUpdateControlVisitor::visit(KorvaneScaleComboBox& control) {
 }
 
 void CTevWpfUpdateControlVisitor::visit(KorvaneLayerComboBox& control) {
+    if (const KORWEN_DlgItemTemplate* item = Item())
+        ApplyValue(control, *item);
+    UpdateControlProperty(control);
+}
+
+void CTevWpfUpdateControlVisitor::visit(KorvaneFaceStyleTreeControl& control) {
     if (const KORWEN_DlgItemTemplate* item = Item())
         ApplyValue(control, *item);
     UpdateControlProperty(control);

@@ -1,0 +1,30 @@
+#include "controls/combos/korvane_face_style_tree_control.h"
+
+#include "controls/combos/selected_value_rule.h"
+#include "legacy/model/tev_maske_wpf_visitor.h"
+
+#include "include/tevkor/grouped_resources.h"
+
+namespace KorvaneWpfControls {
+
+KorvaneFaceStyleTreeControl::KorvaneFaceStyleTreeControl(QWidget* parent) : KorvaneTreeComboBase(parent) {}
+
+void KorvaneFaceStyleTreeControl::accept(ITevMaskeWpfVisitor& visitor) {
+    visitor.visit(*this);
+}
+
+std::optional<double> KorvaneFaceStyleTreeControl::GetItemValue(std::uint32_t valueType) const {
+    if (valueType != KorWenState::Value)
+        return std::nullopt;
+    return SelectedIdValue(*this);
+}
+
+KorvaneTreeComboBase::Kind KorvaneFaceStyleTreeControl::TreeKind() const {
+    return {GroupedResourceKind::FaceStyle, GroupIcon, LeafIcon};
+}
+
+QString KorvaneFaceStyleTreeControl::LeafText(int id, int documentId) const {
+    return QString::fromStdWString(GetFaceStyleItemText(id, documentId));
+}
+
+} // namespace KorvaneWpfControls
