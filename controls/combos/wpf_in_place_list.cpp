@@ -165,6 +165,7 @@ void WPFInPlaceList::paintEvent(QPaintEvent* event) {
         style()->subControlRect(QStyle::CC_ComboBox, &frame, QStyle::SC_ComboBoxEditField, this);
     QStyleOptionViewItem option;
     option.initFrom(this);
+    option.font = font();
     option.rect = field;
     option.state &= ~QStyle::State_Selected;
     KorvaneItemDelegate::PaintItem(painter, field, option, *item, *upper);

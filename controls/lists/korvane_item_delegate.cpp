@@ -112,7 +112,7 @@ QSize KorvaneItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QM
     for (const ItemTemplatePart& part : itemTemplate->parts) {
         if (!IsShown(part, *item))
             continue;
-        const int natural = NaturalWidth(part, *item, option.fontMetrics);
+        const int natural = NaturalWidth(part, *item, QFontMetrics(option.font));
         width += natural >= 0 ? natural : std::max(part.minWidth, MinimumImageWidth);
     }
     const int height =
@@ -123,7 +123,8 @@ QSize KorvaneItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QM
 void KorvaneItemDelegate::PaintItem(QPainter& painter, const QRect& rect, const QStyleOptionViewItem& option,
                                     const KorvaneItemsControlItemBase& item,
                                     const ItemTemplate& itemTemplate) {
-    const QFontMetrics& metrics = option.fontMetrics;
+    // Measured and drawn in one font, so that a text given its own width is never cut.
+    const QFontMetrics metrics(option.font);
     const bool highlighted = option.state.testFlag(QStyle::State_Selected);
     const QColor textColor = option.palette.color(item.IsEnabled() ? QPalette::Normal : QPalette::Disabled,
                                                   highlighted ? QPalette::HighlightedText : QPalette::Text);
@@ -141,8 +142,18 @@ void KorvaneItemDelegate::PaintItem(QPainter& painter, const QRect& rect, const 
             ++flexible;
     }
     const int share = flexible > 0 ? std::max(0, rect.width() - fixed) / flexible : 0;
+    // Without a picture to stretch, the last text takes the rest of the row.
+    if (flexible == 0) {
+        for (std::size_t i = itemTemplate.parts.size(); i-- > 0;) {
+            if (itemTemplate.parts[i].kind == Kind::Text && widths[i] > 0) {
+                widths[i] += std::max(0, rect.width() - fixed);
+                break;
+            }
+        }
+    }
 
     painter.save();
+    painter.setFont(option.font);
     painter.setClipRect(rect);
     int x = rect.left();
     for (std::size_t i = 0; i < itemTemplate.parts.size(); ++i) {

@@ -128,6 +128,10 @@ void KorvaneImage::OnPropertyChanged(const ui::PropertyChange& change) {
     ui::Image::OnPropertyChanged(change);
     if (&change.property == &CTevMaskeWpfWindow::TevBinaryDataProperty)
         m_cell.rawData = QByteArray::fromBase64(change.newValue.toString().toLatin1());
+    // An icon is drawn for the size it was given; a new size draws it again, shown or not.
+    const bool resized = &change.property == &WidthProperty || &change.property == &HeightProperty;
+    if (resized && GetValue(TevBitmapIdProperty) != 0)
+        RebuildImage();
 }
 
 void KorvaneImage::RebuildImage() {

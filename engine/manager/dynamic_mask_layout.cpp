@@ -171,6 +171,8 @@ void ChoiceLayout(Found& f, ui::Grid& grid) {
                                ui::VerticalAlignment::Center);
                 icon->SetValue(ui::FrameworkElement::WidthProperty, DynamicMaskLayout::IconSize);
                 icon->SetValue(ui::FrameworkElement::HeightProperty, DynamicMaskLayout::IconSize);
+                // The label held it at the small icon size; as the choice's icon it takes the large one.
+                icon->setFixedSize(int(DynamicMaskLayout::IconSize), int(DynamicMaskLayout::IconSize));
                 icon->SetValue(
                     ui::FrameworkElement::MarginProperty,
                     ui::Thickness(DynamicMaskLayout::IconSize / 2, 0, DynamicMaskLayout::IconSize / 2, 0));

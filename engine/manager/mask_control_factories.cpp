@@ -9,6 +9,8 @@
 #include "controls/combos/korvane_line_type_combo_box.h"
 #include "controls/combos/korvane_pattern_combo_box.h"
 #include "controls/combos/korvane_symbol_combo_box.h"
+#include "controls/edit/korvane_text_box.h"
+#include "controls/edit/text_box_spin_control_behavior.h"
 #include "controls/wrapped/korvane_check_box.h"
 #include "controls/wrapped/korvane_combo_box.h"
 #include "controls/wrapped/korvane_group_box.h"
@@ -44,6 +46,13 @@ QWidget* MakeCheckBox(const KORWEN_DlgItemTemplate& item) {
     return new KorvaneToggleButton;
 }
 
+// An up-down item is a legacy edit box with spin buttons, which native code sets and reads like any edit.
+QWidget* MakeUpDown(const KORWEN_DlgItemTemplate&) {
+    auto* box = new KorvaneTextBox;
+    WpfGuiHelpers::TextBoxSpinControlBehavior::SetIsTextBoxAttached(*box, true);
+    return box;
+}
+
 QWidget* MakeRadioButton(const KORWEN_DlgItemTemplate& item) {
     if (item.State & KorWenState::ButtonLook)
         return new KorvaneRadioButton;
@@ -69,7 +78,7 @@ QWidget* MakeFillingCombo(const KORWEN_DlgItemTemplate& item) {
 
 // Which control each legacy item type becomes; the creation visitor gives it place, size and content.
 // Every kind of button is a push button here; its look comes from its record.
-const std::array<std::pair<KorWEN_TypeItem, MaskControlFactory>, 19> kFactories{{
+const std::array<std::pair<KorWEN_TypeItem, MaskControlFactory>, 21> kFactories{{
     {KorWEN_TypeItem::Button, &Make<KorvaneButton>},
     {KorWEN_TypeItem::OwnerDrawButton, &Make<KorvaneButton>},
     {KorWEN_TypeItem::AnimationButton, &Make<KorvaneButton>},
@@ -89,6 +98,8 @@ const std::array<std::pair<KorWEN_TypeItem, MaskControlFactory>, 19> kFactories{
     {KorWEN_TypeItem::StrokeCombo, &Make<KorvaneLineTypeComboBox>},
     {KorWEN_TypeItem::HatchingCombo, &Make<KorvaneHatchingComboBox>},
     {KorWEN_TypeItem::PatternCombo, &Make<KorvanePatternComboBox>},
+    {KorWEN_TypeItem::Edit, &Make<KorvaneTextBox>},
+    {KorWEN_TypeItem::UpDownControl, &MakeUpDown},
 }};
 
 } // namespace

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace KorvaneWpfControls {
 
@@ -65,20 +66,36 @@ struct FrameButton {
 } // namespace
 
 void MaskWindowBuilder::ReorderForCreation(std::vector<KORWEN_DlgItemTemplate>& items) {
-    const auto isTab = [](const KORWEN_DlgItemTemplate& i) {
-        return i.ItemType == int(KorWEN_TypeItem::TabControl);
-    };
-    const auto isGroup = [](const KORWEN_DlgItemTemplate& i) {
-        return i.ItemType == int(KorWEN_TypeItem::Groupbox);
-    };
+    // Ranks are read before anything moves: a record moved from reads as type 0. Moving, not copying,
+    // keeps building free of a second copy of every record.
+    enum class Rank { Tab, Group, Other, Dropped };
+    std::vector<Rank> ranks;
+    ranks.reserve(items.size());
+    for (const KORWEN_DlgItemTemplate& item : items) {
+        if (item.ItemType == int(KorWEN_TypeItem::TabControl))
+            ranks.push_back(Rank::Tab);
+        else if (item.ItemType == int(KorWEN_TypeItem::Groupbox))
+            ranks.push_back(Rank::Group);
+        else
+            ranks.push_back(Rank::Other);
+    }
+    // Only the last tab control is kept.
+    bool lastTabSeen = false;
+    for (auto rank = ranks.rbegin(); rank != ranks.rend(); ++rank) {
+        if (*rank != Rank::Tab)
+            continue;
+        if (lastTabSeen)
+            *rank = Rank::Dropped;
+        lastTabSeen = true;
+    }
     std::vector<KORWEN_DlgItemTemplate> ordered;
     ordered.reserve(items.size());
-    const auto lastTab = std::find_if(items.rbegin(), items.rend(), isTab);
-    if (lastTab != items.rend())
-        ordered.push_back(*lastTab);
-    std::copy_if(items.begin(), items.end(), std::back_inserter(ordered), isGroup);
-    std::copy_if(items.begin(), items.end(), std::back_inserter(ordered),
-                 [&](const KORWEN_DlgItemTemplate& i) { return !isTab(i) && !isGroup(i); });
+    for (const Rank wanted : {Rank::Tab, Rank::Group, Rank::Other}) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (ranks[i] == wanted)
+                ordered.push_back(std::move(items[i]));
+        }
+    }
     items = std::move(ordered);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <malloc.h>
+#include <utility>
 
 namespace {
 
@@ -64,6 +65,44 @@ KORWEN_DlgItemTemplate& KORWEN_DlgItemTemplate::operator=(const KORWEN_DlgItemTe
     RedrawFunction = other.RedrawFunction;
     Value = other.Value;
     DimSettings = other.DimSettings;
+    return *this;
+}
+
+KORWEN_DlgItemTemplate::KORWEN_DlgItemTemplate(KORWEN_DlgItemTemplate&& other) noexcept
+    : TypeBlock(nullptr), SecondBlock(nullptr) {
+    clear();
+    *this = std::move(other);
+}
+
+KORWEN_DlgItemTemplate& KORWEN_DlgItemTemplate::operator=(KORWEN_DlgItemTemplate&& other) noexcept {
+    if (this == &other)
+        return *this;
+    std::free(TypeBlock);
+    std::free(SecondBlock);
+    TypeBlock = std::exchange(other.TypeBlock, nullptr);
+    SecondBlock = std::exchange(other.SecondBlock, nullptr);
+    HostedInitData = std::move(other.HostedInitData);
+    Ablauf = other.Ablauf;
+    Bereich = other.Bereich;
+    ItemType = other.ItemType;
+    State = other.State;
+    ExtraFlags = other.ExtraFlags;
+    x = other.x;
+    y = other.y;
+    cx = other.cx;
+    cy = other.cy;
+    TabPage = other.TabPage;
+    Text = std::move(other.Text);
+    Reserved80 = other.Reserved80;
+    TextNumber = other.TextNumber;
+    RawData = std::move(other.RawData);
+    GraphicsText = std::move(other.GraphicsText);
+    ButtonText = std::move(other.ButtonText);
+    InternalValue = other.InternalValue;
+    RedrawFunction = other.RedrawFunction;
+    Value = other.Value;
+    DimSettings = other.DimSettings;
+    other.clear();
     return *this;
 }
 

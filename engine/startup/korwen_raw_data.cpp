@@ -1,6 +1,7 @@
 #include "include/formloom/korwen_raw_data.h"
 
 #include <algorithm>
+#include <utility>
 
 KORWEN_RawData::KORWEN_RawData(const KORWEN_RawData& other) {
     SetRawData(other.m_length, other.m_bytes);
@@ -9,6 +10,18 @@ KORWEN_RawData::KORWEN_RawData(const KORWEN_RawData& other) {
 KORWEN_RawData& KORWEN_RawData::operator=(const KORWEN_RawData& other) {
     // SetRawData copies before it frees, so assigning a record to itself keeps its bytes.
     SetRawData(other.m_length, other.m_bytes);
+    return *this;
+}
+
+KORWEN_RawData::KORWEN_RawData(KORWEN_RawData&& other) noexcept
+    : m_length(std::exchange(other.m_length, 0)), m_bytes(std::exchange(other.m_bytes, nullptr)) {}
+
+KORWEN_RawData& KORWEN_RawData::operator=(KORWEN_RawData&& other) noexcept {
+    if (this != &other) {
+        delete[] m_bytes;
+        m_length = std::exchange(other.m_length, 0);
+        m_bytes = std::exchange(other.m_bytes, nullptr);
+    }
     return *this;
 }
 

@@ -24,7 +24,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <mutex>
 
 namespace KorvaneWpfControls {
@@ -109,9 +111,9 @@ int CTevMaskeWpfWindow::AddItemTmpKorWenDialog(const KORWEN_DlgItemTemplate* ite
     if (!item)
         return 0;
     return OnGuiThread([&] {
-        // Statics go first, so that labels exist before what they describe.
+        // Statics go first, so that labels exist before what they describe (joined in PendingItems).
         if (item->ItemType == int(KorWEN_TypeItem::Static))
-            d->m_pItemsDataToInitialize.insert(d->m_pItemsDataToInitialize.begin(), *item);
+            d->m_pendingStatics.push_back(*item);
         else
             d->m_pItemsDataToInitialize.push_back(*item);
         return 1;
@@ -173,6 +175,15 @@ void CTevMaskeWpfWindow::ProcessDlgItemsPassedIn(bool updateOnly) {
 }
 
 std::vector<KORWEN_DlgItemTemplate>& CTevMaskeWpfWindow::PendingItems() {
+    if (!d->m_pendingStatics.empty()) {
+        std::vector<KORWEN_DlgItemTemplate> joined;
+        joined.reserve(d->m_pendingStatics.size() + d->m_pItemsDataToInitialize.size());
+        std::move(d->m_pendingStatics.rbegin(), d->m_pendingStatics.rend(), std::back_inserter(joined));
+        std::move(d->m_pItemsDataToInitialize.begin(), d->m_pItemsDataToInitialize.end(),
+                  std::back_inserter(joined));
+        d->m_pendingStatics.clear();
+        d->m_pItemsDataToInitialize = std::move(joined);
+    }
     return d->m_pItemsDataToInitialize;
 }
 
@@ -403,6 +414,7 @@ void CTevMaskeWpfWindow::HandleClosed() {
     CWPFWindowHelper::instance().Pop(this);
     ForgetThreadQueue(this);
     d->m_pItemsDataToInitialize.clear();
+    d->m_pendingStatics.clear();
     // Wakes a native thread waiting for an action: it returns 0.
     d->m_pLastActionDataQueue->Close();
     // Only a window with a container id keeps state; the others need not touch the store's folder.

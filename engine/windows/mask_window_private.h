@@ -26,6 +26,9 @@ struct CTevMaskeWpfWindow::Private {
     CTevMaskeWpfWindow* self = nullptr;
     WpfControlInitObjectPtr m_InitObject = std::make_shared<const WpfControlInitObject>();
     std::vector<KORWEN_DlgItemTemplate> m_pItemsDataToInitialize;
+    // Static items in arrival order, put in front of the pending list, last first, when it is asked for:
+    // inserting each at the front as it arrives would move the whole list every time.
+    std::vector<KORWEN_DlgItemTemplate> m_pendingStatics;
     // The action queue with the idle event and the mask-id copy native threads read.
     std::shared_ptr<MaskActionQueue> m_pLastActionDataQueue;
     std::atomic<unsigned> m_ZmaskeThreadId{0};

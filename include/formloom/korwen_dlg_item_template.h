@@ -67,6 +67,10 @@ public:
     KORWEN_DlgItemTemplate(const KORWEN_DlgItemTemplate& other);
     // Deep copy: the blocks are copied in their allocated size. Safe for self-assignment.
     KORWEN_DlgItemTemplate& operator=(const KORWEN_DlgItemTemplate& other);
+    // Takes texts, blocks and raw data over, so that lists of records grow and reorder without copying
+    // them; `other` is left cleared and without raw data.
+    KORWEN_DlgItemTemplate(KORWEN_DlgItemTemplate&& other) noexcept;
+    KORWEN_DlgItemTemplate& operator=(KORWEN_DlgItemTemplate&& other) noexcept;
     ~KORWEN_DlgItemTemplate();
 
     // Releases the init data, zeroes the scalars, empties the texts and frees both blocks. Raw data and

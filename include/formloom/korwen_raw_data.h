@@ -11,6 +11,9 @@ public:
     KORWEN_RawData() = default;
     KORWEN_RawData(const KORWEN_RawData& other);
     KORWEN_RawData& operator=(const KORWEN_RawData& other);
+    // Takes the bytes over; `other` is left empty.
+    KORWEN_RawData(KORWEN_RawData&& other) noexcept;
+    KORWEN_RawData& operator=(KORWEN_RawData&& other) noexcept;
     ~KORWEN_RawData();
 
     // Replaces the bytes by a copy of `length` bytes at `bytes` (none when null or 0).

@@ -47,6 +47,7 @@
 #include <climits>
 #include <cwchar>
 #include <limits>
+#include <utility>
 
 namespace KorvaneWpfControls {
 
@@ -92,15 +93,20 @@ CTevMaskeWpfWindow* TopMaskWindow() {
 } // namespace
 
 struct CTevWpfInitControlVisitor::Private {
-    // The record being processed; a copy, so that what native code frees meanwhile is not read.
-    KORWEN_DlgItemTemplate item;
+    // The record being processed, held by the caller for the call; no copy is needed, since only the GUI
+    // thread touches it while the visit runs. An empty record stands in between calls.
+    const KORWEN_DlgItemTemplate* item = &Empty();
+    static const KORWEN_DlgItemTemplate& Empty() {
+        static const KORWEN_DlgItemTemplate empty;
+        return empty;
+    }
     WpfControlInitObjectPtr initObject;
     bool parentIsDynamic = false;
     // Kept across masks; a tab control that is gone, or lies in another window, has no pages here.
     QPointer<KorvaneTabControl> tabControl;
 
-    int Width() const { return item.cx; }
-    int Height() const { return item.cy; }
+    int Width() const { return item->cx; }
+    int Height() const { return item->cy; }
 
     ui::Panel* TargetCanvas() const;
     // Adds the control to its canvas, at the record's position when `positioned`.
@@ -134,9 +140,11 @@ void CTevWpfInitControlVisitor::Initialize(ITevMaskeWpfControl* control, const K
     if (object && initObject && dynamic_cast<IWpfControlInitObjectConsumer*>(control))
         KorvaneDialog::SetWpfControlInitObject(*object, initObject);
     d->initObject = std::move(initObject);
-    d->item = *item;
+    // Put back afterwards, so that a visit that builds another control leaves this one's record in place.
+    const KORWEN_DlgItemTemplate* outer = std::exchange(d->item, item);
     d->parentIsDynamic = parentIsDynamic;
     control->accept(*this);
+    d->item = outer;
     WpfGuiHelpers::PerfCountHelper::instance().StopDistributed(QLatin1String(TimingSection));
 }
 
@@ -155,11 +163,11 @@ ui::Panel* CTevWpfInitControlVisitor::Private::TargetCanvas() const {
     if (!top)
         return nullptr;
     // A page only of the tab control of this mask: the one remembered may belong to a mask gone before.
-    if (tabControl && item.TabPage > 0 && top->isAncestorOf(tabControl)) {
+    if (tabControl && item->TabPage > 0 && top->isAncestorOf(tabControl)) {
         const std::vector<ui::TabItem*> pages = tabControl->Items();
-        if (std::size_t(item.TabPage) <= pages.size()) {
+        if (std::size_t(item->TabPage) <= pages.size()) {
             if (auto* canvas =
-                    qobject_cast<ui::Panel*>(pages[std::size_t(item.TabPage) - 1]->ContentWidget()))
+                    qobject_cast<ui::Panel*>(pages[std::size_t(item->TabPage) - 1]->ContentWidget()))
                 return canvas;
         }
     }
@@ -168,8 +176,8 @@ ui::Panel* CTevWpfInitControlVisitor::Private::TargetCanvas() const {
 
 void CTevWpfInitControlVisitor::Private::Place(ui::FrameworkElement& e, bool positioned) const {
     if (positioned) {
-        ui::Canvas::SetLeft(e, item.x);
-        ui::Canvas::SetTop(e, item.y);
+        ui::Canvas::SetLeft(e, item->x);
+        ui::Canvas::SetTop(e, item->y);
     }
     if (ui::Panel* canvas = TargetCanvas())
         canvas->AddChild(e.Widget());
@@ -201,23 +209,23 @@ ContentRule CTevWpfInitControlVisitor::Private::InitializeContentControlOnly(ui:
                                                                              KorvaneLabel* label,
                                                                              bool pushButton) {
     std::unique_ptr<KorvaneImage> graphics;
-    if (!item.GraphicsText.empty()) {
+    if (!item->GraphicsText.empty()) {
         QString error;
-        graphics = KorvaneImage::FromVectorXaml(TextOf(item.GraphicsText), &error);
+        graphics = KorvaneImage::FromVectorXaml(TextOf(item->GraphicsText), &error);
         if (!graphics)
             qDebug().noquote() << QStringLiteral("Item %1/%2: its graphics text is no drawing (%3); the next "
                                                  "content rule applies.")
-                                      .arg(item.Ablauf)
-                                      .arg(item.Bereich)
+                                      .arg(item->Ablauf)
+                                      .arg(item->Bereich)
                                       .arg(error);
     }
     ContentFacts facts;
     facts.readableGraphics = graphics != nullptr;
-    facts.state = item.State;
-    facts.hasRedrawFunction = item.RedrawFunction != nullptr;
+    facts.state = item->State;
+    facts.hasRedrawFunction = item->RedrawFunction != nullptr;
     facts.isPushButton = pushButton;
-    facts.hasText = !item.Text.empty();
-    facts.hasTypeBlock = item.TypeBlock != nullptr;
+    facts.hasText = !item->Text.empty();
+    facts.hasTypeBlock = item->TypeBlock != nullptr;
     const ContentRule rule = ChooseContent(facts);
 
     const auto setText = [&](const QString& text) {
@@ -232,7 +240,7 @@ ContentRule CTevWpfInitControlVisitor::Private::InitializeContentControlOnly(ui:
         break;
     case ContentRule::Icon: {
         auto image = std::make_unique<KorvaneImage>();
-        image->SetValue(KorvaneImage::TevBitmapIdProperty, LeadingInt(item.Text) - 1);
+        image->SetValue(KorvaneImage::TevBitmapIdProperty, LeadingInt(item->Text) - 1);
         SetSize(*image, IconSize, IconSize);
         image->setFixedSize(IconSize, IconSize);
         image->SetValue(ui::FrameworkElement::HorizontalAlignmentProperty, ui::HorizontalAlignment::Center);
@@ -243,11 +251,11 @@ ContentRule CTevWpfInitControlVisitor::Private::InitializeContentControlOnly(ui:
     case ContentRule::OwnerDraw: {
         auto image = std::make_unique<KorvaneImage>();
         image->SetValue(KorvaneImage::TevBitmapIdProperty, 0);
-        CTevMaskeWpfWindow::AssignData(image.get(), &item);
-        image->SetOwnerDrawFunctions(item.RedrawFunction);
-        if (item.RawData.GetRawDataLength() > 0) {
-            const QByteArray bytes(reinterpret_cast<const char*>(item.RawData.GetRawData()),
-                                   qsizetype(item.RawData.GetRawDataLength()));
+        CTevMaskeWpfWindow::AssignData(image.get(), item);
+        image->SetOwnerDrawFunctions(item->RedrawFunction);
+        if (item->RawData.GetRawDataLength() > 0) {
+            const QByteArray bytes(reinterpret_cast<const char*>(item->RawData.GetRawData()),
+                                   qsizetype(item->RawData.GetRawDataLength()));
             CTevMaskeWpfWindow::SetTevBinaryData(image.get(), QString::fromLatin1(bytes.toBase64()));
         }
         ShowImage(button, label, std::move(image));
@@ -255,12 +263,12 @@ ContentRule CTevWpfInitControlVisitor::Private::InitializeContentControlOnly(ui:
     }
     case ContentRule::ColourButton:
         if (auto* colour = qobject_cast<KorvaneButton*>(e.Widget())) {
-            colour->SetValue(KorvaneButton::FillBrushProperty, KorvaneButton::GetFillBrushFromDlgItem(&item));
+            colour->SetValue(KorvaneButton::FillBrushProperty, KorvaneButton::GetFillBrushFromDlgItem(item));
             colour->SetValue(KorvaneButton::TypeProperty, KorvaneButton::TypeButton_Type::TYPE_COLOR);
         }
         break;
     case ContentRule::Text:
-        setText(TextOf(item.Text));
+        setText(TextOf(item->Text));
         break;
     case ContentRule::GeometryImage:
         ShowImage(button, label, GeometryImage());
@@ -274,7 +282,7 @@ ContentRule CTevWpfInitControlVisitor::Private::InitializeContentControlOnly(ui:
 
 void CTevWpfInitControlVisitor::Private::InitButton(ui::FrameworkElement& e, QAbstractButton& button,
                                                     double height, bool pushButton) {
-    CTevMaskeWpfWindow::AssignData(&e, &item);
+    CTevMaskeWpfWindow::AssignData(&e, item);
     SetSize(e, Width(), height);
     const ContentRule rule = InitializeContentControlOnly(e, &button, nullptr, pushButton);
     RaiseSizeToOne(e);
@@ -283,7 +291,7 @@ void CTevWpfInitControlVisitor::Private::InitButton(ui::FrameworkElement& e, QAb
 }
 
 void CTevWpfInitControlVisitor::Private::InitRefPointButton(RefPointButtonBase& button) {
-    CTevMaskeWpfWindow::AssignData(&button, &item);
+    CTevMaskeWpfWindow::AssignData(&button, item);
     // A picker's picture shows its position and is held by it: the picture rules leave it in place.
     const ContentRule rule = InitializeContentControlOnly(button, nullptr, nullptr, false);
     RaiseSizeToOne(button);
@@ -294,11 +302,11 @@ void CTevWpfInitControlVisitor::Private::InitRefPointButton(RefPointButtonBase& 
 // --- Visits
 
 void CTevWpfInitControlVisitor::visit(KorvaneButton& control) {
-    d->InitButton(control, control, ButtonHeight(d->item.Bereich, d->Height()), true);
+    d->InitButton(control, control, ButtonHeight(d->item->Bereich, d->Height()), true);
 }
 
 void CTevWpfInitControlVisitor::visit(KorvaneResourceButton& control) {
-    d->InitButton(control, control, ButtonHeight(d->item.Bereich, d->Height()), false);
+    d->InitButton(control, control, ButtonHeight(d->item->Bereich, d->Height()), false);
 }
 
 void CTevWpfInitControlVisitor::visit(KorvaneToggleButton& control) {
@@ -318,8 +326,8 @@ void CTevWpfInitControlVisitor::visit(PositionNumberRefPointButton& control) {
 }
 
 void CTevWpfInitControlVisitor::visit(KorvaneRadioButton& control) {
-    CTevMaskeWpfWindow::AssignData(&control, &d->item);
-    control.SetValue(ui::RadioButton::GroupNameProperty, QString::number(d->item.Bereich));
+    CTevMaskeWpfWindow::AssignData(&control, d->item);
+    control.SetValue(ui::RadioButton::GroupNameProperty, QString::number(d->item->Bereich));
     const ContentRule rule = d->InitializeContentControlOnly(control, &control, nullptr, false);
     const bool text = rule == ContentRule::Text || rule == ContentRule::Empty;
     const Size size = RadioSize(text, rule == ContentRule::Empty, d->Width(), d->Height());
@@ -330,7 +338,7 @@ void CTevWpfInitControlVisitor::visit(KorvaneRadioButton& control) {
 }
 
 void CTevWpfInitControlVisitor::visit(KorvaneLabel& control) {
-    CTevMaskeWpfWindow::AssignData(&control, &d->item);
+    CTevMaskeWpfWindow::AssignData(&control, d->item);
     control.setContentsMargins(0, 0, 0, 0);
     control.setMargin(0);
     const ContentRule rule = d->InitializeContentControlOnly(control, nullptr, &control, false);
@@ -347,25 +355,25 @@ void CTevWpfInitControlVisitor::visit(KorvaneLabel& control) {
 }
 
 void CTevWpfInitControlVisitor::visit(KorvaneCheckBox& control) {
-    CTevMaskeWpfWindow::AssignData(&control, &d->item);
+    CTevMaskeWpfWindow::AssignData(&control, d->item);
     SetSize(control, Automatic, Automatic);
-    control.SetContent(TextOf(d->item.Text));
+    control.SetContent(TextOf(d->item->Text));
     d->Place(control, true);
     d->SetToolTip(control, ContentRule::Empty, false);
 }
 
 void CTevWpfInitControlVisitor::visit(KorvaneGroupBox& control) {
-    CTevMaskeWpfWindow::AssignData(&control, &d->item);
+    CTevMaskeWpfWindow::AssignData(&control, d->item);
     SetSize(control, d->Width(), d->Height());
     control.setContentsMargins(0, 0, 0, 0);
     // The frame's title is the item text, as the legacy mask showed it.
-    control.SetValue(KorvaneGroupBox::HeaderProperty, TextOf(d->item.Text));
+    control.SetValue(KorvaneGroupBox::HeaderProperty, TextOf(d->item->Text));
     d->Place(control, true);
     d->SetToolTip(control, ContentRule::Empty, false);
 }
 
 void CTevWpfInitControlVisitor::visit(KorvaneListBox& control) {
-    CTevMaskeWpfWindow::AssignData(&control, &d->item);
+    CTevMaskeWpfWindow::AssignData(&control, d->item);
     SetSize(control, d->Width(), d->Height());
     control.setContentsMargins(0, 0, 0, 0);
     d->Place(control, true);
@@ -373,7 +381,7 @@ void CTevWpfInitControlVisitor::visit(KorvaneListBox& control) {
 }
 
 void CTevWpfInitControlVisitor::visit(KorvaneComboBox& control) {
-    CTevMaskeWpfWindow::AssignData(&control, &d->item);
+    CTevMaskeWpfWindow::AssignData(&control, d->item);
     // A combo keeps the height of its closed field; the record's height was that of its open list.
     control.SetValue(ui::FrameworkElement::WidthProperty, double(d->Width()));
     d->Place(control, true);
@@ -417,11 +425,11 @@ void CTevWpfInitControlVisitor::visit(KorvanePatternComboBox& control) {
 }
 
 void CTevWpfInitControlVisitor::visit(KorvaneTabControl& control) {
-    CTevMaskeWpfWindow::AssignData(&control, &d->item);
+    CTevMaskeWpfWindow::AssignData(&control, d->item);
     SetSize(control, d->Width(), d->Height());
     d->tabControl = &control;
-    const std::size_t blockBytes = KorWenBlockSize(d->item.TypeBlock);
-    const int pages = TabPageCount(d->item.TypeBlock, blockBytes);
+    const std::size_t blockBytes = KorWenBlockSize(d->item->TypeBlock);
+    const int pages = TabPageCount(d->item->TypeBlock, blockBytes);
     for (int page = 1; page <= pages; ++page) {
         auto* item = new ui::TabItem;
         item->setAccessibleName(QStringLiteral("TabItem_%1").arg(page));
@@ -436,9 +444,9 @@ void CTevWpfInitControlVisitor::visit(KorvaneTabControl& control) {
 }
 
 void CTevWpfInitControlVisitor::visit(KorvaneImage& control) {
-    CTevMaskeWpfWindow::AssignData(&control, &d->item);
+    CTevMaskeWpfWindow::AssignData(&control, d->item);
     SetSize(control, d->Width(), d->Height());
-    if (d->item.TypeBlock)
+    if (d->item->TypeBlock)
         control.SetVectorSource(VectorDrawing::Read(QStringLiteral("<Canvas/>")));
     d->Place(control, true);
     d->SetToolTip(control, ContentRule::Empty, false);

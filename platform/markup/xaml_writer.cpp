@@ -48,6 +48,8 @@ bool FitsElementText(const QString& text) {
 
 class Writer {
 public:
+    explicit Writer(const XamlWriter::PropertyFilter& filter) : m_filter(filter) {}
+
     QString Run(const QObject* root) {
         Element(root, 0, true);
         return m_out;
@@ -160,6 +162,8 @@ private:
         if (dobj) {
             for (const ui::DependencyProperty* p : dobj->LocalProperties()) {
                 if (fe && p == &ui::FrameworkElement::NameProperty)
+                    continue;
+                if (m_filter && !m_filter(*object, *p))
                     continue;
                 const QString pname = PropertyName(*p, type);
                 if (auto* expr = dynamic_cast<ui::BindingExpressionBase*>(dobj->GetExpression(*p))) {
@@ -322,6 +326,7 @@ private:
         Line(depth, QStringLiteral("</") + av + QStringLiteral("MultiTrigger>"));
     }
 
+    const XamlWriter::PropertyFilter& m_filter;
     QString m_out;
     qsizetype m_rootAttributesAt = 0;
     std::vector<std::pair<QString, QString>> m_extra; // prefix, namespace of other type namespaces
@@ -330,9 +335,13 @@ private:
 } // namespace
 
 QString XamlWriter::Save(const QObject* root) {
+    return Save(root, PropertyFilter());
+}
+
+QString XamlWriter::Save(const QObject* root, const PropertyFilter& filter) {
     if (!root)
         return {};
-    return Writer().Run(root);
+    return Writer(filter).Run(root);
 }
 
 QString XamlWriter::EscapeAttribute(const QString& text) {

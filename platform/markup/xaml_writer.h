@@ -4,7 +4,13 @@
 
 #include <QString>
 
+#include <functional>
+
 class QObject;
+
+namespace ui {
+class DependencyProperty;
+}
 
 namespace markup {
 
@@ -15,7 +21,13 @@ namespace markup {
 // styles as property elements, then the content and the logical children. Numbers are invariant.
 class PLATFORM_EXPORT XamlWriter {
 public:
+    // Whether a locally set property of an object is written; lets a caller honour what a class declares
+    // as not to be written (the classes' ShouldSerializeProperty).
+    using PropertyFilter = std::function<bool(const QObject& object, const ui::DependencyProperty& property)>;
+
     static QString Save(const QObject* root);
+    // As Save, leaving out the properties the filter refuses.
+    static QString Save(const QObject* root, const PropertyFilter& filter);
 
     // Attribute and text escaping as the writer does it: attributes escape quotes and line breaks, text keeps
     // its quotes (the localisation markers rely on them).

@@ -330,12 +330,13 @@ void FrameworkElement::RaiseLoaded() {
         if (!guard)
             return;
     }
-    // Descendants: nearest elements below this widget, in widget order.
+    // Descendants: nearest elements below this widget, in widget order. A stack whose next widget is at the
+    // back: taking from the front would move the rest each time, and a canvas may hold thousands.
     const QList<QWidget*> below = d->widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    std::vector<QPointer<QWidget>> pending(below.begin(), below.end());
+    std::vector<QPointer<QWidget>> pending(below.rbegin(), below.rend());
     while (!pending.empty()) {
-        QPointer<QWidget> w = pending.front();
-        pending.erase(pending.begin());
+        QPointer<QWidget> w = pending.back();
+        pending.pop_back();
         if (!w)
             continue;
         if (FrameworkElement* e = From(w.data())) {
@@ -344,7 +345,7 @@ void FrameworkElement::RaiseLoaded() {
             continue;
         }
         const QList<QWidget*> next = w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-        pending.insert(pending.begin(), next.begin(), next.end());
+        pending.insert(pending.end(), next.rbegin(), next.rend());
     }
 }
 

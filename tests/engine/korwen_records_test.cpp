@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <malloc.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -77,6 +79,32 @@ TEST_F(KorwenRecordsTest, ItemSelfAssignmentKeepsItsBlocks) {
     ExpectSameContent(item, item);
     item.RawData = item.RawData;
     EXPECT_EQ(std::memcmp(item.RawData.GetRawData(), "\x01\x02\x03\x04", 4), 0);
+}
+
+TEST_F(KorwenRecordsTest, MovedItemsTakeTheirBlocksOverAndListsGrowWithoutCopies) {
+    KORWEN_DlgItemTemplate source = ItemWithBlocks();
+    void* const block = source.TypeBlock;
+    const auto shared = source.HostedInitData;
+    KORWEN_DlgItemTemplate moved(std::move(source));
+    EXPECT_EQ(moved.TypeBlock, block);
+    ExpectSameContent(moved, KORWEN_DlgItemTemplate(moved));
+    EXPECT_EQ(moved.HostedInitData, shared);
+    EXPECT_EQ(source.TypeBlock, nullptr);
+    EXPECT_EQ(source.SecondBlock, nullptr);
+    EXPECT_EQ(source.RawData.GetRawDataLength(), 0u);
+    EXPECT_TRUE(source.Text.empty());
+
+    KORWEN_DlgItemTemplate target = ItemWithBlocks(); // its own blocks are freed, not leaked
+    target = std::move(moved);
+    EXPECT_EQ(target.TypeBlock, block);
+    EXPECT_EQ(moved.TypeBlock, nullptr);
+
+    // A growing list moves its records: their blocks stay where they were.
+    std::vector<KORWEN_DlgItemTemplate> list;
+    list.push_back(std::move(target));
+    for (int i = 0; i < 64; ++i)
+        list.emplace_back();
+    EXPECT_EQ(list.front().TypeBlock, block);
 }
 
 TEST_F(KorwenRecordsTest, ItemClearKeepsRawDataAndDimensionSettings) {

@@ -230,8 +230,10 @@ TEST_F(MaskBuilderTest, ItemsOfAPageLandOnItsCanvasAndATabControlOfAnotherMaskIs
 }
 
 TEST_F(MaskBuilderTest, ADynamicChoiceGetsThePanelLayoutWithTheFirstLabelsPictureAsIcon) {
-    KORWEN_DlgItemTemplate icon = Item(1, Type::Static, L"7");
-    icon.State = 0x80; // the text is an icon number
+    // The text is an icon number plus 1 (0x80); the format text names the icon for the layout again.
+    KORWEN_DlgItemTemplate icon = Item(1, Type::Static, L"202");
+    icon.State = 0x80;
+    icon.ButtonText = L"A1;K=0,0,0,0,0,0,201,0";
     std::vector<KORWEN_DlgItemTemplate> radios;
     for (int i = 0; i < 3; ++i) {
         radios.push_back(Item(10 + i, Type::Radiobutton, L"Option"));
@@ -256,6 +258,13 @@ TEST_F(MaskBuilderTest, ADynamicChoiceGetsThePanelLayoutWithTheFirstLabelsPictur
     ASSERT_EQ(pictures.size(), 1u);
     EXPECT_EQ(pictures[0]->GetValue(ui::FrameworkElement::WidthProperty), 32);
     EXPECT_EQ(pictures[0]->GetValue(ui::FrameworkElement::HeightProperty), 32);
+    // Drawn at that size, not at the label's 16.
+    const QImage drawn = pictures[0]->GetValue(ui::Image::SourceProperty).value<QImage>();
+    EXPECT_EQ(drawn.deviceIndependentSize(), QSizeF(32, 32));
+    ExpectWarning(QStringLiteral("does not support raise"));
+    ASSERT_EQ(m_service->DisplayKorWenDialog(DynamicId, DynamicId), 1);
+    EXPECT_TRUE(WaitFor([&] { return pictures[0]->isVisible(); }));
+    EXPECT_EQ(pictures[0]->size(), QSize(32, 32));
     const auto inner = ChildrenOf<ui::StackPanel>(docks[0]);
     ASSERT_EQ(inner.size(), 1u);
     std::vector<int> order;

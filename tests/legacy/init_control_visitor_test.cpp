@@ -100,11 +100,12 @@ TEST_F(InitControlVisitorTest, ButtonsOfStandardHeightSizeThemselvesOutsideTheBa
 }
 
 TEST_F(InitControlVisitorTest, PicturesFollowTheContentRulesAndGraphicsMayOnlyDraw) {
-    KORWEN_DlgItemTemplate icon = Item(2, Type::Button, L"5");
+    // The text is the icon number plus 1 (host icon 101 opens a document).
+    KORWEN_DlgItemTemplate icon = Item(2, Type::Button, L"102");
     icon.State = IconState;
     KorvaneImage* image = ImageOf(*Made<KorvaneButton>(icon));
     ASSERT_NE(image, nullptr);
-    EXPECT_EQ(image->GetValue(KorvaneImage::TevBitmapIdProperty), 4);
+    EXPECT_EQ(image->GetValue(KorvaneImage::TevBitmapIdProperty), 101);
     EXPECT_EQ(Width(*image), 16);
     EXPECT_EQ(Height(*image), 16);
 

@@ -1,5 +1,6 @@
 #include "host/app/scene.h"
 #include "host/app/scenes/about_scene.h"
+#include "host/app/scenes/mask_example_scene.h"
 #include "host/app/scenes/project_scene.h"
 
 namespace host {
@@ -8,6 +9,12 @@ const std::vector<Scene>& AllScenes() {
     static const std::vector<Scene> scenes{
         AboutScene(),
         {QStringLiteral("project"), QStringLiteral("Project settings"), &OpenProjectScene},
+        {QStringLiteral("options"), QStringLiteral("Drawing options (legacy mask)"), &OpenOptionsScene},
+        {QStringLiteral("question"), QStringLiteral("Unsaved changes (dynamic legacy mask)"),
+         &OpenQuestionScene},
+        {QStringLiteral("format"), QStringLiteral("Line format (attribute combos)"), &OpenFormatScene},
+        {QStringLiteral("format-open"), QStringLiteral("Line format with an open drop-down"),
+         &OpenFormatOpenScene},
     };
     return scenes;
 }

@@ -5,6 +5,9 @@
 #include <charconv>
 #include <cmath>
 #include <cwctype>
+#include <initializer_list>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace Korvane::Parser {
@@ -22,6 +25,15 @@ struct Piece {
     std::string text;
     bool hasUnit = false;
 };
+
+// Pieces joined into one text. Used instead of chains of operator+, in which GCC's optimised build sees
+// overlapping copies that cannot happen.
+std::string Joined(std::initializer_list<std::string_view> pieces) {
+    std::string text;
+    for (std::string_view piece : pieces)
+        text += piece;
+    return text;
+}
 
 std::string Number(double value) {
     return fmt::format("{:.17g}", value);
@@ -209,7 +221,8 @@ private:
             return std::nullopt;
         const UnitWord* unit = Unit();
         Piece result;
-        result.text = "(" + Number(*number) + (unit ? "*" + Number(unit->factor) : std::string()) + ")";
+        result.text = unit ? Joined({"(", Number(*number), "*", Number(unit->factor), ")"})
+                           : Joined({"(", Number(*number), ")"});
         result.hasUnit = unit != nullptr;
         double lastFactor = unit ? unit->factor : 0.0;
         while (lastFactor > 0.0) {
@@ -231,7 +244,7 @@ private:
                 m_pos = start;
                 break;
             }
-            result.text.insert(result.text.size() - 1, "+" + Number(*part) + "*" + Number(factor));
+            result.text.insert(result.text.size() - 1, Joined({"+", Number(*part), "*", Number(factor)}));
             lastFactor = factor;
         }
         return result;

@@ -1,0 +1,111 @@
+#include "host/app/scenes/mask_example_scene.h"
+
+#include "host/modules/mask_examples/mask_examples.h"
+#include "platform/win/libraries.h"
+#include "platform/win/window_handles.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace host {
+
+namespace {
+
+constexpr wchar_t kExamplesModule[] = L"MaskExamples.dll";
+constexpr char kExamplesEntry[] = "MaskExamples_Create";
+// The module answers the user once the host's own loop runs again. A window that is photographed and
+// closed at once is gone by then, so no answering loop starts under the photographer.
+constexpr int kAnswerDelayMs = 250;
+// The combo of the format mask whose drop-down the open scene shows, counted from the top.
+constexpr int kOpenedCombo = 4;
+
+std::unique_ptr<QWidget> OpenMaskExample(const wchar_t* name) {
+    // The host loads its command modules by name, as it loads the framework.
+    const win::HMODULE module = win::LoadLibraryW(kExamplesModule);
+    const auto create =
+        module
+            ? reinterpret_cast<IMaskExample* (*)(const wchar_t*)>(win::GetProcAddress(module, kExamplesEntry))
+            : nullptr;
+    std::shared_ptr<IMaskExample> run(create ? create(name) : nullptr);
+    if (!run) {
+        std::fprintf(stderr, "the mask examples module could not be loaded\n");
+        return nullptr;
+    }
+    // From the GUI thread the mask is modeless: it shows before ShowModeless returns.
+    QWidget* mask = win::WidgetFromWindow(run->ShowModeless());
+    if (!mask) {
+        const std::wstring why = run->Failure();
+        std::fprintf(stderr, "the %ls mask did not open: %ls\n", name, why.c_str());
+        return nullptr;
+    }
+    // The run lives as long as its window: the connection holds it and goes when the window does.
+    QObject::connect(mask, &QObject::destroyed, [run] {});
+    std::weak_ptr<IMaskExample> answering = run;
+    QPointer<QWidget> guarded = mask;
+    QTimer::singleShot(kAnswerDelayMs, mask, [answering, guarded] {
+        if (const auto example = answering.lock(); example && guarded && guarded->isVisible())
+            example->AnswerModeless();
+    });
+    return std::unique_ptr<QWidget>(mask);
+}
+
+} // namespace
+
+std::unique_ptr<QWidget> OpenOptionsScene() {
+    return OpenMaskExample(kOptionsMaskExample);
+}
+
+std::unique_ptr<QWidget> OpenQuestionScene() {
+    return OpenMaskExample(kQuestionMaskExample);
+}
+
+std::unique_ptr<QWidget> OpenFormatScene() {
+    return OpenMaskExample(kFormatMaskExample);
+}
+
+std::unique_ptr<QWidget> OpenFormatOpenScene() {
+    std::unique_ptr<QWidget> mask = OpenMaskExample(kFormatMaskExample);
+    if (!mask)
+        return nullptr;
+    mask->show();
+    QApplication::processEvents();
+    QList<QComboBox*> combos = mask->findChildren<QComboBox*>();
+    std::sort(combos.begin(), combos.end(), [&](QComboBox* a, QComboBox* b) {
+        return a->mapTo(mask.get(), QPoint()).y() < b->mapTo(mask.get(), QPoint()).y();
+    });
+    if (combos.size() <= kOpenedCombo)
+        return nullptr;
+    QComboBox* combo = combos[kOpenedCombo];
+    combo->showPopup();
+    QApplication::processEvents();
+    QWidget* popup = combo->view()->window();
+    // The picture: the mask, with the drop-down where it opened.
+    const QPoint offset = popup->mapToGlobal(QPoint()) - mask->mapToGlobal(QPoint());
+    const QRect area = QRect(QPoint(), mask->size()).united(QRect(offset, popup->size()));
+    QPixmap picture(area.size());
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.drawPixmap(-area.topLeft(), mask->grab());
+        painter.drawPixmap(offset - area.topLeft(), popup->grab());
+    }
+    combo->hidePopup();
+    auto label = std::make_unique<QLabel>();
+    label->setPixmap(picture);
+    label->setFixedSize(picture.size());
+    label->setWindowTitle(mask->windowTitle());
+    // The mask goes with its picture.
+    QWidget* shown = mask.release();
+    QObject::connect(label.get(), &QObject::destroyed, shown, [shown] { delete shown; });
+    return label;
+}
+
+} // namespace host

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+namespace host {
+
+// The scene "options": the mask-examples module builds its drawing-options mask from item records through
+// the legacy dialog service and shows it modeless; returns the mask window, or null when it did not open.
+std::unique_ptr<QWidget> OpenOptionsScene();
+// The scene "question": the same module's dynamic question mask, which the framework lays out as a choice.
+std::unique_ptr<QWidget> OpenQuestionScene();
+// The scene "format": the module's line-format mask, a combo for every attribute with its previews.
+std::unique_ptr<QWidget> OpenFormatScene();
+// The scene "format-open": the format mask with its pattern combo's drop-down open, as one picture (the
+// drop-down is a window of its own, so the scene returns a window showing both).
+std::unique_ptr<QWidget> OpenFormatOpenScene();
+
+} // namespace host

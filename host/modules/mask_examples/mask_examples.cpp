@@ -1,0 +1,19 @@
+#include "host/modules/mask_examples/mask_examples.h"
+
+#include "host/modules/mask_examples/format_mask.h"
+#include "host/modules/mask_examples/options_mask.h"
+#include "host/modules/mask_examples/question_mask.h"
+
+#include <cwchar>
+
+IMaskExample* MaskExamples_Create(const wchar_t* name) {
+    if (!name)
+        return nullptr;
+    if (std::wcscmp(name, kOptionsMaskExample) == 0)
+        return new OptionsMask();
+    if (std::wcscmp(name, kQuestionMaskExample) == 0)
+        return new QuestionMask();
+    if (std::wcscmp(name, kFormatMaskExample) == 0)
+        return new FormatMask();
+    return nullptr;
+}

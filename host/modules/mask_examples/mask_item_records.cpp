@@ -1,0 +1,122 @@
+#include "host/modules/mask_examples/mask_item_records.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace MaskItemRecords {
+
+namespace {
+
+constexpr size_t kColourBytes = 3;
+// The host's list block: a header, then one fixed entry per list entry holding its state bits and its text.
+constexpr size_t kListHeaderBytes = 52;
+constexpr size_t kListCountOffset = 4;
+constexpr size_t kListSelectionModeOffset = 8;
+constexpr size_t kListEntryBytes = 10180;
+constexpr size_t kEntryStateOffset = 20;
+constexpr size_t kEntryTextOffset = 22;
+constexpr size_t kEntryTextLength = (kListEntryBytes - kEntryTextOffset) / sizeof(char16_t);
+constexpr std::int16_t kSingleSelection = 1;
+constexpr std::int16_t kEntrySelected = 0x4;
+
+template <class T> void Put(std::uint8_t* block, size_t offset, T value) {
+    std::memcpy(block + offset, &value, sizeof value);
+}
+
+} // namespace
+
+KORWEN_DlgItemTemplate Item(KorWEN_TypeItem type, int ablauf, int bereich, Place place, int textNumber,
+                            const wchar_t* text) {
+    KORWEN_DlgItemTemplate item;
+    item.ItemType = int(type);
+    item.Ablauf = std::uint16_t(ablauf);
+    item.Bereich = std::uint16_t(bereich);
+    item.x = std::int16_t(place.x);
+    item.y = std::int16_t(place.y);
+    item.cx = std::int16_t(place.width);
+    item.cy = std::int16_t(place.height);
+    item.TextNumber = textNumber;
+    item.Text = text ? text : L"";
+    return item;
+}
+
+KORWEN_DlgItemTemplate OnPage(KORWEN_DlgItemTemplate item, int page) {
+    item.TabPage = std::int16_t(page);
+    return item;
+}
+
+KORWEN_DlgItemTemplate FrameButton(int buttonId, Place place) {
+    // Text number 0: the framework gives OK and Cancel their fixed texts.
+    return Item(KorWEN_TypeItem::Button, buttonId, KorWenFrameButtonBereich, place, 0, L"");
+}
+
+KORWEN_DlgItemTemplate TabControl(int ablauf, int bereich, Place place,
+                                  std::initializer_list<const char16_t*> titles) {
+    KORWEN_DlgItemTemplate item = Item(KorWEN_TypeItem::TabControl, ablauf, bereich, place, 0, L"");
+    const int pages = int(titles.size());
+    auto* block = static_cast<KORWEN_TabControlEx*>(std::calloc(1, KORWEN_TabControlEx::SizeFor(pages)));
+    if (!block)
+        return item;
+    block->PageCount = pages;
+    int page = 0;
+    for (const char16_t* title : titles) {
+        char16_t* slot = block->Titles[0] + page * KORWEN_TabControlEx::TitleLength;
+        for (int i = 0; title[i] && i < KORWEN_TabControlEx::TitleLength - 1; ++i)
+            slot[i] = title[i];
+        ++page;
+    }
+    item.TypeBlock = block;
+    return item;
+}
+
+void SetColourBlock(KORWEN_DlgItemTemplate& item, unsigned rgb) {
+    std::free(item.TypeBlock);
+    auto* bytes = static_cast<std::uint8_t*>(std::malloc(kColourBytes));
+    item.TypeBlock = bytes;
+    if (!bytes)
+        return;
+    bytes[0] = std::uint8_t(rgb >> 16);
+    bytes[1] = std::uint8_t(rgb >> 8);
+    bytes[2] = std::uint8_t(rgb);
+}
+
+void SetValueBlock(KORWEN_DlgItemTemplate& item, double value) {
+    std::free(item.TypeBlock);
+    item.TypeBlock = std::malloc(sizeof(double));
+    if (item.TypeBlock)
+        std::memcpy(item.TypeBlock, &value, sizeof(double));
+}
+
+unsigned ColourOf(const KORWEN_DlgItemTemplate& item) {
+    const auto* bytes = static_cast<const std::uint8_t*>(item.TypeBlock);
+    return bytes ? unsigned(bytes[0]) << 16 | unsigned(bytes[1]) << 8 | bytes[2] : 0;
+}
+
+void SetListBlock(KORWEN_DlgItemTemplate& item, std::initializer_list<const char16_t*> entries) {
+    std::free(item.TypeBlock);
+    const size_t size = kListHeaderBytes + entries.size() * kListEntryBytes;
+    auto* block = static_cast<std::uint8_t*>(std::calloc(1, size));
+    item.TypeBlock = block;
+    if (!block)
+        return;
+    Put(block, kListCountOffset, std::int32_t(entries.size()));
+    Put(block, kListSelectionModeOffset, kSingleSelection);
+    size_t entry = kListHeaderBytes;
+    for (const char16_t* text : entries) {
+        if (entry == kListHeaderBytes)
+            Put(block, entry + kEntryStateOffset, kEntrySelected);
+        for (size_t i = 0; text[i] && i + 1 < kEntryTextLength; ++i)
+            Put(block, entry + kEntryTextOffset + i * sizeof(char16_t), text[i]);
+        entry += kListEntryBytes;
+    }
+}
+
+KORWEN_DlgItemTemplate StateCall(int ablauf, int bereich, std::uint32_t state) {
+    KORWEN_DlgItemTemplate item;
+    item.Ablauf = std::uint16_t(ablauf);
+    item.Bereich = std::uint16_t(bereich);
+    item.State = state;
+    return item;
+}
+
+} // namespace MaskItemRecords

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "include/formloom/korwen_dlg_item_template.h"
+#include "include/formloom/korwen_types.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+// Building item records for a mask, as a native module writes them.
+namespace MaskItemRecords {
+
+// Where an item stands, in dialog units.
+struct Place {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// An item of `type` with its identity, place and text; `textNumber` names the text in the mask's text
+// table, which the framework shows in place of `text`.
+KORWEN_DlgItemTemplate Item(KorWEN_TypeItem type, int ablauf, int bereich, Place place, int textNumber,
+                            const wchar_t* text);
+// The same item on page `page` (1-based) of the mask's tab control.
+KORWEN_DlgItemTemplate OnPage(KORWEN_DlgItemTemplate item, int page);
+// A dialog-frame button, which the mask's dialog bar replaces: OK or Cancel.
+KORWEN_DlgItemTemplate FrameButton(int buttonId, Place place);
+// A tab control whose type block holds one title for each page.
+KORWEN_DlgItemTemplate TabControl(int ablauf, int bereich, Place place,
+                                  std::initializer_list<const char16_t*> titles);
+// Gives `item` a 3-byte colour block (red, green, blue), as colour buttons and their set-state calls carry.
+void SetColourBlock(KORWEN_DlgItemTemplate& item, unsigned rgb);
+// Gives the record a value block holding `value` (the record owns it).
+void SetValueBlock(KORWEN_DlgItemTemplate& item, double value);
+// The colour of a 3-byte colour block as 0xRRGGBB; 0 without a block.
+unsigned ColourOf(const KORWEN_DlgItemTemplate& item);
+// Gives `item` a list block with `entries` (the first one selected), as the set-state call that fills a
+// list box carries.
+void SetListBlock(KORWEN_DlgItemTemplate& item, std::initializer_list<const char16_t*> entries);
+// A set-state call for (ablauf, bereich) changing what `state` says.
+KORWEN_DlgItemTemplate StateCall(int ablauf, int bereich, std::uint32_t state);
+
+} // namespace MaskItemRecords

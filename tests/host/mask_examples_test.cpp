@@ -1,0 +1,258 @@
+// The mask-examples module end to end: its worker thread builds each mask through the legacy dialog
+// service, shows it modal and answers the user, who clicks and types into the real window.
+#include "host/app/framework_host.h"
+#include "host/app/scenes/mask_example_scene.h"
+#include "host/modules/mask_examples/mask_examples.h"
+#include "host/modules/mask_examples/options_mask.h"
+#include "host/modules/mask_examples/question_mask.h"
+#include "include/tevkor/gui_dispatch.h"
+#include "platform/win/libraries.h"
+#include "platform/win/window_handles.h"
+#include "tests/fixture/test_fixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using formloom::test::WaitFor;
+
+// How long a whole road may take.
+constexpr int kRoadTimeoutMs = 10000;
+
+// Starts the framework as the host does, once for the process (the framework keeps its first main window).
+void StartFrameworkOnce() {
+    const win::HMODULE framework = win::LoadLibraryW(L"Formloom.dll");
+    ASSERT_NE(framework, nullptr);
+    const auto requiresInit =
+        reinterpret_cast<bool (*)()>(win::GetProcAddress(framework, "ZuvaduVadovezer_RequiresInitFramework"));
+    ASSERT_NE(requiresInit, nullptr);
+    if (requiresInit()) {
+        GuiDispatch_AttachToCurrentThread();
+        const win::HWND main =
+            win::CreateNativeWindow(QStringLiteral("HostMainWindow"), QStringLiteral("host"), nullptr,
+                                    &host::FrameworkHost::MainWindowProc);
+        QString error;
+        ASSERT_TRUE(host::FrameworkHost::StartFramework(main, &error)) << error.toStdString();
+    }
+}
+
+std::unique_ptr<IMaskExample> NewExample(const wchar_t* name) {
+    const win::HMODULE module = win::LoadLibraryW(L"MaskExamples.dll");
+    const auto create = module ? reinterpret_cast<IMaskExample* (*)(const wchar_t*)>(
+                                     win::GetProcAddress(module, "MaskExamples_Create"))
+                               : nullptr;
+    return std::unique_ptr<IMaskExample>(create ? create(name) : nullptr);
+}
+
+// The shown modal mask, or null.
+QWidget* ModalMask() {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal->isVisible() ? modal : nullptr;
+}
+
+// A caption without its access-key marks.
+QString Plain(QString text) {
+    return text.remove(QLatin1Char('&'));
+}
+
+// The button of `window` that shows `text` (access key left out), or null.
+template <class Button = QAbstractButton> Button* ButtonWithText(QWidget& window, const QString& text) {
+    for (Button* button : window.findChildren<Button*>()) {
+        if (Plain(button->text()) == text)
+            return button;
+    }
+    return nullptr;
+}
+
+QLabel* LabelWithText(QWidget& window, const QString& text) {
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->text() == text)
+            return label;
+    }
+    return nullptr;
+}
+
+// The user: one step after another, each run from a timer of the mask's modal loop once the step before it
+// is done; a step returns false to be tried again on the next tick.
+class ScriptedUser {
+public:
+    using Step = std::function<bool(QWidget& mask)>;
+    explicit ScriptedUser(std::vector<Step> steps) : m_steps(std::move(steps)) {
+        m_clock.start();
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* mask = ModalMask();
+            if (!mask)
+                return;
+            // A road that does not end would keep its modal loop, and the test, running for good.
+            if (m_clock.hasExpired(kRoadTimeoutMs)) {
+                ADD_FAILURE() << "the mask is still open after step " << m_next;
+                mask->hide();
+                return;
+            }
+            // Keys go to the active window, and an earlier test's window may have been the active one.
+            if (QApplication::activeWindow() != mask) {
+                mask->activateWindow();
+                return;
+            }
+            if (m_next >= m_steps.size())
+                return;
+            if (m_steps[m_next](*mask))
+                ++m_next;
+        });
+        m_timer.start(10);
+    }
+    // Steps done.
+    size_t Done() const { return m_next; }
+
+private:
+    std::vector<Step> m_steps;
+    size_t m_next = 0;
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+};
+
+class MaskExamplesTest : public formloom::test::FormloomTest {
+protected:
+    void SetUp() override {
+        FormloomTest::SetUp();
+        // Placing a window raises it, which the offscreen platform cannot do.
+        ExpectWarning(QStringLiteral("does not support raise"));
+        StartFrameworkOnce();
+    }
+
+    // Runs the example's modal road with `steps` as the user; returns what the module saw.
+    MaskExampleResult RunModal(const wchar_t* name, std::vector<ScriptedUser::Step> steps) {
+        std::unique_ptr<IMaskExample> example = NewExample(name);
+        EXPECT_TRUE(example);
+        if (!example)
+            return {};
+        const size_t count = steps.size();
+        ScriptedUser user(std::move(steps));
+        example->StartModal();
+        EXPECT_TRUE(WaitFor([&] { return example->IsFinished(); }, kRoadTimeoutMs))
+            << "the user got through " << user.Done() << " of " << count << " steps";
+        EXPECT_EQ(example->Failure(), L"");
+        EXPECT_EQ(user.Done(), count);
+        EXPECT_TRUE(WaitFor([] { return ModalMask() == nullptr; })) << "the module destroyed its mask";
+        return example->Result();
+    }
+};
+
+TEST_F(MaskExamplesTest, OptionsTheCheckBoxEnablesTheSpacingARadioExplainsItselfAndEnterAccepts) {
+    QPointer<QLabel> note;
+    const MaskExampleResult result = RunModal(
+        kOptionsMaskExample,
+        {
+            [&](QWidget& mask) {
+                QAbstractButton* snap = ButtonWithText(mask, QStringLiteral("Snap to the grid"));
+                QLabel* spacing = LabelWithText(mask, QStringLiteral("Grid spacing:"));
+                if (!snap || !snap->isVisible() || !spacing)
+                    return false;
+                EXPECT_FALSE(spacing->isEnabled()) << "the grid spacing waits for the check box";
+                QTest::mouseClick(snap, Qt::LeftButton);
+                return true;
+            },
+            // The module answers the click by enabling the grid spacing.
+            [&](QWidget& mask) {
+                QLabel* spacing = LabelWithText(mask, QStringLiteral("Grid spacing:"));
+                return spacing && spacing->isEnabled();
+            },
+            [&](QWidget& mask) {
+                note = LabelWithText(mask, QStringLiteral("Lengths are entered in metres."));
+                QAbstractButton* feet = ButtonWithText(mask, QStringLiteral("Feet"));
+                if (!note || !feet)
+                    return false;
+                QTest::mouseClick(feet, Qt::LeftButton);
+                return true;
+            },
+            // The module answers the radio choice with the note's new text.
+            [&](QWidget&) { return note && note->text() == QStringLiteral("Lengths are entered in feet."); },
+            [&](QWidget& mask) {
+                QTest::keyClick(&mask, Qt::Key_Return);
+                return true;
+            },
+        });
+    EXPECT_EQ(result.outcome, MaskOutcome::Accepted);
+    EXPECT_TRUE(result.snapToGrid);
+    EXPECT_TRUE(result.spacingEnabled);
+    EXPECT_EQ(result.unitAblauf, OptionsMaskIds::Feet);
+    EXPECT_EQ(result.highlightColour, OptionsMaskIds::FirstColour);
+    EXPECT_EQ(result.actions.front(), L"11 1 LeftButton");
+}
+
+TEST_F(MaskExamplesTest, QuestionTheKeyboardChoosesTheSecondAnswerAndEscapeCancels) {
+    const MaskExampleResult chosen =
+        RunModal(kQuestionMaskExample,
+                 {
+                     [](QWidget& mask) {
+                         auto* save = ButtonWithText<QRadioButton>(mask, QStringLiteral("Save them"));
+                         if (!save || !save->isVisible() || !save->isChecked())
+                             return false;
+                         // The arrow moves the focus to the next answer, the space bar chooses it.
+                         save->setFocus(Qt::TabFocusReason);
+                         QTest::keyClick(save, Qt::Key_Down);
+                         QWidget* focused = QApplication::focusWidget();
+                         EXPECT_NE(focused, save);
+                         if (focused)
+                             QTest::keyClick(focused, Qt::Key_Space);
+                         return true;
+                     },
+                     [](QWidget& mask) {
+                         auto* discard = ButtonWithText<QRadioButton>(mask, QStringLiteral("Discard them"));
+                         auto* save = ButtonWithText<QRadioButton>(mask, QStringLiteral("Save them"));
+                         EXPECT_TRUE(discard && discard->isChecked());
+                         EXPECT_TRUE(save && !save->isChecked());
+                         QTest::keyClick(&mask, Qt::Key_Return);
+                         return true;
+                     },
+                 });
+    EXPECT_EQ(chosen.outcome, MaskOutcome::Accepted);
+    EXPECT_EQ(chosen.answerAblauf, QuestionMaskIds::Discard);
+
+    const MaskExampleResult cancelled =
+        RunModal(kQuestionMaskExample, {
+                                           [](QWidget& mask) {
+                                               QTest::keyClick(&mask, Qt::Key_Escape);
+                                               return true;
+                                           },
+                                       });
+    EXPECT_EQ(cancelled.outcome, MaskOutcome::Cancelled);
+    EXPECT_EQ(cancelled.answerAblauf, 0);
+}
+
+TEST_F(MaskExamplesTest, TheScenesShowTheMasksModelessAndAnswerTheUserOnceTheHostLoopRuns) {
+    // Photographed and closed at once, as the picture run does: the window goes before any answer starts.
+    std::unique_ptr<QWidget> photographed = host::OpenOptionsScene();
+    ASSERT_TRUE(photographed);
+    EXPECT_TRUE(photographed->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(photographed->grab().isNull());
+    photographed->close();
+    photographed.reset();
+    // Past the answer delay on purpose: nothing may start for the window that went.
+    QTest::qWait(400);
+
+    // Left open, as from the host's menu: the module answers, and Escape ends the mask.
+    QPointer<QWidget> mask = host::OpenQuestionScene().release();
+    ASSERT_TRUE(mask);
+    QTimer::singleShot(400, [mask] {
+        if (mask)
+            QTest::keyClick(mask.data(), Qt::Key_Escape);
+    });
+    EXPECT_TRUE(WaitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return !mask;
+    })) << "the module destroyed the mask it was answering";
+}
+
+} // namespace
