@@ -454,21 +454,21 @@ void CTevWpfInitControlVisitor::visit(KorvaneImage& control) {
 
 // The symbol, scale and layer combos keep the record's width and height.
 void CTevWpfInitControlVisitor::visit(KorvaneSymbolComboBox& control) {
-    CTevMaskeWpfWindow::AssignData(&control, &d->item);
+    CTevMaskeWpfWindow::AssignData(&control, d->item);
     SetSize(control, d->Width(), d->Height());
     d->Place(control, true);
     d->SetToolTip(control, ContentRule::Empty, false);
 }
 
 void CTevWpfInitControlVisitor::visit(KorvaneScaleComboBox& control) {
-    CTevMaskeWpfWindow::AssignData(&control, &d->item);
+    CTevMaskeWpfWindow::AssignData(&control, d->item);
     SetSize(control, d->Width(), d->Height());
     d->Place(control, true);
     d->SetToolTip(control, ContentRule::Empty, false);
 }
 
 void CTevWpfInitControlVisitor::visit(KorvaneLayerComboBox& control) {
-    CTevMaskeWpfWindow::AssignData(&control, &d->item);
+    CTevMaskeWpfWindow::AssignData(&control, d->item);
     SetSize(control, d->Width(), d->Height());
     d->Place(control, true);
     d->SetToolTip(control, ContentRule::Empty, false);
@@ -476,7 +476,7 @@ void CTevWpfInitControlVisitor::visit(KorvaneLayerComboBox& control) {
 
 // The face-style tree keeps the height of its closed field, as every combo does.
 void CTevWpfInitControlVisitor::visit(KorvaneFaceStyleTreeControl& control) {
-    CTevMaskeWpfWindow::AssignData(&control, &d->item);
+    CTevMaskeWpfWindow::AssignData(&control, d->item);
     control.SetValue(ui::FrameworkElement::WidthProperty, double(d->Width()));
     d->Place(control, true);
     d->SetToolTip(control, ContentRule::Empty, false);
