@@ -1,6 +1,5 @@
 #include "controls/combos/korvane_face_style_tree_control.h"
 
-#include "controls/combos/selected_value_rule.h"
 #include "legacy/model/tev_maske_wpf_visitor.h"
 
 #include "include/tevkor/grouped_resources.h"
@@ -11,12 +10,6 @@ KorvaneFaceStyleTreeControl::KorvaneFaceStyleTreeControl(QWidget* parent) : Korv
 
 void KorvaneFaceStyleTreeControl::accept(ITevMaskeWpfVisitor& visitor) {
     visitor.visit(*this);
-}
-
-std::optional<double> KorvaneFaceStyleTreeControl::GetItemValue(std::uint32_t valueType) const {
-    if (valueType != KorWenState::Value)
-        return std::nullopt;
-    return SelectedIdValue(*this);
 }
 
 KorvaneTreeComboBase::Kind KorvaneFaceStyleTreeControl::TreeKind() const {

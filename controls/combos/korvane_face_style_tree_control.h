@@ -14,7 +14,6 @@ public:
 
     explicit KorvaneFaceStyleTreeControl(QWidget* parent = nullptr);
     void accept(ITevMaskeWpfVisitor& visitor) override;
-    std::optional<double> GetItemValue(std::uint32_t valueType) const override;
 
 protected:
     Kind TreeKind() const override;

@@ -262,10 +262,4 @@ bool KorvaneLayerComboBox::shouldNotifyOldMasksLogicOnSelectionChanged() const {
     return ComboBoxReportingRule();
 }
 
-std::optional<double> KorvaneLayerComboBox::GetItemValue(std::uint32_t valueType) const {
-    if (valueType != KorWenState::Value)
-        return std::nullopt;
-    return currentIndex() < 0 ? 0.0 : double(SelectedSeparatorFreeIndex() + 1);
-}
-
 } // namespace KorvaneWpfControls

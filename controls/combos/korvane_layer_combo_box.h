@@ -56,7 +56,6 @@ public:
     QString GetText() const override;
     void accept(ITevMaskeWpfVisitor& visitor) override;
     bool shouldNotifyOldMasksLogicOnSelectionChanged() const override;
-    std::optional<double> GetItemValue(std::uint32_t valueType) const override;
 
     // Raised after a layer was chosen or set.
     ui::Event<const LayerChangedEventArgs&> LayerChanged;

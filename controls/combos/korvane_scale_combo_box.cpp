@@ -1,6 +1,5 @@
 #include "controls/combos/korvane_scale_combo_box.h"
 
-#include "controls/combos/selected_value_rule.h"
 #include "controls/lists/korvane_items_control_text_item.h"
 #include "engine/startup/korvane_process_state.h"
 #include "legacy/forwarders/wpf_combo_forwarder.h"
@@ -50,12 +49,6 @@ void KorvaneScaleComboBox::accept(ITevMaskeWpfVisitor& visitor) {
 
 bool KorvaneScaleComboBox::shouldNotifyOldMasksLogicOnSelectionChanged() const {
     return ComboBoxReportingRule();
-}
-
-std::optional<double> KorvaneScaleComboBox::GetItemValue(std::uint32_t valueType) const {
-    if (valueType != KorWenState::Value)
-        return std::nullopt;
-    return SelectedIdValue(*this);
 }
 
 void KorvaneScaleComboBox::OnLoaded() {

@@ -19,7 +19,6 @@ public:
     QString GetText() const override;
     void accept(ITevMaskeWpfVisitor& visitor) override;
     bool shouldNotifyOldMasksLogicOnSelectionChanged() const override;
-    std::optional<double> GetItemValue(std::uint32_t valueType) const override;
 
 protected:
     void OnLoaded() override;

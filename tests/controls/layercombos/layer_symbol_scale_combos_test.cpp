@@ -317,6 +317,8 @@ TEST_F(LayerCombosTest, TheScaleComboListsTheHostScalesAndIsChosenByKeyboard) {
     const auto* item = dynamic_cast<const KorvaneItemsControlTextItem*>(combo->SelectedItem());
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->Text(), QStringLiteral("1:200"));
+    // Set by id, read by position, as native code counts it.
+    EXPECT_EQ(combo->GetItemValue(KorWenState::Value), double(combo->currentIndex() + 1));
 }
 
 } // namespace
