@@ -213,16 +213,16 @@ bool KorvaneLayerComboBox::RunLayerDialog() {
     values.colorFromLayer = GetValue(IsColorFromLayerProperty) ? 1 : 0;
     m_callbackActive = false;
 
-    NativeCallForwarders::StOldDialogCallbackHelper helper(
+    NativeCallForwarders::StOldDialogCallbackHelper callback(
         NativeCallForwarders::ActionOnCallback::LayerEdit,
         m_init ? static_cast<ArrayData*>(m_init->KorvaneArrayDataPointer) : nullptr, &values);
     if (const auto factory = VQ_InterfaceManager::CreateShared<OBJID_WpfDialogFactory>())
         factory->DoOldDialogCallbackInWorkerThread(
             boost::function<void(std::wstring)>(
-                [&helper](std::wstring hint) { helper.OnCallback(std::move(hint)); }),
+                [&callback](std::wstring hint) { callback.OnCallback(std::move(hint)); }),
             nullptr, true);
 
-    if (helper.result) {
+    if (callback.result) {
         PopulateLayerList(m_init, values.layerNumber);
         SetCurrentValue(SelectedLayerNumberProperty, values.layerNumber);
         SetCurrentValue(TakePenFromLayerProperty, values.takePenFromLayer != 0);
@@ -237,7 +237,7 @@ bool KorvaneLayerComboBox::RunLayerDialog() {
     m_callbackActive = true;
     if (disabled && win::IsWindow(window))
         win::EnableWindow(window, win::TRUE);
-    return helper.result;
+    return callback.result;
 }
 
 void KorvaneLayerComboBox::UpdateFullName() {
