@@ -44,7 +44,12 @@ KorvaneTreeComboBase::KorvaneTreeComboBase(QWidget* parent) : WPFInPlaceList(par
 }
 
 KorvaneTreeComboBase::~KorvaneTreeComboBase() {
-    delete m_tree;
+    // The popup's last events must not reach a combo that is going.
+    if (m_tree) {
+        m_tree->removeEventFilter(this);
+        m_tree->viewport()->removeEventFilter(this);
+        delete m_tree;
+    }
 }
 
 KorvaneFaceStyleTreeControlItem* KorvaneTreeComboBase::TreeControlItem() const {
