@@ -1,7 +1,11 @@
 #include "controls/combos/korvane_color_combo_box.h"
 #include "controls/combos/korvane_filling_combo_box.h"
+#include "controls/combos/korvane_font_combo_box.h"
 #include "controls/combos/korvane_hatching_combo_box.h"
+#include "controls/combos/korvane_line_color_by_layer_combo_box.h"
+#include "controls/combos/korvane_line_thickness_by_layer_combo_box.h"
 #include "controls/combos/korvane_line_thickness_combo_box.h"
+#include "controls/combos/korvane_line_type_by_layer_combo_box.h"
 #include "controls/combos/korvane_line_type_combo_box.h"
 #include "controls/combos/korvane_pattern_combo_box.h"
 #include "controls/combos/korvane_string_combo_box.h"
@@ -25,6 +29,10 @@ const bool g_registered = [] {
     Register<KorvaneHatchingComboBox>("KorvaneHatchingComboBox");
     Register<KorvaneFillingComboBox>("KorvaneFillingComboBox");
     Register<KorvaneStringComboBox>("KorvaneStringComboBox");
+    Register<KorvaneFontComboBox>("KorvaneFontComboBox");
+    Register<KorvaneLineColorByLayerComboBox>("KorvaneLineColorByLayerComboBox");
+    Register<KorvaneLineTypeByLayerComboBox>("KorvaneLineTypeByLayerComboBox");
+    Register<KorvaneLineThicknessByLayerComboBox>("KorvaneLineThicknessByLayerComboBox");
     return true;
 }();
 

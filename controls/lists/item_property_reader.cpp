@@ -1,6 +1,7 @@
 #include "controls/lists/item_property_reader.h"
 
 #include "controls/lists/korvane_items_control_filling_item.h"
+#include "controls/lists/korvane_items_control_font_item.h"
 #include "controls/lists/korvane_items_control_hatching_item.h"
 #include "controls/lists/korvane_items_control_layer_item.h"
 #include "controls/lists/korvane_items_control_line_thickness_item.h"
@@ -37,6 +38,8 @@ QString ItemPropertyReader::Text(const KorvaneItemsControlItemBase& item, const 
     if (path == u"Text") {
         if (const auto* text = As<KorvaneItemsControlTextItem>(item))
             return text->Text();
+        if (const auto* font = As<KorvaneItemsControlFontItem>(item))
+            return font->Text;
         return item.ToString();
     }
     if (path == u"ItemName" || path == u"DrawnName") {
@@ -68,6 +71,10 @@ bool ItemPropertyReader::Flag(const KorvaneItemsControlItemBase& item, const QSt
     if (path == u"IsCheckboxSelection") {
         const auto* text = As<KorvaneItemsControlTextItem>(item);
         return text && text->IsCheckboxSelection();
+    }
+    if (path == u"IsIconEnabled") {
+        const auto* font = As<KorvaneItemsControlFontItem>(item);
+        return !font || font->IsIconEnabled;
     }
     if (path == u"IsConvertedID") {
         const auto* byLayer = As<KorvaneItemsControlByLayerItem>(item);
@@ -104,6 +111,8 @@ int ItemPropertyReader::Number(const KorvaneItemsControlItemBase& item, const QS
         return item.ID();
     if (const auto* symbol = As<KorvaneItemsControlSymbolItem>(item); symbol && path == u"BitmapId")
         return symbol->BitmapId();
+    if (const auto* font = As<KorvaneItemsControlFontItem>(item); font && path == u"IconID")
+        return font->IconID;
     return 0;
 }
 

@@ -8,6 +8,7 @@
 #include "controls/pictures/i_korvane_image_drawer.h"
 #include "controls/pictures/key_colour_rule.h"
 
+#include "include/tevkor/icon_store.h"
 #include "platform/win/device_context.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ using Kind = ItemTemplatePart::Kind;
 constexpr int CheckBoxWidth = 18;
 constexpr int IconSize = 16;
 constexpr int MinimumImageWidth = 30;
+constexpr qreal DisabledIconOpacity = 0.4;
 
 // The host icon names the templates use, drawn from the icon theme.
 struct NamedIcon {
@@ -189,9 +191,22 @@ void KorvaneItemDelegate::PaintItem(QPainter& painter, const QRect& rect, const 
             break;
         }
         case Kind::Icon: {
-            const QIcon icon = IconFor(part.iconName);
             const QRect square(cell.left(), cell.center().y() - IconSize / 2, IconSize, IconSize);
-            icon.paint(&painter, square, Qt::AlignCenter, item.IsEnabled() ? QIcon::Normal : QIcon::Disabled);
+            const bool enabled =
+                item.IsEnabled() && ItemPropertyReader::Flag(item, QStringLiteral("IsIconEnabled"));
+            if (part.binding.isEmpty()) {
+                IconFor(part.iconName)
+                    .paint(&painter, square, Qt::AlignCenter, enabled ? QIcon::Normal : QIcon::Disabled);
+            } else if (const int number = ItemPropertyReader::Number(item, part.binding); number > 0) {
+                // A host icon by number.
+                const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+                QImage icon = IconStore_GetIcon(number, IconSize, ratio);
+                if (!icon.isNull()) {
+                    painter.setOpacity(enabled ? 1.0 : DisabledIconOpacity);
+                    painter.drawImage(square, icon);
+                    painter.setOpacity(1.0);
+                }
+            }
             break;
         }
         case Kind::CheckBox: {

@@ -61,9 +61,15 @@ int KorvaneItemModel::RowOfId(int id) const {
 }
 
 int KorvaneItemModel::RowOf(const KorvaneItemsControlItemBase* item) const {
-    const auto found =
-        std::find_if(m_items.begin(), m_items.end(), [item](const auto& p) { return p.get() == item; });
-    return found == m_items.end() ? -1 : int(found - m_items.begin());
+    if (!m_rowsValid) {
+        m_rows.clear();
+        m_rows.reserve(m_items.size());
+        for (std::size_t row = 0; row < m_items.size(); ++row)
+            m_rows.emplace(m_items[row].get(), int(row));
+        m_rowsValid = true;
+    }
+    const auto found = m_rows.find(item);
+    return found == m_rows.end() ? -1 : found->second;
 }
 
 int KorvaneItemModel::Append(std::unique_ptr<KorvaneItemsControlItemBase> item) {
@@ -77,6 +83,7 @@ int KorvaneItemModel::Insert(int row, std::unique_ptr<KorvaneItemsControlItemBas
     beginInsertRows(QModelIndex(), row, row);
     Watch(*item);
     m_items.insert(m_items.begin() + row, std::move(item));
+    m_rowsValid = false;
     endInsertRows();
     return row;
 }
@@ -84,6 +91,7 @@ int KorvaneItemModel::Insert(int row, std::unique_ptr<KorvaneItemsControlItemBas
 void KorvaneItemModel::Reset(std::vector<std::unique_ptr<KorvaneItemsControlItemBase>> items) {
     beginResetModel();
     m_items.clear();
+    m_rowsValid = false;
     m_items.reserve(items.size());
     for (auto& item : items) {
         if (!item)
@@ -91,6 +99,7 @@ void KorvaneItemModel::Reset(std::vector<std::unique_ptr<KorvaneItemsControlItem
         Watch(*item);
         m_items.push_back(std::move(item));
     }
+    m_rowsValid = false;
     endResetModel();
 }
 
@@ -100,6 +109,7 @@ std::unique_ptr<KorvaneItemsControlItemBase> KorvaneItemModel::Take(int row) {
     beginRemoveRows(QModelIndex(), row, row);
     std::unique_ptr<KorvaneItemsControlItemBase> item = std::move(m_items[std::size_t(row)]);
     m_items.erase(m_items.begin() + row);
+    m_rowsValid = false;
     endRemoveRows();
     item->PropertyChanged.Clear();
     if (auto* drawn = dynamic_cast<WpfGuiHelpers::IKorvaneImageDrawer*>(item.get()))

@@ -6,6 +6,7 @@
 #include <QAbstractListModel>
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace KorvaneWpfControls {
@@ -51,6 +52,10 @@ private:
     void OnItemChanged(const KorvaneItemsControlItemBase* item);
 
     std::vector<std::unique_ptr<KorvaneItemsControlItemBase>> m_items;
+    // Rows by entry, rebuilt on the first look-up after the rows moved, so that a change of every entry
+    // (a by-layer push) costs one pass, not one pass per entry.
+    mutable std::unordered_map<const KorvaneItemsControlItemBase*, int> m_rows;
+    mutable bool m_rowsValid = false;
 };
 
 } // namespace KorvaneWpfControls

@@ -51,6 +51,14 @@ SonderButtonRecord& ManagerMaskWindowHooks::SonderButtonInfo() {
     return CWPFDialogsManager::instance()->SonderButtonInfo();
 }
 
+QWidget* ManagerMaskWindowHooks::LoadWindowFromCompiledBaml(int datei, int tb, int folge) {
+    return CWPFDialogsManager::instance()->LoadWindowFromCompiledBaml(datei, tb, folge).release();
+}
+
+QWidget* ManagerMaskWindowHooks::LoadWindowFromXaml(int datei, int tb, int folge) {
+    return CWPFDialogsManager::instance()->LoadWindowFromXaml(datei, tb, folge).release();
+}
+
 void ManagerMaskWindowHooks::ProcessDlgItemsPassedIn(CTevMaskeWpfWindow& window, bool updateOnly) {
     MaskWindowBuilder::ProcessDlgItemsPassedIn(window, updateOnly);
 }

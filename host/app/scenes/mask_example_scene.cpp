@@ -67,6 +67,10 @@ std::unique_ptr<QWidget> OpenQuestionScene() {
     return OpenMaskExample(kQuestionMaskExample);
 }
 
+std::unique_ptr<QWidget> OpenDoorScene() {
+    return OpenMaskExample(kDoorMaskExample);
+}
+
 std::unique_ptr<QWidget> OpenFormatScene() {
     return OpenMaskExample(kFormatMaskExample);
 }

@@ -11,6 +11,8 @@ namespace host {
 std::unique_ptr<QWidget> OpenOptionsScene();
 // The scene "question": the same module's dynamic question mask, which the framework lays out as a choice.
 std::unique_ptr<QWidget> OpenQuestionScene();
+// The scene "door": a converted mask read from its module's XAML, with a hand-tuned grid and a web link.
+std::unique_ptr<QWidget> OpenDoorScene();
 // The scene "format": the module's line-format mask, a combo for every attribute with its previews.
 std::unique_ptr<QWidget> OpenFormatScene();
 // The scene "format-open": the format mask with its pattern combo's drop-down open, as one picture (the

@@ -1,5 +1,6 @@
 #include "host/modules/mask_examples/mask_examples.h"
 
+#include "host/modules/mask_examples/door_mask.h"
 #include "host/modules/mask_examples/format_mask.h"
 #include "host/modules/mask_examples/options_mask.h"
 #include "host/modules/mask_examples/question_mask.h"
@@ -13,6 +14,8 @@ IMaskExample* MaskExamples_Create(const wchar_t* name) {
         return new OptionsMask();
     if (std::wcscmp(name, kQuestionMaskExample) == 0)
         return new QuestionMask();
+    if (std::wcscmp(name, kDoorMaskExample) == 0)
+        return new DoorMask();
     if (std::wcscmp(name, kFormatMaskExample) == 0)
         return new FormatMask();
     return nullptr;

@@ -54,6 +54,8 @@ public:
 // The examples' names.
 inline constexpr wchar_t kOptionsMaskExample[] = L"options";
 inline constexpr wchar_t kQuestionMaskExample[] = L"question";
+// A converted mask: read from XAML, not built from its records.
+inline constexpr wchar_t kDoorMaskExample[] = L"door";
 inline constexpr wchar_t kFormatMaskExample[] = L"format";
 
 // The module's entry point, found by name: a new run of the example `name`, null for an unknown name; the

@@ -1,10 +1,12 @@
 #include "controls/combos/korvane_color_combo_box.h"
 #include "controls/combos/korvane_filling_combo_box.h"
+#include "controls/combos/korvane_line_thickness_by_layer_combo_box.h"
 #include "controls/combos/korvane_line_thickness_combo_box.h"
 #include "controls/combos/korvane_pattern_combo_box.h"
 #include "controls/combos/korvane_string_combo_box.h"
 #include "controls/lists/korvane_item_delegate.h"
 #include "controls/lists/korvane_items_control_line_thickness_item.h"
+#include "controls/lists/korvane_items_control_text_item.h"
 #include "engine/windows/korvane_dialog.h"
 #include "tests/controls/fake_mask_window.h"
 #include "tests/fixture/test_fixture.h"
@@ -184,6 +186,43 @@ TEST_F(AttributeCombosTest, APenSuppliedByTheLayerIsDrawnFromTheLayerAndLocksThe
     record.layerNumber = 4;
     combo->InvalidateDataGridControlsVisualBecauseOfByLayer(true, record);
     EXPECT_TRUE(combo->isEnabled());
+}
+
+TEST_F(AttributeCombosTest, ACombosOwnLayerSettingsDecideWhetherTheLayerSuppliesItsValue) {
+    KorvaneLineThicknessByLayerComboBox combo;
+    KorvaneDialog::SetWpfControlInitObject(combo, Document());
+    int layerPen = 0;
+    ASSERT_TRUE(LayerFunctions_GetLayerAttributes(4, &layerPen, nullptr, nullptr, nullptr));
+    // Layer 4 supplies no pen by its definition; the combo's own setting says it does.
+    combo.SetValue(KorvaneLineThicknessByLayerComboBox::LayerNumberUsedProperty, 4);
+    EXPECT_FALSE(combo.GetValue(KorvaneByLayerComboBox::IsConvertedIDProperty));
+    combo.SetValue(KorvaneLineThicknessByLayerComboBox::IsLinePenUsedByLayerProperty, true);
+    EXPECT_TRUE(combo.GetValue(KorvaneByLayerComboBox::IsConvertedIDProperty));
+    EXPECT_EQ(combo.GetValue(KorvaneByLayerComboBox::ConvertedIDProperty), layerPen);
+    EXPECT_FALSE(combo.isEnabled());
+    EXPECT_EQ(combo.GetLayerNumber(), 4);
+}
+
+TEST_F(AttributeCombosTest, SeparatorsAndDisabledEntriesOfTheModelCountAsTheCombosOwn) {
+    KorvaneStringComboBox combo;
+    combo.AddString(1, QStringLiteral("One"));
+    auto separator = std::make_unique<KorvaneItemsControlTextItem>(0, QString());
+    separator->SetSeparatorType(SeparatorTypeEnum::SingleLine);
+    // An insertion beyond the end lands at the end.
+    EXPECT_EQ(combo.ItemModel().Insert(99, std::move(separator)), 1);
+    combo.AddString(2, QStringLiteral("Two"));
+    combo.AddString(3, QStringLiteral("Three"));
+    combo.ItemModel().ItemAt(3)->SetIsEnabled(false);
+    EXPECT_EQ(combo.ItemModel().Insert(0, nullptr), -1);
+    EXPECT_TRUE(combo.IsSeparatorItem(1));
+    EXPECT_FALSE(combo.IsItemEnabled(3));
+    combo.SelectBySeparatorFreeIndex(1);
+    EXPECT_EQ(*combo.SelectedID(), 2);
+    EXPECT_EQ(combo.GetDboxIndex(1, 0), 2); // native code counts no separators
+    EXPECT_EQ(combo.GetItemValue(KorWenState::Value), 2.0);
+    EXPECT_EQ(combo.ItemModel().RowOf(combo.ItemModel().ItemAt(2)), 2);
+    combo.ItemModel().Take(0);
+    EXPECT_EQ(combo.ItemModel().RowOf(combo.ItemModel().ItemAt(1)), 1);
 }
 
 class ColourModel : public QObject {
