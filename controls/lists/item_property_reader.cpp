@@ -3,9 +3,11 @@
 #include "controls/lists/korvane_items_control_filling_item.h"
 #include "controls/lists/korvane_items_control_font_item.h"
 #include "controls/lists/korvane_items_control_hatching_item.h"
+#include "controls/lists/korvane_items_control_layer_item.h"
 #include "controls/lists/korvane_items_control_line_thickness_item.h"
 #include "controls/lists/korvane_items_control_line_type_item.h"
 #include "controls/lists/korvane_items_control_pattern_item.h"
+#include "controls/lists/korvane_items_control_symbol_item.h"
 #include "controls/lists/korvane_items_control_text_item.h"
 #include "services/converters/filling_text_converter.h"
 
@@ -49,6 +51,14 @@ QString ItemPropertyReader::Text(const KorvaneItemsControlItemBase& item, const 
             return pattern->ItemName();
         if (const auto* hatching = As<KorvaneItemsControlHatchingItem>(item))
             return hatching->ItemName();
+        if (const auto* symbol = As<KorvaneItemsControlSymbolItem>(item))
+            return symbol->ItemName();
+    }
+    if (const auto* layer = As<KorvaneItemsControlLayerItem>(item)) {
+        if (path == u"ShortName")
+            return layer->ShortName();
+        if (path == u"LongName")
+            return layer->LongName();
     }
     return QString();
 }
@@ -74,6 +84,12 @@ bool ItemPropertyReader::Flag(const KorvaneItemsControlItemBase& item, const QSt
         const auto* pattern = As<KorvaneItemsControlPatternItem>(item);
         return pattern && pattern->IsDeleteIconVisible() && pattern->DeleteItemCommand();
     }
+    if (const auto* symbol = As<KorvaneItemsControlSymbolItem>(item)) {
+        if (path == u"ShowSymbolID_Left")
+            return symbol->ShowSymbolID_Left();
+        if (path == u"ShowSymbolID_Right")
+            return symbol->ShowSymbolID_Right();
+    }
     if (const auto* filling = As<KorvaneItemsControlFillingItem>(item)) {
         if (path == u"ShowTextureColor")
             return filling->ShowTextureColor();
@@ -93,6 +109,8 @@ QColor ItemPropertyReader::Color(const KorvaneItemsControlItemBase& item, const 
 int ItemPropertyReader::Number(const KorvaneItemsControlItemBase& item, const QString& path) {
     if (path == u"ID")
         return item.ID();
+    if (const auto* symbol = As<KorvaneItemsControlSymbolItem>(item); symbol && path == u"BitmapId")
+        return symbol->BitmapId();
     if (const auto* font = As<KorvaneItemsControlFontItem>(item); font && path == u"IconID")
         return font->IconID;
     return 0;

@@ -8,6 +8,7 @@
 #include "controls/combos/korvane_line_thickness_combo_box.h"
 #include "controls/combos/korvane_line_type_combo_box.h"
 #include "controls/combos/korvane_pattern_combo_box.h"
+#include "controls/combos/korvane_symbol_combo_box.h"
 #include "controls/edit/korvane_text_box.h"
 #include "controls/edit/text_box_spin_control_behavior.h"
 #include "controls/wrapped/korvane_check_box.h"
@@ -26,6 +27,13 @@
 namespace KorvaneWpfControls {
 
 namespace {
+
+// Symbol items of legacy masks take their entries from the item's symbol block.
+QWidget* MakeSymbolCombo(const KORWEN_DlgItemTemplate&) {
+    auto* combo = new KorvaneSymbolComboBox;
+    combo->SetSymbolSource(SymbolResourceEnum::No_SymbolRecourceUsed);
+    return combo;
+}
 
 template <typename Control> QWidget* Make(const KORWEN_DlgItemTemplate&) {
     return new Control;
@@ -70,7 +78,7 @@ QWidget* MakeFillingCombo(const KORWEN_DlgItemTemplate& item) {
 
 // Which control each legacy item type becomes; the creation visitor gives it place, size and content.
 // Every kind of button is a push button here; its look comes from its record.
-const std::array<std::pair<KorWEN_TypeItem, MaskControlFactory>, 19> kFactories{{
+const std::array<std::pair<KorWEN_TypeItem, MaskControlFactory>, 21> kFactories{{
     {KorWEN_TypeItem::Button, &Make<KorvaneButton>},
     {KorWEN_TypeItem::OwnerDrawButton, &Make<KorvaneButton>},
     {KorWEN_TypeItem::AnimationButton, &Make<KorvaneButton>},
@@ -82,6 +90,8 @@ const std::array<std::pair<KorWEN_TypeItem, MaskControlFactory>, 19> kFactories{
     {KorWEN_TypeItem::TabControl, &Make<KorvaneTabControl>},
     {KorWEN_TypeItem::Listbox, &Make<KorvaneListBox>},
     {KorWEN_TypeItem::Combobox, &Make<KorvaneComboBox>},
+    {KorWEN_TypeItem::IconCombo, &Make<KorvaneSymbolComboBox>},
+    {KorWEN_TypeItem::SymbolCombo, &MakeSymbolCombo},
     {KorWEN_TypeItem::ColorCombo, &MakeColorCombo},
     {KorWEN_TypeItem::FillingCombo, &MakeFillingCombo},
     {KorWEN_TypeItem::PenCombo, &Make<KorvaneLineThicknessComboBox>},

@@ -9,11 +9,14 @@
 
 // A layer's settings (28 bytes): which attributes the layer supplies to what is drawn on it.
 struct ALC_LayerValues_t {
-    std::int32_t layerNumber = 0;       // offset 0
-    std::int32_t reserved[3] = {};      // offsets 4 to 15, not read
-    std::int32_t penFromLayer = 0;      // offset 16: non-zero when the layer supplies the pen
-    std::int32_t lineTypeFromLayer = 0; // offset 20: ... the line type
-    std::int32_t colorFromLayer = 0;    // offset 24: ... the colour
+    std::int32_t layerNumber = 0; // offset 0
+    // Offsets 4 to 12: what the layer dialog exchanges besides; the by-layer combos do not read them.
+    std::int32_t takePenFromLayer = 0;      // offset 4
+    std::int32_t takeLineTypeFromLayer = 0; // offset 8
+    std::int32_t takeColorFromLayer = 0;    // offset 12
+    std::int32_t penFromLayer = 0;          // offset 16: non-zero when the layer supplies the pen
+    std::int32_t lineTypeFromLayer = 0;     // offset 20: ... the line type
+    std::int32_t colorFromLayer = 0;        // offset 24: ... the colour
 };
 static_assert(sizeof(ALC_LayerValues_t) == 28);
 

@@ -18,6 +18,15 @@ public:
     // The ids of the document's resources of `resourceKind`; empty when the document has none or the host
     // does not run.
     static std::vector<int> GetComboListFromResourses(int resourceKind, int document);
+    // The denominator of the host's scale at `index`; -1 past the list or for a value of 0 or less.
+    static int GetScaleComboItemAt(int index);
+    // The active layer; -2 when the host does not run.
+    static int GetActiveLayerNumber();
+    // How many layers the document has; 0 without a document or host.
+    static int GetLayerCount(int document);
+    // The document's layer list as the host's layer functions give it (41 numbers, whatever the count);
+    // empty without a document or host.
+    static std::vector<int> GetLayerList(int document);
 };
 
 } // namespace NativeCallForwarders

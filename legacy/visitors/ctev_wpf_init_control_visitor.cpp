@@ -8,11 +8,15 @@
 #include "controls/buttons/position_number_ref_point_button.h"
 #include "controls/buttons/precast_ref_point_button.h"
 #include "controls/combos/korvane_color_combo_box.h"
+#include "controls/combos/korvane_face_style_tree_control.h"
 #include "controls/combos/korvane_filling_combo_box.h"
 #include "controls/combos/korvane_hatching_combo_box.h"
+#include "controls/combos/korvane_layer_combo_box.h"
 #include "controls/combos/korvane_line_thickness_combo_box.h"
 #include "controls/combos/korvane_line_type_combo_box.h"
 #include "controls/combos/korvane_pattern_combo_box.h"
+#include "controls/combos/korvane_scale_combo_box.h"
+#include "controls/combos/korvane_symbol_combo_box.h"
 #include "controls/pictures/korvane_image.h"
 #include "controls/pictures/vector_drawing.h"
 #include "controls/wrapped/korvane_check_box.h"
@@ -444,6 +448,36 @@ void CTevWpfInitControlVisitor::visit(KorvaneImage& control) {
     SetSize(control, d->Width(), d->Height());
     if (d->item->TypeBlock)
         control.SetVectorSource(VectorDrawing::Read(QStringLiteral("<Canvas/>")));
+    d->Place(control, true);
+    d->SetToolTip(control, ContentRule::Empty, false);
+}
+
+// The symbol, scale and layer combos keep the record's width and height.
+void CTevWpfInitControlVisitor::visit(KorvaneSymbolComboBox& control) {
+    CTevMaskeWpfWindow::AssignData(&control, d->item);
+    SetSize(control, d->Width(), d->Height());
+    d->Place(control, true);
+    d->SetToolTip(control, ContentRule::Empty, false);
+}
+
+void CTevWpfInitControlVisitor::visit(KorvaneScaleComboBox& control) {
+    CTevMaskeWpfWindow::AssignData(&control, d->item);
+    SetSize(control, d->Width(), d->Height());
+    d->Place(control, true);
+    d->SetToolTip(control, ContentRule::Empty, false);
+}
+
+void CTevWpfInitControlVisitor::visit(KorvaneLayerComboBox& control) {
+    CTevMaskeWpfWindow::AssignData(&control, d->item);
+    SetSize(control, d->Width(), d->Height());
+    d->Place(control, true);
+    d->SetToolTip(control, ContentRule::Empty, false);
+}
+
+// The face-style tree keeps the height of its closed field, as every combo does.
+void CTevWpfInitControlVisitor::visit(KorvaneFaceStyleTreeControl& control) {
+    CTevMaskeWpfWindow::AssignData(&control, d->item);
+    control.SetValue(ui::FrameworkElement::WidthProperty, double(d->Width()));
     d->Place(control, true);
     d->SetToolTip(control, ContentRule::Empty, false);
 }

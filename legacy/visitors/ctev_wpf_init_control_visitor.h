@@ -50,6 +50,10 @@ public:
     void visit(KorvaneRadioButton& control) override;
     void visit(KorvaneListBox& control) override;
     void visit(KorvaneComboBox& control) override;
+    void visit(KorvaneSymbolComboBox& control) override;
+    void visit(KorvaneScaleComboBox& control) override;
+    void visit(KorvaneLayerComboBox& control) override;
+    void visit(KorvaneFaceStyleTreeControl& control) override;
     void visit(KorvaneColorComboBox& control) override;
     void visit(KorvaneLineThicknessComboBox& control) override;
     void visit(KorvaneLineTypeComboBox& control) override;
