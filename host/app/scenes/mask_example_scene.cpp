@@ -59,4 +59,12 @@ std::unique_ptr<QWidget> OpenQuestionScene() {
     return OpenMaskExample(kQuestionMaskExample);
 }
 
+std::unique_ptr<QWidget> OpenWallScene() {
+    return OpenMaskExample(kWallMaskExample);
+}
+
+std::unique_ptr<QWidget> OpenInputScene() {
+    return OpenMaskExample(kInputMaskExample);
+}
+
 } // namespace host

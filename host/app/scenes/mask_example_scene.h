@@ -11,5 +11,9 @@ namespace host {
 std::unique_ptr<QWidget> OpenOptionsScene();
 // The scene "question": the same module's dynamic question mask, which the framework lays out as a choice.
 std::unique_ptr<QWidget> OpenQuestionScene();
+// The scene "wall": a mask of a wall's lengths, area, angle, survey date and layers in edit boxes.
+std::unique_ptr<QWidget> OpenWallScene();
+// The scene "input": a dynamic mask asking for one distance, laid out as an input.
+std::unique_ptr<QWidget> OpenInputScene();
 
 } // namespace host

@@ -12,6 +12,8 @@ const std::vector<Scene>& AllScenes() {
         {QStringLiteral("options"), QStringLiteral("Drawing options (legacy mask)"), &OpenOptionsScene},
         {QStringLiteral("question"), QStringLiteral("Unsaved changes (dynamic legacy mask)"),
          &OpenQuestionScene},
+        {QStringLiteral("wall"), QStringLiteral("Wall (legacy mask with edit boxes)"), &OpenWallScene},
+        {QStringLiteral("input"), QStringLiteral("Offset distance (dynamic legacy mask)"), &OpenInputScene},
     };
     return scenes;
 }

@@ -1,7 +1,9 @@
 #include "host/modules/mask_examples/mask_examples.h"
 
+#include "host/modules/mask_examples/input_mask.h"
 #include "host/modules/mask_examples/options_mask.h"
 #include "host/modules/mask_examples/question_mask.h"
+#include "host/modules/mask_examples/wall_mask.h"
 
 #include <cwchar>
 
@@ -12,5 +14,9 @@ IMaskExample* MaskExamples_Create(const wchar_t* name) {
         return new OptionsMask();
     if (std::wcscmp(name, kQuestionMaskExample) == 0)
         return new QuestionMask();
+    if (std::wcscmp(name, kWallMaskExample) == 0)
+        return new WallMask();
+    if (std::wcscmp(name, kInputMaskExample) == 0)
+        return new InputMask();
     return nullptr;
 }

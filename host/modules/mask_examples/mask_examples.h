@@ -10,6 +10,19 @@
 // How a mask road ended.
 enum class MaskOutcome { None = 0, Accepted = 1, Cancelled = 2 };
 
+// The wall mask's values at OK, lengths in the document's unit, the angle in its unit, the date as yyyymmdd.
+struct WallValues {
+    double length = 0;
+    double height = 0;
+    double thickness = 0;
+    double area = 0; // square metres
+    double angle = 0;
+    int survey = 0;
+    int layers = 0;
+    // Each length the module read after an edit of the length box, oldest first.
+    std::vector<double> lengthsRead;
+};
+
 // What the module saw and read back from its mask.
 struct MaskExampleResult {
     MaskOutcome outcome = MaskOutcome::None;
@@ -24,6 +37,10 @@ struct MaskExampleResult {
     // The question mask at OK: the Ablauf of the chosen answer, and the special toggle button's final state.
     int answerAblauf = 0;
     int keepAsDefault = 0;
+    // The wall mask at OK.
+    WallValues wall;
+    // The input mask at OK: the distance in the document's unit.
+    double inputValue = 0;
 };
 
 // One run of a mask example.
@@ -52,6 +69,8 @@ public:
 // The examples' names.
 inline constexpr wchar_t kOptionsMaskExample[] = L"options";
 inline constexpr wchar_t kQuestionMaskExample[] = L"question";
+inline constexpr wchar_t kWallMaskExample[] = L"wall";
+inline constexpr wchar_t kInputMaskExample[] = L"input";
 
 // The module's entry point, found by name: a new run of the example `name`, null for an unknown name; the
 // caller deletes it.
