@@ -157,7 +157,8 @@ TEST_F(MaskEditRowsTest, AnUpDownItemIsATextBoxWithSpinButtonsThatNativeCodeSets
     ASSERT_NE(spin, nullptr);
     ASSERT_TRUE(WaitFor([&] { return spin->UpButton()->isVisible() && mask->isActiveWindow(); }));
     // The click is heard with the new number where a list tells its entry.
-    QTimer::singleShot(0, [spin] { QTest::mouseClick(spin->UpButton(), Qt::LeftButton); });
+    QTest::mouseClick(spin->UpButton(), Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return mask->ActionQueue()->Count() > 0; }));
     KORWEN_TransferActionData action;
     ASSERT_EQ(m_service->WaitForNextActionKorWenDialog(&action), 1);
     EXPECT_EQ(action.Ablauf, Layers);
@@ -233,6 +234,54 @@ TEST_F(MaskEditRowsTest, TheExportShowsAMarkerForAWordAndPutsTheUserTextBackWith
     EXPECT_EQ(named->Text(), shown);
     EXPECT_EQ(named->GetTextFromEditBox(), QStringLiteral("Oak"));
     EXPECT_EQ(numeric->GetTextFromEditBox(), QStringLiteral("12.5"));
+}
+
+TEST_F(MaskEditRowsTest, AnEditReachesNativeCodeOnEveryWayOut) {
+    ExpectWarning(QStringLiteral("does not support raise"));
+    enum { Length = 1, Other = 2 };
+    constexpr int OkId = 103;
+    CTevMaskeWpfWindow* mask = Build(9, 24, {Box(Length, L"G10"), Box(Other, L"A20"), FrameButton(OkId)});
+    KorvaneTextBox* box = BoxOf(mask, Length);
+    KorvaneTextBox* other = BoxOf(mask, Other);
+    ASSERT_TRUE(box && other);
+    ASSERT_EQ(m_service->DisplayKorWenDialog(9, 24), 1);
+    ASSERT_TRUE(WaitFor([&] { return box->isVisible() && mask->isActiveWindow(); }));
+    QAbstractButton* ok = qobject_cast<QAbstractButton*>(mask->GetTevControl(OkId, KorWenFrameButtonBereich));
+    ASSERT_NE(ok, nullptr);
+
+    enum class Way { Enter, Tab, ClickElsewhere, ClickOk };
+    int centimetres = 100;
+    for (Way way : {Way::Enter, Way::Tab, Way::ClickElsewhere, Way::ClickOk}) {
+        box->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(WaitFor([&] { return box->hasFocus(); }));
+        ++centimetres;
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QStringLiteral("%1cm").arg(centimetres));
+        QTimer::singleShot(0, [&, way] {
+            if (way == Way::Enter)
+                QTest::keyClick(box, Qt::Key_Return);
+            else if (way == Way::Tab)
+                QTest::keyClick(box, Qt::Key_Tab);
+            else if (way == Way::ClickElsewhere)
+                QTest::mouseClick(other, Qt::LeftButton);
+            else
+                QTest::mouseClick(ok, Qt::LeftButton);
+        });
+        // The edit comes first, whatever follows it.
+        ASSERT_TRUE(WaitFor([&] { return mask->ActionQueue()->Count() > 0; })) << "lost on way " << int(way);
+        KORWEN_TransferActionData action;
+        ASSERT_EQ(m_service->WaitForNextActionKorWenDialog(&action), 1);
+        EXPECT_EQ(action.Ablauf, Length) << int(way);
+        EXPECT_EQ(action.Action, int(KorWEN_ActionType::KillFocus)) << int(way);
+        EXPECT_DOUBLE_EQ(Value(Length), centimetres * 10.0) << int(way);
+        if (way == Way::ClickOk) {
+            ASSERT_TRUE(WaitFor([&] { return mask->ActionQueue()->Count() > 0; }));
+            ASSERT_EQ(m_service->WaitForNextActionKorWenDialog(&action), 1);
+            EXPECT_EQ(action.Ablauf, OkId);
+        }
+        while (mask->ActionQueue()->Count() > 0)
+            m_service->WaitForNextActionKorWenDialog(&action);
+    }
 }
 
 } // namespace
