@@ -96,6 +96,11 @@ TEST_F(MaskEditRowsTest, SetStateCallsAndQueriesGoByTheBoxesType) {
         EXPECT_DOUBLE_EQ(Value(c.ablauf), c.read) << c.ablauf;
     }
     EXPECT_EQ(BoxOf(mask, DoubleBox)->GetTextFromEditBox(), QStringLiteral("12.50"));
+    // An untouched box reads back what was set, not what it shows.
+    Set(DoubleBox, State::Value, 12.3456);
+    EXPECT_EQ(BoxOf(mask, DoubleBox)->GetTextFromEditBox(), QStringLiteral("12.35"));
+    EXPECT_DOUBLE_EQ(Value(DoubleBox), 12.3456);
+    Set(DoubleBox, State::Value, 12.5);
     // Nothing that is not a number reaches a box.
     Set(DoubleBox, State::Value, std::numeric_limits<double>::quiet_NaN());
     Set(IntBox, State::Value, 1e300);

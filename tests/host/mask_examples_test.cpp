@@ -336,6 +336,30 @@ TEST_F(MaskExamplesTest, WallAnExpressionReachesTheModuleInTheDocumentsUnitAndBa
     EXPECT_NEAR(result.wall.angle, FirstAngle, 1e-9);
     EXPECT_EQ(result.wall.survey, FirstSurvey);
     EXPECT_EQ(result.wall.layers, FirstLayers);
+
+    // Opened again it works the same, and Enter that moves on reports the edit as Tab does.
+    const MaskExampleResult again =
+        RunModal(kWallMaskExample, {
+                                       [&](QWidget& mask) {
+                                           length = EditBox(mask, Length, Bereich);
+                                           if (!FocusBox(length))
+                                               return false;
+                                           TypeInto(length, QStringLiteral("3m"));
+                                           QTest::keyClick(length, Qt::Key_Return);
+                                           return true;
+                                       },
+                                       [&](QWidget& mask) {
+                                           QAbstractButton* ok = ButtonWithText(mask, QStringLiteral("OK"));
+                                           if (!ok)
+                                               return false;
+                                           QTest::mouseClick(ok, Qt::LeftButton);
+                                           return true;
+                                       },
+                                   });
+    EXPECT_EQ(again.outcome, MaskOutcome::Accepted);
+    EXPECT_EQ(again.wall.lengthsRead, std::vector<double>{3000});
+    EXPECT_NEAR(again.wall.area, 3 * 2.75, 1e-9);
+    EXPECT_EQ(again.wall.layers, FirstLayers);
 }
 
 TEST_F(MaskExamplesTest, InputTheFocusIsInTheBoxAndEnterAcceptsWhatWasTyped) {
