@@ -7,7 +7,9 @@
 #include "host/modules/mask_examples/options_mask.h"
 #include "host/modules/mask_examples/question_mask.h"
 #include "host/modules/mask_examples/wall_mask.h"
+#include "include/tevkor/dimension_settings.h"
 #include "include/tevkor/gui_dispatch.h"
+#include "include/tevkor/unit_settings.h"
 #include "platform/win/libraries.h"
 #include "platform/win/window_handles.h"
 #include "tests/fixture/test_fixture.h"
@@ -379,6 +381,40 @@ TEST_F(MaskExamplesTest, InputTheFocusIsInTheBoxAndEnterAcceptsWhatWasTyped) {
                                     });
     EXPECT_EQ(result.outcome, MaskOutcome::Accepted);
     EXPECT_NEAR(result.inputValue, 1500, 1e-9);
+}
+
+TEST_F(MaskExamplesTest, WallInAMetreDocumentTheModuleReadsMetres) {
+    using namespace WallMaskIds;
+    // The host's units are process-wide: back to millimetres whatever happens here.
+    struct Restore {
+        HostUnitSettings saved = GetHostUnitSettings();
+        ~Restore() { SetHostUnitSettings(saved); }
+    } restore;
+    ASSERT_TRUE(SetHostLengthUnits(Korvane::Formatter::LU_Meter));
+    QPointer<QLineEdit> length;
+    QPointer<QLineEdit> area;
+    const MaskExampleResult result = RunModal(
+        kWallMaskExample, {
+                              [&](QWidget& mask) {
+                                  length = EditBox(mask, Length, Bereich);
+                                  area = EditBox(mask, Area, Bereich);
+                                  if (!area || !FocusBox(length))
+                                      return false;
+                                  EXPECT_TRUE(length->text().startsWith(QStringLiteral("5.00")))
+                                      << length->text().toStdString();
+                                  TypeInto(length, QStringLiteral("2*1.25m + 30cm"));
+                                  QTest::keyClick(length, Qt::Key_Tab);
+                                  return true;
+                              },
+                              [&](QWidget&) { return area->text().startsWith(QStringLiteral("7.70")); },
+                              [&](QWidget& mask) {
+                                  QTest::keyClick(&mask, Qt::Key_Escape);
+                                  return true;
+                              },
+                          });
+    EXPECT_EQ(result.outcome, MaskOutcome::Cancelled);
+    ASSERT_EQ(result.wall.lengthsRead.size(), 1u);
+    EXPECT_NEAR(result.wall.lengthsRead.front(), 2.8, 1e-9);
 }
 
 } // namespace
