@@ -7,6 +7,7 @@
 #include "controls/buttons/precast_ref_point_button.h"
 #include "controls/pictures/korvane_image.h"
 #include "controls/wrapped/korvane_check_box.h"
+#include "controls/wrapped/korvane_combo_box.h"
 #include "controls/wrapped/korvane_group_box.h"
 #include "controls/wrapped/korvane_label.h"
 #include "controls/wrapped/korvane_list_box.h"
@@ -40,6 +41,7 @@ const bool g_registered = [] {
     Register<KorvaneGroupBox>("KorvaneGroupBox");
     Register<KorvaneListBox>("KorvaneListBox");
     Register<KorvaneTabControl>("KorvaneTabControl");
+    Register<KorvaneComboBox>("KorvaneComboBox");
     return true;
 }();
 

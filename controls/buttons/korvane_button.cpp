@@ -8,8 +8,11 @@
 #include "controls/buttons/button_content.h"
 #include "controls/buttons/click_routing.h"
 #include "controls/pictures/korvane_image.h"
+#include "services/xml_stores/web_address_collection_manager.h"
 
+#include <QApplication>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -46,7 +49,16 @@ const ui::Property<bool> KorvaneButton::DisplayFullContentProperty{"DisplayFullC
 
 KorvaneButton::KorvaneButton(QWidget* parent) : ui::Button(parent) {
     SetValue(UsedAsFrameButtonProperty, Kind::TYPE_COMMON);
-    Click.Subscribe([this] { ReportClick(this); });
+    Click.Subscribe([this] {
+        // A web link opens its page (or tells the user why not) and is still reported as a click; the box
+        // runs a loop of its own, in which the button may go.
+        QPointer<KorvaneButton> self = this;
+        if (Type() == Kind::TYPE_WEB_ADDRESS)
+            AddressCollectionFile::WebAddressCollectionManager::GetInstance().OpenWebLink(
+                GetValue(TextIdProperty));
+        if (self)
+            ReportClick(this);
+    });
 }
 
 KorvaneButton::~KorvaneButton() = default;
@@ -100,7 +112,34 @@ void KorvaneButton::OnFullContentChanged(const QString&, const QString& newValue
     SetValue(ToolTipProperty, m_baseToolTip.isEmpty() ? plain : m_baseToolTip + QLatin1Char('\n') + plain);
 }
 
+namespace {
+
+// A web link looks like a hyperlink: flat, underlined, in the link colour, with the pointing hand. Other
+// buttons keep the look they inherit; only a former link is put back.
+void ApplyLinkLook(QPushButton& button, bool link) {
+    static const char* const LinkLook = "formloomWebLinkLook";
+    if (link == button.property(LinkLook).toBool())
+        return;
+    button.setProperty(LinkLook, link);
+    button.setFlat(link);
+    QFont font = button.font();
+    font.setUnderline(link);
+    button.setFont(font);
+    if (link) {
+        QPalette palette = button.palette();
+        palette.setColor(QPalette::ButtonText, QApplication::palette().color(QPalette::Link));
+        button.setPalette(palette);
+        button.setCursor(Qt::PointingHandCursor);
+    } else {
+        button.setPalette(QPalette());
+        button.unsetCursor();
+    }
+}
+
+} // namespace
+
 void KorvaneButton::Rebuild() {
+    ApplyLinkLook(*this, Type() == Kind::TYPE_WEB_ADDRESS);
     if (const int tip = GetValue(TooltipTextIdProperty); tip != 0)
         SetValue(ToolTipProperty, LocalizedPlainText(tip));
     SetButtonContentWidget(*this, nullptr, 0);
@@ -133,7 +172,13 @@ void KorvaneButton::Rebuild() {
                                IconPadding);
         break;
     case Kind::TYPE_WEB_ADDRESS:
-        // The description comes from the web-address collection; without an entry it stays empty.
+        // The caption comes from the web-address collection; an unknown entry shows the "missing" caption.
+        if (const int id = GetValue(TextIdProperty); id != 0) {
+            AddressCollectionFile::AddressDescription description;
+            AddressCollectionFile::WebAddressCollectionManager::GetInstance().getDescriptionItemData(
+                id, description);
+            SetValue(ContentProperty, description.DescriptionText);
+        }
         break;
     }
     updateGeometry();

@@ -52,9 +52,19 @@ KorvaneComboBox::KorvaneComboBox(QWidget* parent)
     // Typed text is a value of its own, never a new entry.
     setInsertPolicy(QComboBox::NoInsert);
     connect(this, &QComboBox::activated, this, [this](int) { OnActivated(); });
+    // The drop-down is made when it first opens, not for every combo of a mask.
+}
+
+void KorvaneComboBox::WatchDropDown() {
+    if (d->viewport)
+        return;
     // Installed after the drop-down's own filter, so it sees a click before the drop-down selects.
     d->viewport = view()->viewport();
     d->viewport->installEventFilter(this);
+}
+
+bool KorvaneComboBox::IsDropDownOpen() const {
+    return d->viewport && d->viewport->isVisible();
 }
 
 KorvaneComboBox::~KorvaneComboBox() {
@@ -213,6 +223,7 @@ std::optional<int> KorvaneComboBox::GetDboxIndex(int status, int number) const {
 void KorvaneComboBox::showPopup() {
     d->indexBeforeUser = currentIndex();
     d->popupShown.start();
+    WatchDropDown();
     QComboBox::showPopup();
 }
 
@@ -226,7 +237,7 @@ void KorvaneComboBox::OnInitialized() {
 void KorvaneComboBox::keyPressEvent(QKeyEvent* event) {
     d->wantsEnter = true;
     d->wantsEscape = true;
-    const bool dropDownOpen = view()->isVisible();
+    const bool dropDownOpen = IsDropDownOpen();
     d->indexBeforeUser = currentIndex();
     const int key = event->key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -257,7 +268,7 @@ void KorvaneComboBox::focusOutEvent(QFocusEvent* event) {
     d->wantsEnter = true;
     d->wantsEscape = true;
     // The drop-down taking the focus is no leaving.
-    if (!view()->isVisible() && HasTypedTextOnly())
+    if (!IsDropDownOpen() && HasTypedTextOnly())
         ReportChoice();
 }
 

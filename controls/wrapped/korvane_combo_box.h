@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/lists/korvane_item_template_selector.h"
 #include "include/formloom/formloom_export.h"
 #include "legacy/model/tev_maske_wpf_control.h"
 
@@ -16,7 +17,8 @@ namespace KorvaneWpfControls {
 // Indices exchanged with native code count no separators.
 class FORMLOOM_EXPORT KorvaneComboBox : public QComboBox,
                                         public ui::FrameworkElement,
-                                        public ITevMaskeWpfControl {
+                                        public ITevMaskeWpfControl,
+                                        public IComboBoxWithSpecialUpperTemplate {
     Q_OBJECT
 public:
     // Palette behaviour: Enter is left to the host, Escape with the drop-down closed leaves the combo.
@@ -66,9 +68,14 @@ public:
     // the model asks for external responses.
     virtual bool shouldNotifyOldMasksLogicOnSelectionChanged() const;
     // The template key of the closed combo.
-    QString GetSpecialUpperTemplateName() const;
+    QString GetSpecialUpperTemplateName() const override;
     // True for an editable, writable combo with typed text and nothing selected.
     bool HasTypedTextOnly() const;
+
+    // The selection index an action record of the combo carries for the entry at `itemIndex`.
+    virtual int ActionRecordIndex(int itemIndex) const { return itemIndex; }
+    // The control type an action record of the combo carries.
+    virtual KorWEN_TypeItem ActionRecordType() const { return KorWEN_TypeItem::Combobox; }
 
     // Legacy-control answers: type 8 (Combobox) and the shown text.
     QString GetText() const override { return currentText(); }
@@ -89,6 +96,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Watches the drop-down's clicks from its first opening on.
+    void WatchDropDown();
+    bool IsDropDownOpen() const;
     void OnActivated();
     void OnTextEdited(const QString& text);
     void ReportChoice();

@@ -49,6 +49,7 @@ CWPFDialogsManager::CWPFDialogsManager() : d(std::make_unique<Private>()) {
     // that does nothing.
     RegisterTasks(*this, d->callbacking, KorvaneProcessState::MainWindow(),
                   std::make_integer_sequence<unsigned, kChannelEventCount>());
+    FillXamlConversionMapping();
     if (Hooks().Constructed)
         Hooks().Constructed(*this);
 }
@@ -264,12 +265,6 @@ int CWPFDialogsManager::SendMessageToKorWenDialog(int ablauf, int bereich, int m
     return result;
 }
 
-bool CWPFDialogsManager::IsMainDialogArrayResourceUsed(int datei, int tb, int folge) {
-    bool result = true;
-    d->callbacking.FireEvent<eIsMainDialogResourceUsed>(ChannelPayload<9>(datei, tb, folge, result));
-    return result;
-}
-
 void CWPFDialogsManager::GetTopTevMaskeIDs(int& tb, int& folge) {
     d->callbacking.FireEvent<eGetTopTevMaskeIDs>(ChannelPayload<10>(tb, folge));
 }
@@ -345,14 +340,16 @@ void CWPFDialogsManager::eSendMessage_callback(ChannelPayload<8> payload) {
         HandleSendMessage(payload);
 }
 void CWPFDialogsManager::eIsMainDialogResourceUsed_callback(ChannelPayload<9> payload) {
-    RunHook<9>(payload);
+    if (!RunHook<9>(payload))
+        HandleIsMainDialogResourceUsed(payload);
 }
 void CWPFDialogsManager::eGetTopTevMaskeIDs_callback(ChannelPayload<10> payload) {
     if (!RunHook<10>(payload))
         HandleGetTopTevMaskeIDs(payload);
 }
 void CWPFDialogsManager::eGetXamlFilePath_callback(ChannelPayload<12> payload) {
-    RunHook<12>(payload);
+    if (!RunHook<12>(payload))
+        HandleGetXamlFilePath(payload);
 }
 
 void CWPFDialogsManager::eDoCallbackInGuiThread_callback(ChannelPayload<11> payload) {

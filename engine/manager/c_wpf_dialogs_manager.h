@@ -25,7 +25,12 @@ class CTevMaskeWpfWindow;
 class KorvaneDialog;
 struct SonderButtonRecord;
 } // namespace KorvaneWpfControls
+namespace AttributeDialogs {
+struct AttributeDialogRegister;
+}
+class QString;
 class QWidget;
+class XamlConversionMapping;
 
 class FORMLOOM_EXPORT CWPFDialogsManager : public ITevWpfDialogFactory {
 public:
@@ -66,11 +71,6 @@ public:
             DoOldDialogCallbackInWorkerThreadFunction; // nothing
         // The last start-up step: the keyboard-focus tracker, whose room installs it.
         std::function<void()> InitializeKeyboardFocusTracker;
-        // The attribute-dialog register of the XAML mapping: loading, adding one dialog, saving. Nothing
-        // when empty.
-        std::function<void(CWPFDialogsManager&)> InitAttributeRegister;
-        std::function<void(CWPFDialogsManager&, int, int, const wchar_t*)> AddAttributeDialogToRegister;
-        std::function<void(CWPFDialogsManager&)> SaveAttributeRegister;
         // Called at the end of every manager's construction, on the thread that creates it.
         std::function<void(CWPFDialogsManager&)> Constructed;
     };
@@ -143,7 +143,8 @@ public:
     int GetDboxIndexKorWenDialog(int ablauf, int bereich, int status, int number);
     // Event 8: 0 when not answered.
     int SendMessageToKorWenDialog(int ablauf, int bereich, int message, int parameter);
-    // Event 9: true when not answered.
+    // Whether the mask uses the main dialog's array resource; (0, 0) means the current mask, answered
+    // through event 9 when no mask is being created. True when not answered.
     bool IsMainDialogArrayResourceUsed(int datei, int tb, int folge);
     // Event 10: both keep what the caller passed when there is no mask window.
     void GetTopTevMaskeIDs(int& tb, int& folge);
@@ -221,9 +222,48 @@ public:
     int InitialiseWPFControlsByAttributes(CQ_AttribSet* attributes);
     int GetAttributesFromWPFControls(CQ_AttribSet* attributes, const void* resourceBuffer);
 
-    // --- The attribute-dialog register, kept here for the service object: load, add, save, the map.
+    // --- The mask-to-XAML mapping and the XAML sources (c_wpf_dialogs_manager_xaml.cpp). The mapping is
+    // filled at construction from the host's tables and the attribute-dialog registers.
+    XamlConversionMapping& Mapping();
+    // A row of the conversion table: flag 0x1 clear means the main resource is used, 0x2 clear supported.
+    // Without a class the entry is not compiled. Nothing for a null module or path.
+    void XAML_TABLE_ENTRY(unsigned flags, int tb, int folge, const wchar_t* assembly,
+                          const wchar_t* relativePath);
+    void XAML_TABLE_ENTRY(unsigned flags, int tb, int folge, const wchar_t* assembly,
+                          const wchar_t* relativePath, const wchar_t* compiledClass);
+    // An attribute dialog of the register.
+    void XAML_AD_TABLE_ENTRY(int objectType, int dialogIndex, int pathNr, const wchar_t* relativePath,
+                             const wchar_t* displayName);
+    // A module's folder below the conversion root.
+    void XAML_LEAF_LOCATION(const wchar_t* assembly, const wchar_t* relativeFolder);
+    // The first factory's source: an instance of the mask's compiled class. An unsupported mask tells the
+    // user first. Null (with debug output) when the class is missing or is no mask window; the caller owns
+    // the result.
+    std::unique_ptr<KorvaneWpfControls::CTevMaskeWpfWindow> LoadWindowFromCompiledBaml(int datei, int tb,
+                                                                                       int folge);
+    // The second factory's source: the module's embedded XAML (file 19), the attribute dialog's file or
+    // its conversion output (file 23), then the mask's own export "maske_d(D)_t(T)_f(F).xaml" in the
+    // private folder. A source that is missing, damaged or holds no mask window is reported to the debug
+    // output and the next one is tried.
+    std::unique_ptr<KorvaneWpfControls::CTevMaskeWpfWindow> LoadWindowFromXaml(int datei, int tb, int folge);
+    // The conversion output of a mask without extension, its folder created: below the module's folder
+    // for a mapped mask, else "<private>maske_d(19)_t(T)_f(F)".
+    std::wstring GetXamlFilePath(int datei, int tb, int folge);
+    // "<ETC or STD folder>\<folder>\<path>" for path numbers 20 and 30; a null text for any other number
+    // or a path that leaves the folder.
+    static QString GetAttributeDialogFileName(int pathNr, const QString& folder, const QString& path);
+    // Writes the top mask window out as XAML with code-behind (the export), at the place its mapping
+    // entry gives; nothing without a mask window.
+    void SaveTopWindowToXaml();
+    // The same for a given mask window.
+    void SaveMaskWindowToXaml(KorvaneWpfControls::CTevMaskeWpfWindow& window);
+
+    // --- The attribute-dialog register, for the service object: start afresh, add one, save, the map.
     void InitAttributeRegister();
+    // Registers the next dialog of the object type (`folge` is not used) under a file name made from the
+    // display name without blanks, path separators turned into "_".
     void AddAttributeDialogToRegister(int tb, int folge, const wchar_t* displayName);
+    // Saves the register, empties it and fills the mapping again from the saved registers.
     void SaveAttributeRegister();
     KorWenAttributeDialogsMap* GetAttributeDialogsMap();
 
@@ -277,6 +317,20 @@ private:
     void HandleGetItemIndex(const ChannelPayload<7>& payload);
     void HandleSendMessage(const ChannelPayload<8>& payload);
     void HandleGetTopTevMaskeIDs(const ChannelPayload<10>& payload);
+    void HandleIsMainDialogResourceUsed(const ChannelPayload<9>& payload);
+    void HandleGetXamlFilePath(const ChannelPayload<12>& payload);
+    // The resource answer for a known id; (0, 0) takes the top mask window's id when there is one.
+    bool AnswerMainDialogResourceUsed(int datei, int tb, int folge) const;
+
+    // At construction: the export's check of localised texts from the registry, the module folders, the
+    // conversion table with the attribute dialogs, then the web-address collection.
+    void FillXamlConversionMapping();
+    // Filling the mapping (construction and the register operations).
+    void setLeafLocations();
+    void populateXamlConversionTable();
+    void appendAttributeDialogsToXamlConversionTable();
+    void populateRegisterToConfigurationTable(const AttributeDialogs::AttributeDialogRegister& reg,
+                                              int pathNr);
 
     // Runs the installed hook of event N; false when none is installed.
     template <unsigned N> bool RunHook(const ChannelPayload<N>& payload) {

@@ -319,24 +319,3 @@ void CWPFDialogsManager::PopKorvaneMessagesTarget() {
     }
     d->savedMessagesTarget = nullptr;
 }
-
-// --- Attribute-dialog register
-
-void CWPFDialogsManager::InitAttributeRegister() {
-    if (Hooks().InitAttributeRegister)
-        Hooks().InitAttributeRegister(*this);
-}
-
-void CWPFDialogsManager::AddAttributeDialogToRegister(int tb, int folge, const wchar_t* displayName) {
-    if (Hooks().AddAttributeDialogToRegister)
-        Hooks().AddAttributeDialogToRegister(*this, tb, folge, displayName);
-}
-
-void CWPFDialogsManager::SaveAttributeRegister() {
-    if (Hooks().SaveAttributeRegister)
-        Hooks().SaveAttributeRegister(*this);
-}
-
-KorWenAttributeDialogsMap* CWPFDialogsManager::GetAttributeDialogsMap() {
-    return &d->attributeDialogs;
-}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/manager/c_wpf_dialogs_manager.h"
+#include "engine/manager/xaml_conversion_mapping.h"
 #include "engine/windows/i_mask_window_hooks.h"
 #include "engine/windows/i_tev_maske_wpf_window_factory.h"
 #include "include/formloom/wpf_dialog_id.h"
@@ -32,5 +33,6 @@ struct CWPFDialogsManager::Private {
     HWND savedMessagesTarget = nullptr;
     bool messagesTargetPushed = false;
     bool destroyRequested = false;
-    KorWenAttributeDialogsMap attributeDialogs;
+    // --- Converted masks
+    XamlConversionMapping mapping;
 };

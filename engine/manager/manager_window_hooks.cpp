@@ -56,6 +56,14 @@ SonderButtonRecord& ManagerMaskWindowHooks::SonderButtonInfo() {
     return CWPFDialogsManager::instance()->SonderButtonInfo();
 }
 
+QWidget* ManagerMaskWindowHooks::LoadWindowFromCompiledBaml(int datei, int tb, int folge) {
+    return CWPFDialogsManager::instance()->LoadWindowFromCompiledBaml(datei, tb, folge).release();
+}
+
+QWidget* ManagerMaskWindowHooks::LoadWindowFromXaml(int datei, int tb, int folge) {
+    return CWPFDialogsManager::instance()->LoadWindowFromXaml(datei, tb, folge).release();
+}
+
 void ManagerMaskWindowHooks::ProcessDlgItemsPassedIn(CTevMaskeWpfWindow& window, bool updateOnly) {
     MaskWindowBuilder::ProcessDlgItemsPassedIn(window, updateOnly);
 }
@@ -74,8 +82,10 @@ bool ManagerMaskWindowHooks::Describe(QObject* sender, QEvent* args, KORWEN_Tran
 
 bool ManagerMaskWindowHooks::CompleteActionRecord(CTevMaskeWpfWindow&, QObject* sender, int,
                                                   KORWEN_TransferActionData& record, ActionRect&) {
-    if (auto* combo = qobject_cast<KorvaneComboBox*>(sender))
-        record.Index = std::int16_t(combo->currentIndex());
+    if (auto* combo = qobject_cast<KorvaneComboBox*>(sender)) {
+        record.Index = std::int16_t(combo->ActionRecordIndex(combo->currentIndex()));
+        record.ControlType = int(combo->ActionRecordType());
+    }
     // An up-down box tells its number where a list tells its entry; the field holds 16 bits.
     if (auto* box = qobject_cast<KorvaneTextBox*>(sender);
         box && box->GetKorvaneType() == KorWEN_TypeItem::UpDownControl)

@@ -14,6 +14,10 @@ public:
     bool IsWindowDestroyRequested() override;
     bool ShowMaskWindow(CTevMaskeWpfWindow& window, HWND owner) override;
     SonderButtonRecord& SonderButtonInfo() override;
+    // The manager's loaders of converted masks: the compiled class, then the XAML text. Null when the
+    // source is missing, damaged or holds no mask window, so that the next factory is asked.
+    QWidget* LoadWindowFromCompiledBaml(int datei, int tb, int folge) override;
+    QWidget* LoadWindowFromXaml(int datei, int tb, int folge) override;
     // Builds the window from its pending records (or, with `updateOnly`, applies them to existing
     // controls); see MaskWindowBuilder.
     void ProcessDlgItemsPassedIn(CTevMaskeWpfWindow& window, bool updateOnly) override;

@@ -2,6 +2,13 @@
 
 #include "controls/buttons/korvane_button.h"
 #include "controls/buttons/korvane_toggle_button.h"
+#include "controls/combos/korvane_color_combo_box.h"
+#include "controls/combos/korvane_filling_combo_box.h"
+#include "controls/combos/korvane_hatching_combo_box.h"
+#include "controls/combos/korvane_line_thickness_combo_box.h"
+#include "controls/combos/korvane_line_type_combo_box.h"
+#include "controls/combos/korvane_pattern_combo_box.h"
+#include "controls/combos/korvane_symbol_combo_box.h"
 #include "controls/edit/korvane_text_box.h"
 #include "controls/edit/text_box_spin_control_behavior.h"
 #include "controls/wrapped/korvane_check_box.h"
@@ -20,6 +27,13 @@
 namespace KorvaneWpfControls {
 
 namespace {
+
+// Symbol items of legacy masks take their entries from the item's symbol block.
+QWidget* MakeSymbolCombo(const KORWEN_DlgItemTemplate&) {
+    auto* combo = new KorvaneSymbolComboBox;
+    combo->SetSymbolSource(SymbolResourceEnum::No_SymbolRecourceUsed);
+    return combo;
+}
 
 template <typename Control> QWidget* Make(const KORWEN_DlgItemTemplate&) {
     return new Control;
@@ -45,9 +59,26 @@ QWidget* MakeRadioButton(const KORWEN_DlgItemTemplate& item) {
     return new KorvaneRadioPushButton;
 }
 
+// The integer of the item's hosted-control init record: the colour count of a colour combo, 256 for a
+// filling combo that lists filling 0.
+constexpr int FillingWithZeroInit = 256;
+
+QWidget* MakeColorCombo(const KORWEN_DlgItemTemplate& item) {
+    auto* combo = new KorvaneColorComboBox;
+    if (item.HostedInitData)
+        combo->SetMaxColors(item.HostedInitData->Value);
+    return combo;
+}
+
+QWidget* MakeFillingCombo(const KORWEN_DlgItemTemplate& item) {
+    auto* combo = new KorvaneFillingComboBox;
+    combo->SetWithZero(item.HostedInitData && item.HostedInitData->Value == FillingWithZeroInit);
+    return combo;
+}
+
 // Which control each legacy item type becomes; the creation visitor gives it place, size and content.
 // Every kind of button is a push button here; its look comes from its record.
-const std::array<std::pair<KorWEN_TypeItem, MaskControlFactory>, 13> kFactories{{
+const std::array<std::pair<KorWEN_TypeItem, MaskControlFactory>, 21> kFactories{{
     {KorWEN_TypeItem::Button, &Make<KorvaneButton>},
     {KorWEN_TypeItem::OwnerDrawButton, &Make<KorvaneButton>},
     {KorWEN_TypeItem::AnimationButton, &Make<KorvaneButton>},
@@ -59,6 +90,14 @@ const std::array<std::pair<KorWEN_TypeItem, MaskControlFactory>, 13> kFactories{
     {KorWEN_TypeItem::TabControl, &Make<KorvaneTabControl>},
     {KorWEN_TypeItem::Listbox, &Make<KorvaneListBox>},
     {KorWEN_TypeItem::Combobox, &Make<KorvaneComboBox>},
+    {KorWEN_TypeItem::IconCombo, &Make<KorvaneSymbolComboBox>},
+    {KorWEN_TypeItem::SymbolCombo, &MakeSymbolCombo},
+    {KorWEN_TypeItem::ColorCombo, &MakeColorCombo},
+    {KorWEN_TypeItem::FillingCombo, &MakeFillingCombo},
+    {KorWEN_TypeItem::PenCombo, &Make<KorvaneLineThicknessComboBox>},
+    {KorWEN_TypeItem::StrokeCombo, &Make<KorvaneLineTypeComboBox>},
+    {KorWEN_TypeItem::HatchingCombo, &Make<KorvaneHatchingComboBox>},
+    {KorWEN_TypeItem::PatternCombo, &Make<KorvanePatternComboBox>},
     {KorWEN_TypeItem::Edit, &Make<KorvaneTextBox>},
     {KorWEN_TypeItem::UpDownControl, &MakeUpDown},
 }};

@@ -125,7 +125,9 @@ void MaskWindowBuilder::ProcessDlgItemsPassedIn(CTevMaskeWpfWindow& window, bool
             introduceDialogButtonsBar(window, window.GetOldDialogSonderButton(), unsized);
             if (window.IsDynamicWinDialog())
                 introduceDynamicLayoutForDynamicDialog(window);
-            // A mask with a real id is written out as XAML here once the manager can export one.
+            // A mask with a real id writes itself out, so that it opens from its own XAML next time.
+            if (!window.IsDynamicWinDialog())
+                manager->SaveMaskWindowToXaml(window);
         }
         if (WpfGuiHelpers::WindowDebugMenuFlag::IsOn()) {
             if (ui::Panel* canvas = window.MainCanvasForDialogItems())

@@ -15,6 +15,21 @@ constexpr char kInitFrameworkLanguage[] = "ZuvaduVadovezer_InitFrameworkLanguage
 using InitFrameworkFunction = void (*)(win::HWND);
 using InitLanguageFunction = void (*)();
 
+// The module of converted masks ships data the framework reads once, when it starts.
+constexpr wchar_t kConvertedMasksModule[] = L"Korvane.ConvertedMasks.dll";
+constexpr char kInstallConvertedMasksData[] = "ConvertedMasks_InstallData";
+using InstallDataFunction = int (*)();
+
+// Puts the converted masks' attribute dialogs and web links into the installation data when missing.
+void InstallConvertedMasksData() {
+    const win::HMODULE masks = win::LoadLibraryW(kConvertedMasksModule);
+    const auto install =
+        masks ? reinterpret_cast<InstallDataFunction>(win::GetProcAddress(masks, kInstallConvertedMasksData))
+              : nullptr;
+    if (install)
+        install();
+}
+
 } // namespace
 
 win::LRESULT FrameworkHost::MainWindowProc(win::HWND hwnd, win::UINT message, win::WPARAM wParam,
@@ -48,6 +63,7 @@ bool FrameworkHost::StartFramework(win::HWND mainWindow, QString* error) {
             *error = QStringLiteral("Formloom.dll lacks its start-up functions");
         return false;
     }
+    InstallConvertedMasksData();
     init(mainWindow);
     language();
     return true;

@@ -1,5 +1,11 @@
 #include "legacy/visitors/ctev_wpf_describe_mouse_action_visitor.h"
 
+#include "controls/combos/korvane_color_combo_box.h"
+#include "controls/combos/korvane_filling_combo_box.h"
+#include "controls/combos/korvane_hatching_combo_box.h"
+#include "controls/combos/korvane_line_thickness_combo_box.h"
+#include "controls/combos/korvane_line_type_combo_box.h"
+#include "controls/combos/korvane_pattern_combo_box.h"
 #include "controls/wrapped/item_source_event.h"
 #include "controls/wrapped/korvane_combo_box.h"
 #include "controls/wrapped/korvane_list_box.h"
@@ -63,9 +69,34 @@ void CTevWpfDescribeMouseActionVisitor::visit(KorvaneComboBox& control) {
     if (m_event && !control.IsLoaded())
         m_record->clear();
     else if (const ItemSourceEvent* source = SourceItem(m_event))
-        m_record->Index = std::int16_t(source->ItemIndex());
+        m_record->Index = std::int16_t(control.ActionRecordIndex(source->ItemIndex()));
     else
-        m_record->Index = std::int16_t(control.currentIndex());
+        m_record->Index = std::int16_t(control.ActionRecordIndex(control.currentIndex()));
+}
+
+// The attribute combos are described as combos: their classes only count their entries differently.
+void CTevWpfDescribeMouseActionVisitor::visit(KorvaneColorComboBox& control) {
+    visit(static_cast<KorvaneComboBox&>(control));
+}
+
+void CTevWpfDescribeMouseActionVisitor::visit(KorvaneLineThicknessComboBox& control) {
+    visit(static_cast<KorvaneComboBox&>(control));
+}
+
+void CTevWpfDescribeMouseActionVisitor::visit(KorvaneLineTypeComboBox& control) {
+    visit(static_cast<KorvaneComboBox&>(control));
+}
+
+void CTevWpfDescribeMouseActionVisitor::visit(KorvaneFillingComboBox& control) {
+    visit(static_cast<KorvaneComboBox&>(control));
+}
+
+void CTevWpfDescribeMouseActionVisitor::visit(KorvaneHatchingComboBox& control) {
+    visit(static_cast<KorvaneComboBox&>(control));
+}
+
+void CTevWpfDescribeMouseActionVisitor::visit(KorvanePatternComboBox& control) {
+    visit(static_cast<KorvaneComboBox&>(control));
 }
 
 void CTevWpfDescribeMouseActionVisitor::visit(KorvaneListBox&) {

@@ -22,6 +22,12 @@ public:
 
     void visit(KorvaneTabControl& control) override;
     void visit(KorvaneComboBox& control) override;
+    void visit(KorvaneColorComboBox& control) override;
+    void visit(KorvaneLineThicknessComboBox& control) override;
+    void visit(KorvaneLineTypeComboBox& control) override;
+    void visit(KorvaneFillingComboBox& control) override;
+    void visit(KorvaneHatchingComboBox& control) override;
+    void visit(KorvanePatternComboBox& control) override;
     void visit(KorvaneListBox& control) override;
 
 private:

@@ -7,6 +7,16 @@
 #include "controls/buttons/korvane_toggle_button.h"
 #include "controls/buttons/position_number_ref_point_button.h"
 #include "controls/buttons/precast_ref_point_button.h"
+#include "controls/combos/korvane_color_combo_box.h"
+#include "controls/combos/korvane_face_style_tree_control.h"
+#include "controls/combos/korvane_filling_combo_box.h"
+#include "controls/combos/korvane_hatching_combo_box.h"
+#include "controls/combos/korvane_layer_combo_box.h"
+#include "controls/combos/korvane_line_thickness_combo_box.h"
+#include "controls/combos/korvane_line_type_combo_box.h"
+#include "controls/combos/korvane_pattern_combo_box.h"
+#include "controls/combos/korvane_scale_combo_box.h"
+#include "controls/combos/korvane_symbol_combo_box.h"
 #include "controls/edit/korvane_edit_box.h"
 #include "controls/edit/korvane_text_box.h"
 #include "controls/pictures/korvane_image.h"
@@ -410,6 +420,42 @@ void CTevWpfInitControlVisitor::visit(KorvaneComboBox& control) {
     d->SetToolTip(control, ContentRule::Empty, false);
 }
 
+// The attribute combos: pens, line types and colours keep the closed combo's height like the general
+// combo; fillings, hatchings and patterns take the record's height less the open list's.
+void CTevWpfInitControlVisitor::visit(KorvaneColorComboBox& control) {
+    visit(static_cast<KorvaneComboBox&>(control));
+}
+
+void CTevWpfInitControlVisitor::visit(KorvaneLineThicknessComboBox& control) {
+    visit(static_cast<KorvaneComboBox&>(control));
+}
+
+void CTevWpfInitControlVisitor::visit(KorvaneLineTypeComboBox& control) {
+    visit(static_cast<KorvaneComboBox&>(control));
+}
+
+namespace {
+
+void InitPictureCombo(CTevWpfInitControlVisitor& visitor, KorvaneComboBox& control, int height) {
+    visitor.visit(control);
+    control.SetValue(ui::FrameworkElement::HeightProperty,
+                     double(InitControlRules::PictureComboHeight(height)));
+}
+
+} // namespace
+
+void CTevWpfInitControlVisitor::visit(KorvaneFillingComboBox& control) {
+    InitPictureCombo(*this, control, d->Height());
+}
+
+void CTevWpfInitControlVisitor::visit(KorvaneHatchingComboBox& control) {
+    InitPictureCombo(*this, control, d->Height());
+}
+
+void CTevWpfInitControlVisitor::visit(KorvanePatternComboBox& control) {
+    InitPictureCombo(*this, control, d->Height());
+}
+
 void CTevWpfInitControlVisitor::visit(KorvaneTabControl& control) {
     CTevMaskeWpfWindow::AssignData(&control, d->item);
     SetSize(control, d->Width(), d->Height());
@@ -434,6 +480,36 @@ void CTevWpfInitControlVisitor::visit(KorvaneImage& control) {
     SetSize(control, d->Width(), d->Height());
     if (d->item->TypeBlock)
         control.SetVectorSource(VectorDrawing::Read(QStringLiteral("<Canvas/>")));
+    d->Place(control, true);
+    d->SetToolTip(control, ContentRule::Empty, false);
+}
+
+// The symbol, scale and layer combos keep the record's width and height.
+void CTevWpfInitControlVisitor::visit(KorvaneSymbolComboBox& control) {
+    CTevMaskeWpfWindow::AssignData(&control, d->item);
+    SetSize(control, d->Width(), d->Height());
+    d->Place(control, true);
+    d->SetToolTip(control, ContentRule::Empty, false);
+}
+
+void CTevWpfInitControlVisitor::visit(KorvaneScaleComboBox& control) {
+    CTevMaskeWpfWindow::AssignData(&control, d->item);
+    SetSize(control, d->Width(), d->Height());
+    d->Place(control, true);
+    d->SetToolTip(control, ContentRule::Empty, false);
+}
+
+void CTevWpfInitControlVisitor::visit(KorvaneLayerComboBox& control) {
+    CTevMaskeWpfWindow::AssignData(&control, d->item);
+    SetSize(control, d->Width(), d->Height());
+    d->Place(control, true);
+    d->SetToolTip(control, ContentRule::Empty, false);
+}
+
+// The face-style tree keeps the height of its closed field, as every combo does.
+void CTevWpfInitControlVisitor::visit(KorvaneFaceStyleTreeControl& control) {
+    CTevMaskeWpfWindow::AssignData(&control, d->item);
+    control.SetValue(ui::FrameworkElement::WidthProperty, double(d->Width()));
     d->Place(control, true);
     d->SetToolTip(control, ContentRule::Empty, false);
 }

@@ -50,6 +50,16 @@ public:
     void visit(KorvaneRadioButton& control) override;
     void visit(KorvaneListBox& control) override;
     void visit(KorvaneComboBox& control) override;
+    void visit(KorvaneSymbolComboBox& control) override;
+    void visit(KorvaneScaleComboBox& control) override;
+    void visit(KorvaneLayerComboBox& control) override;
+    void visit(KorvaneFaceStyleTreeControl& control) override;
+    void visit(KorvaneColorComboBox& control) override;
+    void visit(KorvaneLineThicknessComboBox& control) override;
+    void visit(KorvaneLineTypeComboBox& control) override;
+    void visit(KorvaneFillingComboBox& control) override;
+    void visit(KorvaneHatchingComboBox& control) override;
+    void visit(KorvanePatternComboBox& control) override;
     void visit(KorvaneGroupBox& control) override;
     void visit(KorvaneLabel& control) override;
     void visit(KorvaneCheckBox& control) override;

@@ -134,6 +134,7 @@ void CTevWpfUpdateControlVisitor::UpdateControl(const KORWEN_DlgItemTemplate* it
     // A copy of its own: what this update changes may run another update, which must not disturb this
     // one's record, nor may the caller's record go away under it.
     const KORWEN_DlgItemTemplate copy = *item;
+    const SetStateBlocks::CopiedBlockScope measured(copy, *item);
     QPointer<QObject> control = CTevMaskeWpfWindow::GetLogicalTreeNode(copy.Ablauf, copy.Bereich);
     if (!control)
         return;

@@ -11,6 +11,8 @@ class QWidget;
 
 namespace KorvaneWpfControls {
 
+class WPFInPlaceList;
+
 // Applies a set-state record of legacy dialog code to the control it names: the general state (visibility,
 // enabling, internal value, raw picture data) and then what the command means to the control's class and
 // to its model. One instance serves the process; GUI thread only. Updates may nest (a control changed by
@@ -42,6 +44,16 @@ public:
     void visit(KorvaneTabControl& control) override;
     void visit(KorvaneRadioButton& control) override;
     void visit(KorvaneComboBox& control) override;
+    void visit(KorvaneSymbolComboBox& control) override;
+    void visit(KorvaneScaleComboBox& control) override;
+    void visit(KorvaneLayerComboBox& control) override;
+    void visit(KorvaneFaceStyleTreeControl& control) override;
+    void visit(KorvaneColorComboBox& control) override;
+    void visit(KorvaneLineThicknessComboBox& control) override;
+    void visit(KorvaneLineTypeComboBox& control) override;
+    void visit(KorvaneFillingComboBox& control) override;
+    void visit(KorvaneHatchingComboBox& control) override;
+    void visit(KorvanePatternComboBox& control) override;
     void visit(KorvaneListBox& control) override;
     void visit(KorvaneGroupBox& control) override;
     void visit(KorvaneLabel& control) override;
@@ -62,6 +74,8 @@ private:
     void GeneralUpdate(QWidget& control, const KORWEN_DlgItemTemplate& item);
     // The model-update table on the control's model, when it has one.
     void UpdateControlProperty(QWidget& control) const;
+    // The rows every attribute combo shares: value, selection quad, list states and the by-layer redraw.
+    void UpdateAttributeCombo(WPFInPlaceList& control);
     // The image visit for a picture shown as a control's content.
     void VisitContentImage(QObject* content);
 

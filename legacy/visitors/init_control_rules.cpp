@@ -89,4 +89,8 @@ int TabPageCount(const void* block, std::size_t blockBytes) {
     return int(std::min<std::size_t>(std::size_t(count), titles));
 }
 
+int PictureComboHeight(int height) {
+    return std::max(height - ComboListHeight, ComboMinimumHeight);
+}
+
 } // namespace KorvaneWpfControls::InitControlRules

@@ -43,6 +43,12 @@ FORMLOOM_EXPORT QString ContentKindName(ContentRule rule);
 // The stored tool-tip marker: the placeholder, and the kind after a blank when there is one.
 FORMLOOM_EXPORT QString ToolTipMarker(const QString& placeholder, const QString& kind);
 
+// Drop-down combos of fillings, hatchings and patterns keep the record's height less the open list's,
+// never below a closed combo's own height.
+inline constexpr int ComboListHeight = 100;
+inline constexpr int ComboMinimumHeight = 23;
+FORMLOOM_EXPORT int PictureComboHeight(int height);
+
 // The height of a push button: automatic (NaN) for a standard-height button outside the dialog bar,
 // otherwise the item's height.
 FORMLOOM_EXPORT double ButtonHeight(int bereich, int height);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace KorvaneWpfControls::SetStateBlocks {
 
@@ -123,16 +125,44 @@ std::optional<ListBlock> ReadListBlock(const void* block, std::size_t size) {
     return list;
 }
 
+namespace {
+// The copies being read, newest last, with the sizes of their originals' blocks.
+std::vector<std::pair<const void*, std::size_t>>& CopiedBlocks() {
+    static std::vector<std::pair<const void*, std::size_t>> blocks;
+    return blocks;
+}
+} // namespace
+
+CopiedBlockScope::CopiedBlockScope(const KORWEN_DlgItemTemplate& copy, const KORWEN_DlgItemTemplate& original)
+    : m_block(copy.TypeBlock) {
+    if (m_block)
+        CopiedBlocks().emplace_back(m_block, KorWenBlockSize(original.TypeBlock));
+}
+
+CopiedBlockScope::~CopiedBlockScope() {
+    if (m_block)
+        CopiedBlocks().pop_back();
+}
+
+std::size_t TypeBlockSize(const KORWEN_DlgItemTemplate& item) {
+    const std::size_t own = KorWenBlockSize(item.TypeBlock);
+    const auto& copies = CopiedBlocks();
+    for (auto it = copies.rbegin(); it != copies.rend(); ++it)
+        if (it->first == item.TypeBlock)
+            return std::min(own, it->second);
+    return own;
+}
+
 std::optional<double> ValueOf(const KORWEN_DlgItemTemplate& item) {
-    return ReadValue(item.TypeBlock, KorWenBlockSize(item.TypeBlock));
+    return ReadValue(item.TypeBlock, TypeBlockSize(item));
 }
 
 std::optional<SelectionQuad> SelectionQuadOf(const KORWEN_DlgItemTemplate& item) {
-    return ReadSelectionQuad(item.TypeBlock, KorWenBlockSize(item.TypeBlock));
+    return ReadSelectionQuad(item.TypeBlock, TypeBlockSize(item));
 }
 
 std::optional<ImageMove> ImageMoveOf(const KORWEN_DlgItemTemplate& item) {
-    return ReadImageMove(item.TypeBlock, KorWenBlockSize(item.TypeBlock));
+    return ReadImageMove(item.TypeBlock, TypeBlockSize(item));
 }
 
 std::optional<ScrollRange> ScrollRangeOf(const KORWEN_DlgItemTemplate& item) {
@@ -140,11 +170,11 @@ std::optional<ScrollRange> ScrollRangeOf(const KORWEN_DlgItemTemplate& item) {
 }
 
 std::optional<TabBlock> TabBlockOf(const KORWEN_DlgItemTemplate& item) {
-    return ReadTabBlock(item.TypeBlock, KorWenBlockSize(item.TypeBlock));
+    return ReadTabBlock(item.TypeBlock, TypeBlockSize(item));
 }
 
 std::optional<ListBlock> ListBlockOf(const KORWEN_DlgItemTemplate& item) {
-    return ReadListBlock(item.TypeBlock, KorWenBlockSize(item.TypeBlock));
+    return ReadListBlock(item.TypeBlock, TypeBlockSize(item));
 }
 
 } // namespace KorvaneWpfControls::SetStateBlocks

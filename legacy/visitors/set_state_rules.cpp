@@ -75,7 +75,7 @@ void UpdateControlProperty(ControlProperty& model, const KORWEN_DlgItemTemplate&
         break;
     case State::ButtonLook:
         // The record is the host's button look; a shorter block is none.
-        if (item.TypeBlock && KorWenBlockSize(item.TypeBlock) >= sizeof(BUTTONTEXT))
+        if (item.TypeBlock && SetStateBlocks::TypeBlockSize(item) >= sizeof(BUTTONTEXT))
             model.UpdatePropertyOfControl(static_cast<BUTTONTEXT*>(item.TypeBlock), item.Ablauf, item.Bereich,
                                           model.GetButtonProperty());
         break;

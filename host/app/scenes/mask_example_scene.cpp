@@ -4,9 +4,15 @@
 #include "platform/win/libraries.h"
 #include "platform/win/window_handles.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace host {
@@ -18,6 +24,8 @@ constexpr char kExamplesEntry[] = "MaskExamples_Create";
 // The module answers the user once the host's own loop runs again. A window that is photographed and
 // closed at once is gone by then, so no answering loop starts under the photographer.
 constexpr int kAnswerDelayMs = 250;
+// The combo of the format mask whose drop-down the open scene shows, counted from the top.
+constexpr int kOpenedCombo = 4;
 
 std::unique_ptr<QWidget> OpenMaskExample(const wchar_t* name) {
     // The host loads its command modules by name, as it loads the framework.
@@ -57,6 +65,51 @@ std::unique_ptr<QWidget> OpenOptionsScene() {
 
 std::unique_ptr<QWidget> OpenQuestionScene() {
     return OpenMaskExample(kQuestionMaskExample);
+}
+
+std::unique_ptr<QWidget> OpenDoorScene() {
+    return OpenMaskExample(kDoorMaskExample);
+}
+
+std::unique_ptr<QWidget> OpenFormatScene() {
+    return OpenMaskExample(kFormatMaskExample);
+}
+
+std::unique_ptr<QWidget> OpenFormatOpenScene() {
+    std::unique_ptr<QWidget> mask = OpenMaskExample(kFormatMaskExample);
+    if (!mask)
+        return nullptr;
+    mask->show();
+    QApplication::processEvents();
+    QList<QComboBox*> combos = mask->findChildren<QComboBox*>();
+    std::sort(combos.begin(), combos.end(), [&](QComboBox* a, QComboBox* b) {
+        return a->mapTo(mask.get(), QPoint()).y() < b->mapTo(mask.get(), QPoint()).y();
+    });
+    if (combos.size() <= kOpenedCombo)
+        return nullptr;
+    QComboBox* combo = combos[kOpenedCombo];
+    combo->showPopup();
+    QApplication::processEvents();
+    QWidget* popup = combo->view()->window();
+    // The picture: the mask, with the drop-down where it opened.
+    const QPoint offset = popup->mapToGlobal(QPoint()) - mask->mapToGlobal(QPoint());
+    const QRect area = QRect(QPoint(), mask->size()).united(QRect(offset, popup->size()));
+    QPixmap picture(area.size());
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.drawPixmap(-area.topLeft(), mask->grab());
+        painter.drawPixmap(offset - area.topLeft(), popup->grab());
+    }
+    combo->hidePopup();
+    auto label = std::make_unique<QLabel>();
+    label->setPixmap(picture);
+    label->setFixedSize(picture.size());
+    label->setWindowTitle(mask->windowTitle());
+    // The mask goes with its picture.
+    QWidget* shown = mask.release();
+    QObject::connect(label.get(), &QObject::destroyed, shown, [shown] { delete shown; });
+    return label;
 }
 
 std::unique_ptr<QWidget> OpenWallScene() {

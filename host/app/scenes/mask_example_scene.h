@@ -11,6 +11,13 @@ namespace host {
 std::unique_ptr<QWidget> OpenOptionsScene();
 // The scene "question": the same module's dynamic question mask, which the framework lays out as a choice.
 std::unique_ptr<QWidget> OpenQuestionScene();
+// The scene "door": a converted mask read from its module's XAML, with a hand-tuned grid and a web link.
+std::unique_ptr<QWidget> OpenDoorScene();
+// The scene "format": the module's line-format mask, a combo for every attribute with its previews.
+std::unique_ptr<QWidget> OpenFormatScene();
+// The scene "format-open": the format mask with its pattern combo's drop-down open, as one picture (the
+// drop-down is a window of its own, so the scene returns a window showing both).
+std::unique_ptr<QWidget> OpenFormatOpenScene();
 // The scene "wall": a mask of a wall's lengths, area, angle, survey date and layers in edit boxes.
 std::unique_ptr<QWidget> OpenWallScene();
 // The scene "input": a dynamic mask asking for one distance, laid out as an input.

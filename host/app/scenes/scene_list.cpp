@@ -12,6 +12,10 @@ const std::vector<Scene>& AllScenes() {
         {QStringLiteral("options"), QStringLiteral("Drawing options (legacy mask)"), &OpenOptionsScene},
         {QStringLiteral("question"), QStringLiteral("Unsaved changes (dynamic legacy mask)"),
          &OpenQuestionScene},
+        {QStringLiteral("door"), QStringLiteral("Door (converted mask)"), &OpenDoorScene},
+        {QStringLiteral("format"), QStringLiteral("Line format (attribute combos)"), &OpenFormatScene},
+        {QStringLiteral("format-open"), QStringLiteral("Line format with an open drop-down"),
+         &OpenFormatOpenScene},
         {QStringLiteral("wall"), QStringLiteral("Wall (legacy mask with edit boxes)"), &OpenWallScene},
         {QStringLiteral("input"), QStringLiteral("Offset distance (dynamic legacy mask)"), &OpenInputScene},
     };

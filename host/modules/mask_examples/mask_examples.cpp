@@ -1,5 +1,7 @@
 #include "host/modules/mask_examples/mask_examples.h"
 
+#include "host/modules/mask_examples/door_mask.h"
+#include "host/modules/mask_examples/format_mask.h"
 #include "host/modules/mask_examples/input_mask.h"
 #include "host/modules/mask_examples/options_mask.h"
 #include "host/modules/mask_examples/question_mask.h"
@@ -14,6 +16,10 @@ IMaskExample* MaskExamples_Create(const wchar_t* name) {
         return new OptionsMask();
     if (std::wcscmp(name, kQuestionMaskExample) == 0)
         return new QuestionMask();
+    if (std::wcscmp(name, kDoorMaskExample) == 0)
+        return new DoorMask();
+    if (std::wcscmp(name, kFormatMaskExample) == 0)
+        return new FormatMask();
     if (std::wcscmp(name, kWallMaskExample) == 0)
         return new WallMask();
     if (std::wcscmp(name, kInputMaskExample) == 0)

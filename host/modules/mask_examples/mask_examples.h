@@ -36,6 +36,8 @@ struct MaskExampleResult {
     unsigned highlightColour = 0;
     // The question mask at OK: the Ablauf of the chosen answer, and the special toggle button's final state.
     int answerAblauf = 0;
+    // The format mask at OK: the values of its combos, top to bottom.
+    std::vector<double> formatValues;
     int keepAsDefault = 0;
     // The wall mask at OK.
     WallValues wall;
@@ -69,6 +71,9 @@ public:
 // The examples' names.
 inline constexpr wchar_t kOptionsMaskExample[] = L"options";
 inline constexpr wchar_t kQuestionMaskExample[] = L"question";
+// A converted mask: read from XAML, not built from its records.
+inline constexpr wchar_t kDoorMaskExample[] = L"door";
+inline constexpr wchar_t kFormatMaskExample[] = L"format";
 inline constexpr wchar_t kWallMaskExample[] = L"wall";
 inline constexpr wchar_t kInputMaskExample[] = L"input";
 

@@ -80,6 +80,13 @@ void SetColourBlock(KORWEN_DlgItemTemplate& item, unsigned rgb) {
     bytes[2] = std::uint8_t(rgb);
 }
 
+void SetValueBlock(KORWEN_DlgItemTemplate& item, double value) {
+    std::free(item.TypeBlock);
+    item.TypeBlock = std::malloc(sizeof(double));
+    if (item.TypeBlock)
+        std::memcpy(item.TypeBlock, &value, sizeof(double));
+}
+
 unsigned ColourOf(const KORWEN_DlgItemTemplate& item) {
     const auto* bytes = static_cast<const std::uint8_t*>(item.TypeBlock);
     return bytes ? unsigned(bytes[0]) << 16 | unsigned(bytes[1]) << 8 | bytes[2] : 0;

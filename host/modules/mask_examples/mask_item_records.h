@@ -31,6 +31,8 @@ KORWEN_DlgItemTemplate TabControl(int ablauf, int bereich, Place place,
                                   std::initializer_list<const char16_t*> titles);
 // Gives `item` a 3-byte colour block (red, green, blue), as colour buttons and their set-state calls carry.
 void SetColourBlock(KORWEN_DlgItemTemplate& item, unsigned rgb);
+// Gives the record a value block holding `value` (the record owns it).
+void SetValueBlock(KORWEN_DlgItemTemplate& item, double value);
 // The colour of a 3-byte colour block as 0xRRGGBB; 0 without a block.
 unsigned ColourOf(const KORWEN_DlgItemTemplate& item);
 // Gives `item` a list block with `entries` (the first one selected), as the set-state call that fills a

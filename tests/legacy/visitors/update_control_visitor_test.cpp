@@ -16,6 +16,7 @@
 #include "controls/wrapped/korvane_tab_control.h"
 #include "engine/windows/mask_action_queue.h"
 #include "include/formloom/korwen_types.h"
+#include "tests/engine/test_framework.h"
 #include "tests/fixture/test_fixture.h"
 #include "tests/legacy/legacy_test_support.h"
 #include "tests/legacy/visitors/visitor_test_support.h"
@@ -26,7 +27,10 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include <cstdlib>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -38,6 +42,8 @@ class UpdateControlVisitorTest : public FormloomTest {
 protected:
     void SetUp() override {
         FormloomTest::SetUp();
+        // The framework runs for every test of the process, whichever comes first.
+        StartedFramework();
         m_window = NewMaskWindow();
     }
     void TearDown() override {
@@ -130,7 +136,14 @@ TEST_F(UpdateControlVisitorTest, BadRecordsChangeNothing) {
     // A fill without a block, and one whose block is shorter than a list header.
     Update(SetStateItem(7, 1, State::ScrollBarValues));
     auto shortList = SetStateItem(7, 1, State::ScrollBarValues);
-    GiveBlock(shortList, 16); // even with the allocator's slack below a list header
+    // The allocator may hand out a chunk with slack; a block is as long as its chunk, so take one whose
+    // chunk is shorter than a list header.
+    std::vector<void*> refused;
+    for (GiveBlock(shortList, 16); KorWenBlockSize(shortList.TypeBlock) >= SetStateBlocks::ListHeaderBytes;
+         GiveBlock(shortList, 16))
+        refused.push_back(std::exchange(shortList.TypeBlock, nullptr));
+    for (void* block : refused)
+        std::free(block);
     Update(shortList);
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("kept"));

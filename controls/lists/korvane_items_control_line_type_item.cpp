@@ -1,0 +1,35 @@
+#include "controls/lists/korvane_items_control_line_type_item.h"
+
+#include "include/tevkor/resource_drawing.h"
+
+namespace KorvaneWpfControls {
+
+void KorvaneItemsControlLineTypeItem::SetItemName(const QString& name) {
+    m_name = name;
+    onVisualAspectsChanged();
+}
+
+bool KorvaneItemsControlLineTypeItem::DrawItem(win::HDC dc, int width, int height, KorvaneImage* target) {
+    KorvaneItemsControlByLayerItem::DrawItem(dc, width, height, target);
+    if (!CanDraw(dc))
+        return dc != nullptr;
+    const DrawArea area = AreaFor(width, height, target);
+    DrawLineTypeRect(dc, DrawnID(), area.rect, 0, m_document, area.dpiDependent, false);
+    return true;
+}
+
+QString KorvaneItemsControlLineTypeItem::GetDataTemplateName() const {
+    return QStringLiteral("korvaneLineTypeItemDataTemplate");
+}
+
+void KorvaneItemsControlLineTypeItem::SetInitObject(const WpfControlInitObjectPtr& initObject) {
+    if (!initObject)
+        return;
+    if (m_document != initObject->KorvaneDocID || m_settings != initObject->KorvaneStwPointer) {
+        m_document = initObject->KorvaneDocID;
+        m_settings = initObject->KorvaneStwPointer;
+        onVisualAspectsChanged();
+    }
+}
+
+} // namespace KorvaneWpfControls

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "controls/lists/korvane_items_control_item_base.h"
+#include "controls/pictures/i_korvane_image_drawer.h"
+
+namespace KorvaneWpfControls {
+
+// An entry that draws its own preview through the host: every notifying change raises
+// VisualAspectsChanged, so the pictures showing it redraw.
+class FORMLOOM_EXPORT KorvaneItemsControlOwnerDrawItem : public KorvaneItemsControlItemBase,
+                                                         public WpfGuiHelpers::IKorvaneImageDrawer {
+public:
+    using KorvaneItemsControlItemBase::KorvaneItemsControlItemBase;
+
+    // Draws nothing and reports true; subclasses call the host's draw function.
+    bool DrawItem(win::HDC dc, int width, int height, KorvaneImage* target) override;
+    bool WantsDisabledEffect() const override { return true; }
+    QString GetDataTemplateName() const override;
+    void onVisualAspectsChanged() override;
+
+protected:
+    // The rectangle a preview is drawn into: a one-pixel margin at top and bottom (scaled to the image's
+    // DPI when `target` is one), and whether the host draws DPI-dependently.
+    struct DrawArea {
+        win::RECT rect;
+        bool dpiDependent;
+    };
+    static DrawArea AreaFor(int width, int height, KorvaneImage* target);
+    // Whether the host may be asked to draw at all: a device context and a running host.
+    static bool CanDraw(win::HDC dc);
+};
+
+} // namespace KorvaneWpfControls

@@ -1,0 +1,134 @@
+#include "host/modules/mask_examples/format_mask.h"
+
+#include "host/modules/mask_examples/mask_item_records.h"
+#include "include/formloom/korwen_types.h"
+#include "include/formloom/wpf_dialog_id.h"
+#include "include/tevkor/array_data.h"
+
+#include <array>
+#include <memory>
+
+namespace {
+
+using namespace FormatMaskIds;
+using MaskItemRecords::Item;
+using MaskItemRecords::Place;
+using Type = KorWEN_TypeItem;
+namespace State = KorWenState;
+
+constexpr short kWidth = 500;
+constexpr short kHeight = 300;
+constexpr int kOkButton = 103;
+constexpr int kCancelButton = 104;
+// The sample document the combos list the resources of.
+constexpr int kSampleDocument = 0;
+// Records of drop-downs with pictures give the height of their open list too.
+constexpr short kOpenListHeight = 100;
+constexpr short kRowHeight = 24;
+constexpr short kRowStep = 30;
+constexpr short kLabelX = 16;
+constexpr short kLabelWidth = 120;
+constexpr short kComboX = 144;
+constexpr short kComboWidth = 240;
+// The host's colour tables: 255 colours, and the 256 colours that start at colour 0.
+constexpr int kColours = 255;
+constexpr int kTableColours = 256;
+// Fillings listed with filling 0, "no filling".
+constexpr int kFillingsWithZero = 256;
+// Set-state bit for a value, and the value's block.
+constexpr std::uint32_t kValue = 0x10000;
+
+// The title's number in the mask's text table (host text 13100030); the labels' numbers follow it.
+constexpr int kTitleText = 30;
+
+struct Row {
+    int ablauf;
+    Type type;
+    const wchar_t* label;
+    int labelText; // its number in the host's text table
+    double firstValue;
+    int initValue; // the hosted-control init integer; 0 for none
+};
+constexpr std::array<Row, 7> kRows{{
+    {PenCombo, Type::PenCombo, L"Pen:", 31, 3, 0},
+    {LineTypeCombo, Type::StrokeCombo, L"Line type:", 32, 4, 0},
+    {ColourCombo, Type::ColorCombo, L"Colour:", 33, 2, kColours},
+    {TableColourCombo, Type::ColorCombo, L"Colour (table):", 34, 57, kTableColours},
+    {PatternCombo, Type::PatternCombo, L"Pattern:", 35, 1, 0},
+    {HatchingCombo, Type::HatchingCombo, L"Hatching:", 36, 5, 0},
+    {FillingCombo, Type::FillingCombo, L"Filling:", 37, 30, kFillingsWithZero},
+}};
+
+bool HasOpenListHeight(Type type) {
+    return type == Type::PatternCombo || type == Type::HatchingCombo || type == Type::FillingCombo;
+}
+
+// The sample document as the module holds it: settings and resources, alive while the module is loaded.
+ArrayData& SampleArrayData() {
+    constexpr int SettingsCount = 64;
+    static double settings[SettingsCount] = {};
+    static KorvnDocumentResources resources(kSampleDocument);
+    static ArrayData data(settings, &resources);
+    return data;
+}
+
+bool IsFrameButton(const KORWEN_TransferActionData& action, int id) {
+    return action.Ablauf == id && std::uint16_t(action.Bereich) == KorWenFrameButtonBereich;
+}
+
+} // namespace
+
+FormatMask::FormatMask() : MaskExampleRoad(MaskTb, MaskFolge) {}
+
+void FormatMask::Build(IKorvaneWinDialogs& service) {
+    ArrayData& document = SampleArrayData();
+    service.CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, MaskTb, MaskFolge, &document, false);
+    KORWEN_DlgTemplate dialog;
+    dialog.cx = kWidth;
+    dialog.cy = kHeight;
+    dialog.Title = L"Line format";
+    dialog.TitleTextNumber = kTitleText;
+    service.InitTmpKorWenDialog(&dialog, document.holeArraySetting_STW(), kSampleDocument, &document,
+                                nullptr);
+
+    short y = 16;
+    for (const Row& row : kRows) {
+        KORWEN_DlgItemTemplate label =
+            Item(Type::Static, 100 + row.ablauf, Bereich, Place{kLabelX, short(y + 2), kLabelWidth, 20},
+                 row.labelText, row.label);
+        service.AddItemTmpKorWenDialog(&label);
+        const short height = HasOpenListHeight(row.type) ? short(kRowHeight + kOpenListHeight) : kRowHeight;
+        KORWEN_DlgItemTemplate combo =
+            Item(row.type, row.ablauf, Bereich, Place{kComboX, y, kComboWidth, height}, 0, L"");
+        if (row.initValue != 0)
+            combo.HostedInitData =
+                std::make_shared<KorWenHostedControlInitData>(KorWenHostedControlInitData{row.initValue});
+        service.AddItemTmpKorWenDialog(&combo);
+        y = short(y + kRowStep);
+    }
+    KORWEN_DlgItemTemplate ok = MaskItemRecords::FrameButton(kOkButton, {324, 270, 80, 24});
+    KORWEN_DlgItemTemplate cancel = MaskItemRecords::FrameButton(kCancelButton, {412, 270, 80, 24});
+    service.AddItemTmpKorWenDialog(&ok);
+    service.AddItemTmpKorWenDialog(&cancel);
+    service.AddDialogItemsCompleted();
+    // The element's present format.
+    for (const Row& row : kRows) {
+        KORWEN_DlgItemTemplate value = MaskItemRecords::StateCall(row.ablauf, Bereich, kValue);
+        MaskItemRecords::SetValueBlock(value, row.firstValue);
+        service.SetStateItemKorWenDialog(&value);
+    }
+}
+
+MaskOutcome FormatMask::Answer(IKorvaneWinDialogs&, const KORWEN_TransferActionData& action) {
+    if (IsFrameButton(action, kOkButton) || action.Action == int(KorWEN_ActionType::RETURN_code))
+        return MaskOutcome::Accepted;
+    if (IsFrameButton(action, kCancelButton) || action.Action == int(KorWEN_ActionType::ESC_code))
+        return MaskOutcome::Cancelled;
+    return MaskOutcome::None;
+}
+
+void FormatMask::ReadAccepted(IKorvaneWinDialogs& service, MaskExampleResult& result) {
+    for (const Row& row : kRows)
+        result.formatValues.push_back(
+            service.GetItemValueKorWenDialog(row.ablauf, Bereich, int(State::Value)));
+}

@@ -1,0 +1,259 @@
+// The main road of a converted mask: a mask built from its records writes itself out, and the next time it
+// opens it is read from that export. Native code must not tell the two apart: every item query gets the
+// same answer and the same clicks give the same action records. One row a control kind; later controls add
+// their rows here.
+#include "tests/engine/converted/converted_mask_fixture.h"
+
+#include "engine/windows/mask_action_queue.h"
+#include "include/tevkor/language_texts.h"
+#include "tests/legacy/visitors/visitor_test_support.h"
+
+#include <QAbstractButton>
+#include <QTest>
+
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using formloom::test::ConvertedMaskTest;
+using formloom::test::WaitFor;
+using KorvaneWpfControls::CTevMaskeWpfWindow;
+using Type = KorWEN_TypeItem;
+namespace State = KorWenState;
+
+// The host's texts of mask group 610 name the controls; its masks from Folge 3 on are not converted.
+constexpr int kTb = 610;
+constexpr int kFirstFolge = 3;
+constexpr int kBereich = 1;
+
+// What native code learns of one control.
+struct Answers {
+    double value = 0;
+    std::wstring text;
+    std::uint32_t state = 0;
+    std::wstring stateText;
+    int index = 0;
+    bool operator==(const Answers&) const = default;
+};
+
+// What one click reports.
+struct Action {
+    int ablauf, bereich, controlType, action, x, y, index, intValue;
+    double value;
+    std::wstring text;
+    bool operator==(const Action&) const = default;
+};
+
+void PrintTo(const Answers& a, std::ostream* os) {
+    *os << "{value " << a.value << ", text '" << QString::fromStdWString(a.text).toStdString()
+        << "', state 0x" << std::hex << a.state << std::dec << ", '"
+        << QString::fromStdWString(a.stateText).toStdString() << "', index " << a.index << "}";
+}
+void PrintTo(const Action& a, std::ostream* os) {
+    *os << "{" << a.ablauf << "/" << a.bereich << " type " << a.controlType << " action " << a.action
+        << " at " << a.x << "," << a.y << " index " << a.index << " value " << a.intValue << "/" << a.value
+        << " '" << QString::fromStdWString(a.text).toStdString() << "'}";
+}
+
+struct Row {
+    const char* name;
+    std::function<std::vector<KORWEN_DlgItemTemplate>()> items;
+    std::vector<int> clicks; // Ablauf of the controls clicked, in order
+    // Set-state records native code sends once the mask stands (lists are filled so).
+    std::function<std::vector<KORWEN_DlgItemTemplate>()> fills = [] {
+        return std::vector<KORWEN_DlgItemTemplate>();
+    };
+    std::vector<std::pair<int, Qt::Key>> keys = {}; // keys pressed in controls after the clicks
+};
+
+// Asks for its choices to be reported: the external-response bit of the button property.
+constexpr std::int32_t kExternalResponse = 0x200;
+
+KORWEN_DlgItemTemplate ComboFill(int ablauf) {
+    KORWEN_DlgItemTemplate fill;
+    fill.Ablauf = std::uint16_t(ablauf);
+    fill.Bereich = std::uint16_t(kBereich);
+    fill.ItemType = int(Type::Combobox);
+    fill.State = State::ScrollBarValues;
+    formloom::test::GiveList(fill, {{0, u"Oak"}, {std::int16_t(State::Checked), u"Ash"}, {0, u"Elm"}});
+    return fill;
+}
+
+// A record whose text is host text `number` of the mask group, as native code passes it.
+KORWEN_DlgItemTemplate Texted(KORWEN_DlgItemTemplate item, int number) {
+    constexpr int kCapacity = 256;
+    wchar_t text[kCapacity] = {};
+    ll_get_text(unsigned(KorWenMaskTextId(kTb, number)), text, kCapacity);
+    item.TextNumber = number;
+    item.Text = text;
+    return item;
+}
+
+KORWEN_DlgItemTemplate At(KORWEN_DlgItemTemplate item, int x, int y) {
+    item.x = std::int16_t(x);
+    item.y = std::int16_t(y);
+    return item;
+}
+
+KORWEN_DlgItemTemplate WithState(KORWEN_DlgItemTemplate item, std::uint32_t state) {
+    item.State |= state;
+    return item;
+}
+
+class MaskRoundTripTest : public ConvertedMaskTest {
+protected:
+    // One pass of a row: the answers of every control before and after the clicks, and the clicks' records.
+    struct Pass {
+        std::vector<Answers> before;
+        std::vector<Action> actions;
+        std::vector<Answers> after;
+    };
+
+    Pass Run(int folge, const Row& row, bool expectFromXaml) {
+        Pass pass;
+        const std::vector<KORWEN_DlgItemTemplate> items = row.items();
+        if (m_service->CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, kTb, folge, nullptr, false) != 1)
+            return pass;
+        KORWEN_DlgTemplate t;
+        t.cx = CanvasWidth;
+        t.cy = CanvasHeight;
+        t.Title = L"Round trip";
+        m_service->InitTmpKorWenDialog(&t, nullptr, 0, nullptr, nullptr);
+        for (KORWEN_DlgItemTemplate item : items)
+            m_service->AddItemTmpKorWenDialog(&item);
+        m_service->AddDialogItemsCompleted();
+        CTevMaskeWpfWindow* mask = Top();
+        EXPECT_TRUE(mask);
+        if (!mask)
+            return pass;
+        EXPECT_EQ(mask->GetIsCreatedFromXaml(), expectFromXaml);
+        EXPECT_EQ(m_service->DisplayKorWenDialog(kTb, folge), 1);
+        EXPECT_TRUE(WaitFor([&] { return mask->isVisible() && mask->isActiveWindow(); }));
+        for (KORWEN_DlgItemTemplate fill : row.fills())
+            EXPECT_EQ(m_service->SetStateItemKorWenDialog(&fill), 1);
+        pass.before = Ask(items);
+        for (int ablauf : row.clicks) {
+            auto* control = qobject_cast<QWidget*>(mask->GetTevControl(ablauf, kBereich));
+            EXPECT_TRUE(control) << "no control " << ablauf;
+            if (!control)
+                continue;
+            EXPECT_TRUE(WaitFor([&] { return control->isVisible() && control->width() > 0; }));
+            QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(4, 4));
+        }
+        for (const auto& [ablauf, key] : row.keys) {
+            auto* control = qobject_cast<QWidget*>(mask->GetTevControl(ablauf, kBereich));
+            EXPECT_TRUE(control) << "no control " << ablauf;
+            if (!control)
+                continue;
+            control->setFocus(Qt::OtherFocusReason);
+            EXPECT_TRUE(WaitFor([&] { return control->hasFocus(); }));
+            QTest::keyClick(control, key);
+        }
+        QCoreApplication::processEvents();
+        const std::shared_ptr<KorvaneWpfControls::MaskActionQueue> queue = mask->ActionQueue();
+        while (queue && queue->Count() > 0) {
+            KORWEN_TransferActionData r;
+            if (queue->WaitForNextAction(&r) != 1)
+                break;
+            pass.actions.push_back({r.Ablauf, r.Bereich, r.ControlType, r.Action, r.x, r.y, r.Index,
+                                    r.IntValue, r.Value, r.Text});
+        }
+        pass.after = Ask(items);
+        Manager().DestroyKorWenDialog(0, 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return pass;
+    }
+
+    std::vector<Answers> Ask(const std::vector<KORWEN_DlgItemTemplate>& items) {
+        std::vector<Answers> answers;
+        for (const KORWEN_DlgItemTemplate& item : items) {
+            if (item.Bereich == KorWenFrameButtonBereich)
+                continue; // the dialog bar answers for frame buttons in both
+            Answers a;
+            a.value = m_service->GetItemValueKorWenDialog(item.Ablauf, item.Bereich, int(State::Value));
+            m_service->GetItemTextKorWenDialog(item.Ablauf, item.Bereich, int(State::Text), a.text);
+            std::unique_ptr<KORWEN_DlgItemTemplate> state(m_service->GetStateItemKorWenDialog(
+                item.Ablauf, item.Bereich, int(State::GeneralState | State::Text)));
+            if (state) {
+                a.state = state->State;
+                a.stateText = state->Text;
+            }
+            a.index = m_service->GetDboxIndexKorWenDialog(item.Ablauf, item.Bereich, 1, 0);
+            answers.push_back(std::move(a));
+        }
+        return answers;
+    }
+};
+
+TEST_F(MaskRoundTripTest, AMaskReadFromItsExportAnswersAsTheMaskBuiltFromRecords) {
+    ExpectWarning(QStringLiteral("does not support raise"));
+    const std::vector<Row> rows{
+        {"labels",
+         [] {
+             return std::vector{At(Texted(Item(1, Type::Static), 1), 10, 10),
+                                At(Item(2, Type::Static, L"12.5"), 10, 40)}; // a number needs no text id
+         },
+         {}},
+        {"buttons",
+         [] {
+             return std::vector{At(Texted(Item(1, Type::Button), 2), 10, 10),
+                                At(Texted(Item(2, Type::Button), 3), 10, 40), FrameButton(1)};
+         },
+         {1, 2}},
+        {"check boxes",
+         [] {
+             return std::vector{At(WithState(Texted(Item(1, Type::Checkbox), 4), State::ButtonLook), 10, 10),
+                                At(WithState(Texted(Item(2, Type::Checkbox), 5), State::Checked), 10, 40)};
+         },
+         {1, 2, 1}},
+        {"radios",
+         [] {
+             return std::vector{
+                 At(WithState(Texted(Item(1, Type::Radiobutton), 6), State::ButtonLook | State::Checked), 10,
+                    10),
+                 At(WithState(Texted(Item(2, Type::Radiobutton), 7), State::ButtonLook), 10, 40),
+                 At(Texted(Item(3, Type::Radiobutton), 8), 120, 10)};
+         },
+         {2, 3}},
+        {"group box",
+         [] {
+             return std::vector{At(Texted(Item(1, Type::Groupbox), 9), 5, 5),
+                                At(Texted(Item(2, Type::Button), 10), 20, 30)};
+         },
+         {2}},
+        {"tab control",
+         [] {
+             return std::vector{At(TabControl(1, 2), 5, 5), At(Texted(Item(2, Type::Static), 11), 20, 40)};
+         },
+         {}},
+        {"list box", [] { return std::vector{At(Item(1, Type::Listbox), 10, 10)}; }, {}},
+        {"combo box",
+         [] {
+             KORWEN_DlgItemTemplate combo = At(Item(1, Type::Combobox), 10, 10);
+             combo.cx = 120;
+             combo.InternalValue = kExternalResponse;
+             return std::vector{combo};
+         },
+         {},
+         [] { return std::vector{ComboFill(1)}; }},
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        SCOPED_TRACE(row.name);
+        const int folge = kFirstFolge + int(i);
+        QFile::remove(OwnExport(kTb, folge));
+        Forget(OwnExport(kTb, folge));
+        const Pass built = Run(folge, row, false);
+        ASSERT_TRUE(QFileInfo::exists(OwnExport(kTb, folge))) << "no export of " << row.name;
+        const Pass reopened = Run(folge, row, true);
+        EXPECT_EQ(reopened.before, built.before);
+        EXPECT_EQ(reopened.actions, built.actions);
+        EXPECT_EQ(reopened.after, built.after);
+        EXPECT_EQ(built.actions.size() >= row.clicks.size(), true) << built.actions.size();
+    }
+}
+
+} // namespace
