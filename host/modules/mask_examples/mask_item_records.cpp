@@ -111,14 +111,6 @@ void SetListBlock(KORWEN_DlgItemTemplate& item, std::initializer_list<const char
     }
 }
 
-void SetValueBlock(KORWEN_DlgItemTemplate& item, double value) {
-    std::free(item.TypeBlock);
-    auto* block = static_cast<std::uint8_t*>(std::malloc(sizeof value));
-    item.TypeBlock = block;
-    if (block)
-        Put(block, 0, value);
-}
-
 KORWEN_DlgItemTemplate StateCall(int ablauf, int bereich, std::uint32_t state) {
     KORWEN_DlgItemTemplate item;
     item.Ablauf = std::uint16_t(ablauf);

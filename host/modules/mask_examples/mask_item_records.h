@@ -38,8 +38,6 @@ unsigned ColourOf(const KORWEN_DlgItemTemplate& item);
 // Gives `item` a list block with `entries` (the first one selected), as the set-state call that fills a
 // list box carries.
 void SetListBlock(KORWEN_DlgItemTemplate& item, std::initializer_list<const char16_t*> entries);
-// Gives `item` an 8-byte value block, as a set-state call of a value, a limit or a default carries.
-void SetValueBlock(KORWEN_DlgItemTemplate& item, double value);
 // A set-state call for (ablauf, bereich) changing what `state` says.
 KORWEN_DlgItemTemplate StateCall(int ablauf, int bereich, std::uint32_t state);
 
