@@ -113,8 +113,13 @@ void KorvaneTextBox::OnEnter(ui::KeyEventArgs& args) {
     } else if (GetValue(IsAutomaticFocusOnProperty)) {
         const bool moved = CTevMaskeWpfWindow::AnalyzeFocuseNextControl(this) ||
                            KorvaneDialog::SetAutomaticFocusAfterTextBoxEditing();
-        if (moved)
+        if (moved) {
+            // The focus left during the key's commit, which holds the focus handlers back: the edit is
+            // reported here instead, so that Enter loses no edit.
+            SetControlBkColorStatus();
+            FireEventToKorvane();
             args.handled = true;
+        }
     }
     if (forced)
         SetTextEditationInfo(GetValue(AfterForcedEventByEnterOnDoNotFireTheSameEventFromLostFocusProperty)

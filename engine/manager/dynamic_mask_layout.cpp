@@ -3,6 +3,7 @@
 #include "bars/dialog_bar/korvane_standard_dialog_bar.h"
 #include "controls/buttons/button_content.h"
 #include "controls/buttons/korvane_button.h"
+#include "controls/edit/korvane_edit_box.h"
 #include "controls/pictures/korvane_image.h"
 #include "controls/wrapped/korvane_check_box.h"
 #include "controls/wrapped/korvane_label.h"
@@ -31,8 +32,8 @@ namespace {
 using SDB = KorvaneStandardDialogBar::SDBButtonType;
 constexpr double Automatic = std::numeric_limits<double>::quiet_NaN();
 
-// Whether the widget's class, or a base of it, has this name (namespace left out): the list and edit
-// controls live in rooms this one does not see by type.
+// Whether the widget's class, or a base of it, has this name (namespace left out): the list control is
+// not built yet, so it is known by name.
 bool IsA(const QWidget* widget, const char* name) {
     for (const QMetaObject* m = widget ? widget->metaObject() : nullptr; m; m = m->superClass()) {
         const QByteArray full(m->className());
@@ -50,7 +51,7 @@ const ui::DependencyProperty* PropertyOf(const QWidget* widget, QStringView name
 struct Found {
     QWidget* list = nullptr;
     std::vector<KorvaneLabel*> labels;
-    QWidget* editBox = nullptr;
+    KorvaneEditBox* editBox = nullptr;
     KorvaneCheckBox* checkBox = nullptr;
     std::vector<KorvaneRadioButton*> radios;
     KorvaneStandardDialogBar* bar = nullptr;
@@ -63,8 +64,9 @@ void Search(ui::FrameworkElement* element, Found& found) {
             found.list = w;
         if (auto* label = qobject_cast<KorvaneLabel*>(w))
             found.labels.push_back(label);
-        if (!found.editBox && (IsA(w, "KorvaneEditBox") || IsA(w, "KorvaneTextBox")))
-            found.editBox = w;
+        // Legacy text boxes are edit boxes too.
+        if (!found.editBox)
+            found.editBox = qobject_cast<KorvaneEditBox*>(w);
         if (!found.checkBox)
             found.checkBox = qobject_cast<KorvaneCheckBox*>(w);
         if (auto* radio = qobject_cast<KorvaneRadioButton*>(w))
@@ -130,10 +132,10 @@ void InputLayout(CTevMaskeWpfWindow& window, Found& f, ui::Grid& grid) {
     ui::StackPanel* stack = NewVerticalStack(grid);
     auto* dock = new ui::DockPanel;
     stack->AddChild(dock);
-    ui::FrameworkElement* edit = ui::FrameworkElement::From(f.editBox);
+    KorvaneEditBox* edit = f.editBox;
     ui::DockPanel::SetDock(*edit, ui::DockPanel::Dock::Right);
     edit->SetValue(ui::FrameworkElement::MinWidthProperty, DynamicMaskLayout::EditBoxMinWidth);
-    MoveInto(f.editBox, *dock, ui::Thickness());
+    MoveInto(edit, *dock, ui::Thickness());
     ui::FocusManager::SetFocusedElement(window, edit);
     KorvaneLabel* label = f.labels.front();
     label->SetValue(ui::FrameworkElement::VerticalAlignmentProperty, ui::VerticalAlignment::Center);
@@ -236,6 +238,10 @@ void DynamicMaskLayout::Apply(CTevMaskeWpfWindow& window) {
     }
     // The canvas, with what is left on it, goes with the old content.
     window.SetContent(grid);
+    // The window's focus child too, so that the keyboard starts in the box when the window shows rather
+    // than on the bar's default button. Only now: moving the content into the window clears its focus.
+    if (kind == Kind::Input)
+        found.editBox->setFocus(Qt::OtherFocusReason);
     window.SetValue(KorvaneDialog::SizeToContentFirstTimeOnlyProperty, true);
     window.RefreshMainCanvasForDialogItems();
 }

@@ -1,6 +1,7 @@
 #include "engine/manager/manager_window_hooks.h"
 
 #include "bars/dialog_bar/korvane_standard_dialog_bar.h"
+#include "controls/edit/korvane_text_box.h"
 #include "controls/menus/numbered_context_menu.h"
 #include "controls/wrapped/korvane_combo_box.h"
 #include "engine/manager/c_wpf_dialogs_manager.h"
@@ -15,6 +16,10 @@
 #include "legacy/visitors/tev_wpf_post_init_hosted_control_visitor.h"
 
 #include <QWidget>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace KorvaneWpfControls {
 
@@ -81,6 +86,12 @@ bool ManagerMaskWindowHooks::CompleteActionRecord(CTevMaskeWpfWindow&, QObject* 
         record.Index = std::int16_t(combo->ActionRecordIndex(combo->currentIndex()));
         record.ControlType = int(combo->ActionRecordType());
     }
+    // An up-down box tells its number where a list tells its entry; the field holds 16 bits.
+    if (auto* box = qobject_cast<KorvaneTextBox*>(sender);
+        box && box->GetKorvaneType() == KorWEN_TypeItem::UpDownControl)
+        record.Index =
+            std::int16_t(std::clamp(box->GetIntValue(), int(std::numeric_limits<std::int16_t>::min()),
+                                    int(std::numeric_limits<std::int16_t>::max())));
     return true;
 }
 

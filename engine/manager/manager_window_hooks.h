@@ -27,7 +27,7 @@ public:
     void UpdateControl(CTevMaskeWpfWindow& window, const KORWEN_DlgItemTemplate& item) override;
     // Completes an action record through the describe visitor.
     bool Describe(QObject* sender, QEvent* args, KORWEN_TransferActionData& record) override;
-    // A combo box's record carries its selected index.
+    // A combo box's record carries its selected index, an up-down box's its number.
     bool CompleteActionRecord(CTevMaskeWpfWindow& window, QObject* sender, int action,
                               KORWEN_TransferActionData& record, ActionRect& rect) override;
     // Runs the post-init visitor with the window's document context.

@@ -6,6 +6,7 @@
 #include "controls/buttons/korvane_toggle_button.h"
 #include "controls/buttons/position_number_ref_point_button.h"
 #include "controls/buttons/precast_ref_point_button.h"
+#include "controls/edit/korvane_text_box.h"
 #include "controls/wrapped/korvane_check_box.h"
 #include "controls/wrapped/korvane_group_box.h"
 #include "controls/wrapped/korvane_label.h"
@@ -221,6 +222,24 @@ void SerializeLocalizedContentVisitor::visit(KorvaneResourceButton& control) {
 }
 void SerializeLocalizedContentVisitor::visit(KorvaneButton& control) {
     Apply(control, KorvaneButton::ContentProperty, XamlSyntaxToUse_t::UseXamlElementSyntax);
+}
+
+void SerializeLocalizedContentVisitor::visit(KorvaneTextBox& control) {
+    if (!m_recorded)
+        return;
+    constexpr XamlSyntaxToUse_t syntax = XamlSyntaxToUse_t::UseXamlElementSyntax;
+    if (m_mode == TargetToGenerate_t::EmulatedMarkupString) {
+        (*m_recorded)[control.Self()] = control.GetTextFromEditBox();
+        // The marker is no value of the box: its check would refuse it and restore the old text.
+        const bool checking = control.IsCheckOn();
+        control.SetIsCheckOn(false);
+        control.SetValue(ui::TextBox::TextProperty, getTargetString(control, syntax));
+        control.SetIsCheckOn(checking);
+        return;
+    }
+    if (m_recorded->find(control.Self()) == m_recorded->end())
+        return; // not seen by the first pass: nothing to put back
+    control.SetTextToEditBox(getTargetString(control, syntax), false);
 }
 
 } // namespace KorvaneWpfControls

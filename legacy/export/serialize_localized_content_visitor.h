@@ -68,6 +68,8 @@ public:
     void visit(KorvaneRefPointButton& control) override;
     void visit(KorvaneResourceButton& control) override;
     void visit(KorvaneButton& control) override;
+    // The user text of a legacy text box, without its front text and unit.
+    void visit(KorvaneTextBox& control) override;
 
 private:
     SerializeLocalizedContentVisitor();

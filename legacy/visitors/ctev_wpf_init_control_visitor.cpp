@@ -17,6 +17,8 @@
 #include "controls/combos/korvane_pattern_combo_box.h"
 #include "controls/combos/korvane_scale_combo_box.h"
 #include "controls/combos/korvane_symbol_combo_box.h"
+#include "controls/edit/korvane_edit_box.h"
+#include "controls/edit/korvane_text_box.h"
 #include "controls/pictures/korvane_image.h"
 #include "controls/pictures/vector_drawing.h"
 #include "controls/wrapped/korvane_check_box.h"
@@ -31,6 +33,7 @@
 #include "engine/windows/i_wpf_control_init_object_consumer.h"
 #include "engine/windows/korvane_dialog.h"
 #include "include/formloom/korwen_dlg_item_template.h"
+#include "include/formloom/korwen_types.h"
 #include "legacy/model/tev_maske_wpf_control.h"
 #include "legacy/visitors/init_control_rules.h"
 #include "legacy/visitors/label_image_content.h"
@@ -112,6 +115,8 @@ struct CTevWpfInitControlVisitor::Private {
     // Adds the control to its canvas, at the record's position when `positioned`.
     void Place(ui::FrameworkElement& e, bool positioned) const;
     void SetToolTip(ui::FrameworkElement& e, ContentRule rule, bool withKind) const;
+    // The marker and the provided tool tip, whatever the parent.
+    void SetToolTipMarker(ui::FrameworkElement& e, ContentRule rule, bool withKind) const;
     // The content rules for a button or a label; returns the rule that applied.
     ContentRule InitializeContentControlOnly(ui::FrameworkElement& e, QAbstractButton* button,
                                              KorvaneLabel* label, bool pushButton);
@@ -120,6 +125,8 @@ struct CTevWpfInitControlVisitor::Private {
     void InitButton(ui::FrameworkElement& e, QAbstractButton& button, double height, bool pushButton);
     // The reference-point pickers keep their own size and place.
     void InitRefPointButton(RefPointButtonBase& button);
+    // Width, position, text, focus rule and tool tip of an edit box.
+    void InitEditBox(KorvaneEditBox& box);
 };
 
 CTevWpfInitControlVisitor::CTevWpfInitControlVisitor() : d(std::make_unique<Private>()) {}
@@ -185,8 +192,12 @@ void CTevWpfInitControlVisitor::Private::Place(ui::FrameworkElement& e, bool pos
 
 void CTevWpfInitControlVisitor::Private::SetToolTip(ui::FrameworkElement& e, ContentRule rule,
                                                     bool withKind) const {
-    if (parentIsDynamic)
-        return;
+    if (!parentIsDynamic)
+        SetToolTipMarker(e, rule, withKind);
+}
+
+void CTevWpfInitControlVisitor::Private::SetToolTipMarker(ui::FrameworkElement& e, ContentRule rule,
+                                                          bool withKind) const {
     // The marker is what an export writes; users see what the tool-tip extension gives for the control.
     const QString& placeholder = WpfGuiHelpers::ProvideToolTipExtension::PlaceHolderString;
     e.Widget()->setProperty(ToolTipMarkerName, InitControlRules::ToolTipMarker(
@@ -297,6 +308,27 @@ void CTevWpfInitControlVisitor::Private::InitRefPointButton(RefPointButtonBase& 
     RaiseSizeToOne(button);
     Place(button, false);
     SetToolTip(button, rule, true);
+}
+
+void CTevWpfInitControlVisitor::Private::InitEditBox(KorvaneEditBox& box) {
+    CTevMaskeWpfWindow::AssignData(&box, item);
+    // An edit box keeps the height of its one line; the record gives its width.
+    box.SetValue(ui::FrameworkElement::WidthProperty, double(Width()));
+    Place(box, true);
+    // A box of a small dynamic mask still says what it wants when nothing else does. Before the box is
+    // initialised, which takes the tool tip as the base of its own.
+    const QVariant tip = box.GetValue(ui::FrameworkElement::ToolTipProperty);
+    if (!parentIsDynamic || tip.toString().isEmpty())
+        SetToolTipMarker(box, ContentRule::Empty, false);
+    // An element made in code is initialised when it joins its tree: the box configures itself from the
+    // item model now, so that the native code's set-state calls before the first show meet its type.
+    if (!box.IsInitialized()) {
+        box.BeginInit();
+        box.EndInit();
+    }
+    box.SetTextToEditBox(TextOf(item->Text), false);
+    if (item->ExtraFlags & KorWenExtraFlag::NoFocusMoveAfterEdit)
+        box.SetValue(KorvaneEditBox::IsAutomaticFocusOnProperty, false);
 }
 
 // --- Visits
@@ -480,6 +512,14 @@ void CTevWpfInitControlVisitor::visit(KorvaneFaceStyleTreeControl& control) {
     control.SetValue(ui::FrameworkElement::WidthProperty, double(d->Width()));
     d->Place(control, true);
     d->SetToolTip(control, ContentRule::Empty, false);
+}
+
+void CTevWpfInitControlVisitor::visit(KorvaneEditBox& control) {
+    d->InitEditBox(control);
+}
+
+void CTevWpfInitControlVisitor::visit(KorvaneTextBox& control) {
+    d->InitEditBox(control);
 }
 
 } // namespace KorvaneWpfControls

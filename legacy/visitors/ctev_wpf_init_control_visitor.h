@@ -68,6 +68,8 @@ public:
     void visit(KorvaneRefPointButton& control) override;
     void visit(KorvaneResourceButton& control) override;
     void visit(KorvaneButton& control) override;
+    void visit(KorvaneEditBox& control) override;
+    void visit(KorvaneTextBox& control) override;
 
 private:
     CTevWpfInitControlVisitor();

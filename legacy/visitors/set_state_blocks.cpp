@@ -14,6 +14,11 @@ namespace {
 constexpr std::size_t ValueBytes = sizeof(double);
 constexpr std::size_t SelectionQuadBytes = 4 * sizeof(std::int32_t);
 constexpr std::size_t ImageMoveBytes = 4 * sizeof(double);
+// Scroll range: a word the range does not use, then value, minimum and maximum.
+constexpr std::size_t ScrollValueOffset = 8;
+constexpr std::size_t ScrollMinimumOffset = 16;
+constexpr std::size_t ScrollMaximumOffset = 24;
+constexpr std::size_t ScrollRangeBytes = ScrollMaximumOffset + sizeof(double);
 
 // Tab block: page index, page count, page to select, then the titles.
 constexpr std::size_t TabPageIndexOffset = 0;
@@ -79,6 +84,13 @@ std::optional<ImageMove> ReadImageMove(const void* block, std::size_t size) {
         return std::nullopt;
     return ImageMove{At<double>(block, 0), At<double>(block, 8), At<double>(block, 16),
                      At<double>(block, 24)};
+}
+
+std::optional<ScrollRange> ReadScrollRange(const void* block, std::size_t size) {
+    if (!block || size < ScrollRangeBytes)
+        return std::nullopt;
+    return ScrollRange{At<double>(block, ScrollValueOffset), At<double>(block, ScrollMinimumOffset),
+                       At<double>(block, ScrollMaximumOffset)};
 }
 
 std::optional<TabBlock> ReadTabBlock(const void* block, std::size_t size) {
@@ -151,6 +163,10 @@ std::optional<SelectionQuad> SelectionQuadOf(const KORWEN_DlgItemTemplate& item)
 
 std::optional<ImageMove> ImageMoveOf(const KORWEN_DlgItemTemplate& item) {
     return ReadImageMove(item.TypeBlock, TypeBlockSize(item));
+}
+
+std::optional<ScrollRange> ScrollRangeOf(const KORWEN_DlgItemTemplate& item) {
+    return ReadScrollRange(item.TypeBlock, KorWenBlockSize(item.TypeBlock));
 }
 
 std::optional<TabBlock> TabBlockOf(const KORWEN_DlgItemTemplate& item) {

@@ -65,6 +65,11 @@ struct ImageMove {
     double dx = 0, dy = 0, width = 0, height = 0;
 };
 
+// A scroll range: the value and the limits it lies between.
+struct ScrollRange {
+    double value = 0, minimum = 0, maximum = 0;
+};
+
 // Bytes of a list block holding `entries` entries.
 FORMLOOM_EXPORT std::size_t ListBlockSize(int entries);
 
@@ -72,6 +77,7 @@ FORMLOOM_EXPORT std::size_t ListBlockSize(int entries);
 FORMLOOM_EXPORT std::optional<double> ReadValue(const void* block, std::size_t size);
 FORMLOOM_EXPORT std::optional<SelectionQuad> ReadSelectionQuad(const void* block, std::size_t size);
 FORMLOOM_EXPORT std::optional<ImageMove> ReadImageMove(const void* block, std::size_t size);
+FORMLOOM_EXPORT std::optional<ScrollRange> ReadScrollRange(const void* block, std::size_t size);
 FORMLOOM_EXPORT std::optional<TabBlock> ReadTabBlock(const void* block, std::size_t size);
 FORMLOOM_EXPORT std::optional<ListBlock> ReadListBlock(const void* block, std::size_t size);
 
@@ -96,6 +102,7 @@ FORMLOOM_EXPORT std::size_t TypeBlockSize(const KORWEN_DlgItemTemplate& item);
 FORMLOOM_EXPORT std::optional<double> ValueOf(const KORWEN_DlgItemTemplate& item);
 FORMLOOM_EXPORT std::optional<SelectionQuad> SelectionQuadOf(const KORWEN_DlgItemTemplate& item);
 FORMLOOM_EXPORT std::optional<ImageMove> ImageMoveOf(const KORWEN_DlgItemTemplate& item);
+FORMLOOM_EXPORT std::optional<ScrollRange> ScrollRangeOf(const KORWEN_DlgItemTemplate& item);
 FORMLOOM_EXPORT std::optional<TabBlock> TabBlockOf(const KORWEN_DlgItemTemplate& item);
 FORMLOOM_EXPORT std::optional<ListBlock> ListBlockOf(const KORWEN_DlgItemTemplate& item);
 

@@ -2,10 +2,14 @@
 // service, shows it modal and answers the user, who clicks and types into the real window.
 #include "host/app/framework_host.h"
 #include "host/app/scenes/mask_example_scene.h"
+#include "host/modules/mask_examples/input_mask.h"
 #include "host/modules/mask_examples/mask_examples.h"
 #include "host/modules/mask_examples/options_mask.h"
 #include "host/modules/mask_examples/question_mask.h"
+#include "host/modules/mask_examples/wall_mask.h"
+#include "include/tevkor/dimension_settings.h"
 #include "include/tevkor/gui_dispatch.h"
+#include "include/tevkor/unit_settings.h"
 #include "platform/win/libraries.h"
 #include "platform/win/window_handles.h"
 #include "tests/fixture/test_fixture.h"
@@ -14,6 +18,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTest>
@@ -24,6 +29,7 @@
 
 namespace {
 
+using formloom::test::MessageBoxAnswer;
 using formloom::test::WaitFor;
 
 // How long a whole road may take.
@@ -72,6 +78,31 @@ template <class Button = QAbstractButton> Button* ButtonWithText(QWidget& window
             return button;
     }
     return nullptr;
+}
+
+// The legacy edit box of (ablauf, bereich), found by its automation name, or null.
+QLineEdit* EditBox(QWidget& window, int ablauf, int bereich) {
+    const QString name = QStringLiteral("KorvaneTextBox_%1_%2").arg(ablauf).arg(bereich);
+    for (QLineEdit* edit : window.findChildren<QLineEdit*>()) {
+        if (edit->accessibleName() == name)
+            return edit;
+    }
+    return nullptr;
+}
+
+// Gives the box the keyboard focus as a click would; true once it has it.
+bool FocusBox(QLineEdit* box) {
+    if (!box || !box->isVisible())
+        return false;
+    if (!box->hasFocus())
+        box->setFocus(Qt::MouseFocusReason);
+    return box->hasFocus();
+}
+
+// Replaces the box's text by typing, as a user who selected all of it first.
+void TypeInto(QLineEdit* box, const QString& text) {
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
 }
 
 QLabel* LabelWithText(QWidget& window, const QString& text) {
@@ -253,6 +284,137 @@ TEST_F(MaskExamplesTest, TheScenesShowTheMasksModelessAndAnswerTheUserOnceTheHos
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return !mask;
     })) << "the module destroyed the mask it was answering";
+}
+
+TEST_F(MaskExamplesTest, WallAnExpressionReachesTheModuleInTheDocumentsUnitAndBadInputBringsTheValueBack) {
+    using namespace WallMaskIds;
+    constexpr int IdOk = 1;
+    // Lengths cross in millimetres, the host's unit here.
+    constexpr double TypedLength = 2 * 1250 + 300;
+    const MessageBoxAnswer answer(IdOk);
+    QPointer<QLineEdit> length;
+    QPointer<QLineEdit> area;
+    QString accepted;
+    const MaskExampleResult result = RunModal(
+        kWallMaskExample, {
+                              [&](QWidget& mask) {
+                                  length = EditBox(mask, Length, Bereich);
+                                  area = EditBox(mask, Area, Bereich);
+                                  return area && FocusBox(length);
+                              },
+                              [&](QWidget&) {
+                                  EXPECT_FALSE(area->isEnabled()) << "the module works the area out";
+                                  TypeInto(length, QStringLiteral("2*1.25m + 30cm"));
+                                  QTest::keyClick(length, Qt::Key_Tab);
+                                  return true;
+                              },
+                              // The module read the new length and shows the area: 2.8 m by 2.75 m.
+                              [&](QWidget&) { return area->text().startsWith(QStringLiteral("7.70")); },
+                              [&](QWidget&) {
+                                  accepted = length->text();
+                                  if (!FocusBox(length))
+                                      return false;
+                                  TypeInto(length, QStringLiteral("abc"));
+                                  QTest::keyClick(length, Qt::Key_Tab);
+                                  return true;
+                              },
+                              [&](QWidget& mask) {
+                                  EXPECT_EQ(answer.Requests().size(), 1u) << "the message shows once";
+                                  EXPECT_EQ(length->text(), accepted) << "the last accepted value is back";
+                                  QAbstractButton* ok = ButtonWithText(mask, QStringLiteral("OK"));
+                                  if (!ok)
+                                      return false;
+                                  QTest::mouseClick(ok, Qt::LeftButton);
+                                  return true;
+                              },
+                          });
+    EXPECT_EQ(result.outcome, MaskOutcome::Accepted);
+    ASSERT_EQ(result.wall.lengthsRead.size(), 1u) << "the refused text never reached the module";
+    EXPECT_NEAR(result.wall.lengthsRead.front(), TypedLength, 1e-9);
+    EXPECT_NEAR(result.wall.length, TypedLength, 1e-9);
+    EXPECT_NEAR(result.wall.height, FirstHeight, 1e-9);
+    EXPECT_NEAR(result.wall.thickness, FirstThickness, 1e-9);
+    EXPECT_NEAR(result.wall.area, 7.7, 1e-9);
+    EXPECT_NEAR(result.wall.angle, FirstAngle, 1e-9);
+    EXPECT_EQ(result.wall.survey, FirstSurvey);
+    EXPECT_EQ(result.wall.layers, FirstLayers);
+
+    // Opened again it works the same, and Enter that moves on reports the edit as Tab does.
+    const MaskExampleResult again =
+        RunModal(kWallMaskExample, {
+                                       [&](QWidget& mask) {
+                                           length = EditBox(mask, Length, Bereich);
+                                           if (!FocusBox(length))
+                                               return false;
+                                           TypeInto(length, QStringLiteral("3m"));
+                                           QTest::keyClick(length, Qt::Key_Return);
+                                           return true;
+                                       },
+                                       [&](QWidget& mask) {
+                                           QAbstractButton* ok = ButtonWithText(mask, QStringLiteral("OK"));
+                                           if (!ok)
+                                               return false;
+                                           QTest::mouseClick(ok, Qt::LeftButton);
+                                           return true;
+                                       },
+                                   });
+    EXPECT_EQ(again.outcome, MaskOutcome::Accepted);
+    EXPECT_EQ(again.wall.lengthsRead, std::vector<double>{3000});
+    EXPECT_NEAR(again.wall.area, 3 * 2.75, 1e-9);
+    EXPECT_EQ(again.wall.layers, FirstLayers);
+}
+
+TEST_F(MaskExamplesTest, InputTheFocusIsInTheBoxAndEnterAcceptsWhatWasTyped) {
+    using namespace InputMaskIds;
+    QPointer<QLineEdit> distance;
+    const MaskExampleResult result =
+        RunModal(kInputMaskExample, {
+                                        [&](QWidget& mask) {
+                                            distance = EditBox(mask, Distance, Bereich);
+                                            return distance && distance->isVisible() && distance->hasFocus();
+                                        },
+                                        [&](QWidget&) {
+                                            TypeInto(distance, QStringLiteral("1.5m"));
+                                            QTest::keyClick(distance, Qt::Key_Return);
+                                            return true;
+                                        },
+                                    });
+    EXPECT_EQ(result.outcome, MaskOutcome::Accepted);
+    EXPECT_NEAR(result.inputValue, 1500, 1e-9);
+}
+
+TEST_F(MaskExamplesTest, WallInAMetreDocumentTheModuleReadsMetres) {
+    using namespace WallMaskIds;
+    // The host's units are process-wide: back to millimetres whatever happens here.
+    struct Restore {
+        HostUnitSettings saved = GetHostUnitSettings();
+        ~Restore() { SetHostUnitSettings(saved); }
+    } restore;
+    ASSERT_TRUE(SetHostLengthUnits(Korvane::Formatter::LU_Meter));
+    QPointer<QLineEdit> length;
+    QPointer<QLineEdit> area;
+    const MaskExampleResult result = RunModal(
+        kWallMaskExample, {
+                              [&](QWidget& mask) {
+                                  length = EditBox(mask, Length, Bereich);
+                                  area = EditBox(mask, Area, Bereich);
+                                  if (!area || !FocusBox(length))
+                                      return false;
+                                  EXPECT_TRUE(length->text().startsWith(QStringLiteral("5.00")))
+                                      << length->text().toStdString();
+                                  TypeInto(length, QStringLiteral("2*1.25m + 30cm"));
+                                  QTest::keyClick(length, Qt::Key_Tab);
+                                  return true;
+                              },
+                              [&](QWidget&) { return area->text().startsWith(QStringLiteral("7.70")); },
+                              [&](QWidget& mask) {
+                                  QTest::keyClick(&mask, Qt::Key_Escape);
+                                  return true;
+                              },
+                          });
+    EXPECT_EQ(result.outcome, MaskOutcome::Cancelled);
+    ASSERT_EQ(result.wall.lengthsRead.size(), 1u);
+    EXPECT_NEAR(result.wall.lengthsRead.front(), 2.8, 1e-9);
 }
 
 } // namespace

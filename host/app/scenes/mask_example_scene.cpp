@@ -112,4 +112,12 @@ std::unique_ptr<QWidget> OpenFormatOpenScene() {
     return label;
 }
 
+std::unique_ptr<QWidget> OpenWallScene() {
+    return OpenMaskExample(kWallMaskExample);
+}
+
+std::unique_ptr<QWidget> OpenInputScene() {
+    return OpenMaskExample(kInputMaskExample);
+}
+
 } // namespace host

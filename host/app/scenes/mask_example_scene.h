@@ -18,5 +18,9 @@ std::unique_ptr<QWidget> OpenFormatScene();
 // The scene "format-open": the format mask with its pattern combo's drop-down open, as one picture (the
 // drop-down is a window of its own, so the scene returns a window showing both).
 std::unique_ptr<QWidget> OpenFormatOpenScene();
+// The scene "wall": a mask of a wall's lengths, area, angle, survey date and layers in edit boxes.
+std::unique_ptr<QWidget> OpenWallScene();
+// The scene "input": a dynamic mask asking for one distance, laid out as an input.
+std::unique_ptr<QWidget> OpenInputScene();
 
 } // namespace host

@@ -16,6 +16,8 @@ const std::vector<Scene>& AllScenes() {
         {QStringLiteral("format"), QStringLiteral("Line format (attribute combos)"), &OpenFormatScene},
         {QStringLiteral("format-open"), QStringLiteral("Line format with an open drop-down"),
          &OpenFormatOpenScene},
+        {QStringLiteral("wall"), QStringLiteral("Wall (legacy mask with edit boxes)"), &OpenWallScene},
+        {QStringLiteral("input"), QStringLiteral("Offset distance (dynamic legacy mask)"), &OpenInputScene},
     };
     return scenes;
 }

@@ -2,8 +2,10 @@
 
 #include "host/modules/mask_examples/door_mask.h"
 #include "host/modules/mask_examples/format_mask.h"
+#include "host/modules/mask_examples/input_mask.h"
 #include "host/modules/mask_examples/options_mask.h"
 #include "host/modules/mask_examples/question_mask.h"
+#include "host/modules/mask_examples/wall_mask.h"
 
 #include <cwchar>
 
@@ -18,5 +20,9 @@ IMaskExample* MaskExamples_Create(const wchar_t* name) {
         return new DoorMask();
     if (std::wcscmp(name, kFormatMaskExample) == 0)
         return new FormatMask();
+    if (std::wcscmp(name, kWallMaskExample) == 0)
+        return new WallMask();
+    if (std::wcscmp(name, kInputMaskExample) == 0)
+        return new InputMask();
     return nullptr;
 }

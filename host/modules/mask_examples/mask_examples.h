@@ -10,6 +10,19 @@
 // How a mask road ended.
 enum class MaskOutcome { None = 0, Accepted = 1, Cancelled = 2 };
 
+// The wall mask's values at OK, lengths in the document's unit, the angle in its unit, the date as yyyymmdd.
+struct WallValues {
+    double length = 0;
+    double height = 0;
+    double thickness = 0;
+    double area = 0; // square metres
+    double angle = 0;
+    int survey = 0;
+    int layers = 0;
+    // Each length the module read after an edit of the length box, oldest first.
+    std::vector<double> lengthsRead;
+};
+
 // What the module saw and read back from its mask.
 struct MaskExampleResult {
     MaskOutcome outcome = MaskOutcome::None;
@@ -26,6 +39,10 @@ struct MaskExampleResult {
     // The format mask at OK: the values of its combos, top to bottom.
     std::vector<double> formatValues;
     int keepAsDefault = 0;
+    // The wall mask at OK.
+    WallValues wall;
+    // The input mask at OK: the distance in the document's unit.
+    double inputValue = 0;
 };
 
 // One run of a mask example.
@@ -57,6 +74,8 @@ inline constexpr wchar_t kQuestionMaskExample[] = L"question";
 // A converted mask: read from XAML, not built from its records.
 inline constexpr wchar_t kDoorMaskExample[] = L"door";
 inline constexpr wchar_t kFormatMaskExample[] = L"format";
+inline constexpr wchar_t kWallMaskExample[] = L"wall";
+inline constexpr wchar_t kInputMaskExample[] = L"input";
 
 // The module's entry point, found by name: a new run of the example `name`, null for an unknown name; the
 // caller deletes it.

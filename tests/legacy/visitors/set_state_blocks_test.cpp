@@ -67,6 +67,7 @@ TEST_F(SetStateBlocksTest, CountsAndTextsAreBoundByTheBlock) {
     EXPECT_FALSE(Blocks::ReadValue(bytes, 4));
     EXPECT_FALSE(Blocks::ReadSelectionQuad(bytes, 12));
     EXPECT_FALSE(Blocks::ReadImageMove(bytes, 24));
+    EXPECT_FALSE(Blocks::ReadScrollRange(bytes, 24)); // the maximum lies beyond
     EXPECT_TRUE(Blocks::ReadSelectionQuad(bytes, 16));
     EXPECT_FALSE(Blocks::ReadValue(nullptr, 8));
     GiveValue(item, 2.5);

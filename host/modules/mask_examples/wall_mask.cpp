@@ -1,0 +1,153 @@
+#include "host/modules/mask_examples/wall_mask.h"
+
+#include "host/modules/mask_examples/mask_item_records.h"
+#include "include/formloom/korwen_types.h"
+#include "include/formloom/wpf_dialog_id.h"
+#include "include/tevkor/unit_settings.h"
+
+namespace {
+
+using namespace WallMaskIds;
+using MaskItemRecords::Item;
+using Type = KorWEN_TypeItem;
+namespace State = KorWenState;
+
+constexpr short kWidth = 500;
+constexpr short kHeight = 300;
+constexpr int kOkButton = 103;
+constexpr int kCancelButton = 104;
+constexpr double kSquareMillimetresPerSquareMetre = 1e6;
+
+// The formats of the boxes: lengths and the angle in the document's units with the unit shown, the area in
+// square metres, the date, and the layers as a small whole number between their limits.
+constexpr wchar_t kLengthFormat[] = L"G10;UNIT";
+constexpr wchar_t kAreaFormat[] = L"F10.2;TT= m²";
+constexpr wchar_t kAngleFormat[] = L"U10;UNIT";
+constexpr wchar_t kDateFormat[] = L"D10";
+constexpr wchar_t kLayersFormat[] = L"I2;MIN=1.0;MAX=9.0";
+
+// Numbers of the mask's texts in the host's text table (global id (Tb + 100) * 100000 + n).
+namespace Text {
+constexpr int Title = 1;
+constexpr int Size = 2;
+constexpr int Length = 3;
+constexpr int Height = 4;
+constexpr int Thickness = 5;
+constexpr int Area = 6;
+constexpr int Placement = 7;
+constexpr int Angle = 8;
+constexpr int Survey = 9;
+constexpr int Layers = 10;
+} // namespace Text
+
+bool IsFrameButton(const KORWEN_TransferActionData& action, int id) {
+    return action.Ablauf == id && std::uint16_t(action.Bereich) == KorWenFrameButtonBereich;
+}
+
+KORWEN_DlgItemTemplate Box(Type type, int ablauf, MaskItemRecords::Place place, const wchar_t* format) {
+    KORWEN_DlgItemTemplate item = Item(type, ablauf, Bereich, place, 0, L"");
+    item.ButtonText = format;
+    return item;
+}
+
+// Lengths cross in the document's unit, which the host may switch; the mask thinks in millimetres.
+double ToDocumentUnit(double millimetres) {
+    return millimetres / GetAktuelleLaengeneinheit();
+}
+double ToMillimetres(double inDocumentUnit) {
+    return inDocumentUnit * GetAktuelleLaengeneinheit();
+}
+
+void SetValue(IKorvaneWinDialogs& service, int ablauf, double value) {
+    KORWEN_DlgItemTemplate call = MaskItemRecords::StateCall(ablauf, Bereich, State::Value);
+    MaskItemRecords::SetValueBlock(call, value);
+    service.SetStateItemKorWenDialog(&call);
+}
+
+double ValueOf(IKorvaneWinDialogs& service, int ablauf) {
+    return service.GetItemValueKorWenDialog(ablauf, Bereich, int(State::Value));
+}
+
+} // namespace
+
+WallMask::WallMask() : MaskExampleRoad(MaskTb, MaskFolge) {}
+
+void WallMask::Build(IKorvaneWinDialogs& service) {
+    service.CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, MaskTb, MaskFolge, nullptr, false);
+    KORWEN_DlgTemplate dialog;
+    dialog.cx = kWidth;
+    dialog.cy = kHeight;
+    dialog.Title = L"Wall";
+    dialog.TitleTextNumber = Text::Title;
+    service.InitTmpKorWenDialog(&dialog, nullptr, 0, nullptr, nullptr);
+
+    KORWEN_DlgItemTemplate items[] = {
+        Item(Type::Groupbox, SizeGroup, Bereich, {8, 8, 484, 136}, Text::Size, L"Size"),
+        Item(Type::Static, LengthLabel, Bereich, {20, 34, 150, 20}, Text::Length, L"Length:"),
+        Box(Type::Edit, Length, {180, 32, 140, 22}, kLengthFormat),
+        Item(Type::Static, HeightLabel, Bereich, {20, 60, 150, 20}, Text::Height, L"Height:"),
+        Box(Type::Edit, Height, {180, 58, 140, 22}, kLengthFormat),
+        Item(Type::Static, ThicknessLabel, Bereich, {20, 86, 150, 20}, Text::Thickness, L"Thickness:"),
+        Box(Type::Edit, Thickness, {180, 84, 140, 22}, kLengthFormat),
+        Item(Type::Static, AreaLabel, Bereich, {20, 112, 150, 20}, Text::Area, L"Area:"),
+        Box(Type::Edit, Area, {180, 110, 140, 22}, kAreaFormat),
+        Item(Type::Groupbox, PlacementGroup, Bereich, {8, 152, 484, 110}, Text::Placement, L"Placement"),
+        Item(Type::Static, AngleLabel, Bereich, {20, 178, 150, 20}, Text::Angle, L"Angle to the axis:"),
+        Box(Type::Edit, Angle, {180, 176, 140, 22}, kAngleFormat),
+        Item(Type::Static, SurveyLabel, Bereich, {20, 204, 150, 20}, Text::Survey, L"Date of survey:"),
+        Box(Type::Edit, Survey, {180, 202, 140, 22}, kDateFormat),
+        Item(Type::Static, LayersLabel, Bereich, {20, 230, 150, 20}, Text::Layers, L"Number of layers:"),
+        Box(Type::UpDownControl, Layers, {180, 228, 70, 22}, kLayersFormat),
+        MaskItemRecords::FrameButton(kOkButton, {324, 270, 80, 24}),
+        MaskItemRecords::FrameButton(kCancelButton, {412, 270, 80, 24}),
+    };
+    for (KORWEN_DlgItemTemplate& item : items) {
+        // The module works the area out; the user only reads it.
+        if (item.Ablauf == Area && item.ItemType == int(Type::Edit))
+            item.State |= State::GeneralState | State::Disable;
+        service.AddItemTmpKorWenDialog(&item);
+    }
+    service.AddDialogItemsCompleted();
+
+    SetValue(service, Length, ToDocumentUnit(FirstLength));
+    SetValue(service, Height, ToDocumentUnit(FirstHeight));
+    SetValue(service, Thickness, ToDocumentUnit(FirstThickness));
+    SetValue(service, Angle, FirstAngle);
+    SetValue(service, Survey, FirstSurvey);
+    SetValue(service, Layers, FirstLayers);
+    ShowArea(service);
+}
+
+void WallMask::ShowArea(IKorvaneWinDialogs& service) {
+    const double length = ToMillimetres(ValueOf(service, Length));
+    const double height = ToMillimetres(ValueOf(service, Height));
+    SetValue(service, Area, length * height / kSquareMillimetresPerSquareMetre);
+}
+
+MaskOutcome WallMask::Answer(IKorvaneWinDialogs& service, const KORWEN_TransferActionData& action) {
+    if (IsFrameButton(action, kOkButton) || action.Action == int(KorWEN_ActionType::RETURN_code))
+        return MaskOutcome::Accepted;
+    if (IsFrameButton(action, kCancelButton) || action.Action == int(KorWEN_ActionType::ESC_code))
+        return MaskOutcome::Cancelled;
+    const bool edited = action.Action == int(KorWEN_ActionType::KillFocus) && action.Bereich == Bereich;
+    if (edited && action.Ablauf == Length)
+        m_lengthsRead.push_back(ValueOf(service, Length));
+    if (edited && (action.Ablauf == Length || action.Ablauf == Height))
+        ShowArea(service);
+    return MaskOutcome::None;
+}
+
+void WallMask::ReadAccepted(IKorvaneWinDialogs& service, MaskExampleResult& result) {
+    WallValues& wall = result.wall;
+    wall.length = ValueOf(service, Length);
+    wall.height = ValueOf(service, Height);
+    wall.thickness = ValueOf(service, Thickness);
+    wall.area = ValueOf(service, Area);
+    wall.angle = ValueOf(service, Angle);
+    wall.survey = int(ValueOf(service, Survey));
+    wall.layers = int(ValueOf(service, Layers));
+}
+
+void WallMask::AfterEnd(MaskExampleResult& result) {
+    result.wall.lengthsRead = m_lengthsRead;
+}
