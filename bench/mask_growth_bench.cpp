@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <algorithm>
@@ -33,7 +34,9 @@ constexpr int kRuns = 5;
 constexpr double kMaxRatio = 12.0;
 
 constexpr int kTb = 77;
-constexpr int kFolge = 1;
+// Each run opens a mask of its own id: a mask opened once is loaded from its export the next time, and
+// this case times the first opening, built from records.
+int g_nextFolge = 1;
 constexpr int kBereich = 1;
 // Radio buttons form groups of this size, each its own Bereich.
 constexpr int kRadiosPerGroup = 8;
@@ -81,19 +84,20 @@ double BuildAndPaint(IKorvaneWinDialogs& service, std::vector<KORWEN_DlgItemTemp
     dialog.cx = std::int16_t(16 + kColumns * kCellWidth);
     dialog.cy = std::int16_t(16 + rows * kCellHeight);
     dialog.Title = L"Growth";
+    const int folge = g_nextFolge++;
     const auto start = Clock::now();
-    service.CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, kTb, kFolge, nullptr, false);
+    service.CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, kTb, folge, nullptr, false);
     service.InitTmpKorWenDialog(&dialog, nullptr, 0, nullptr, nullptr);
     for (KORWEN_DlgItemTemplate& item : items)
         service.AddItemTmpKorWenDialog(&item);
     service.AddDialogItemsCompleted();
-    service.DisplayKorWenDialog(kTb, kFolge);
-    QWidget* window = win::WidgetFromWindow(service.GetWPFDialogHandle(kTb, kFolge));
+    service.DisplayKorWenDialog(kTb, folge);
+    QWidget* window = win::WidgetFromWindow(service.GetWPFDialogHandle(kTb, folge));
     const QPixmap picture = window ? window->grab() : QPixmap();
     const std::chrono::duration<double, std::micro> spent = Clock::now() - start;
     if (picture.isNull())
         std::fprintf(stderr, "the mask of %zu controls did not paint\n", items.size());
-    service.DestroyKorWenDialog(kTb, kFolge);
+    service.DestroyKorWenDialog(kTb, folge);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     return spent.count();
@@ -114,6 +118,9 @@ double MedianMicroseconds(IKorvaneWinDialogs& service, int count) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The exports go to a folder of the run's own, not the user's.
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
     QApplication app(argc, argv);
 
     // The host's main window: its procedure runs the framework's task messages.
