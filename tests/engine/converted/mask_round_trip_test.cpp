@@ -4,6 +4,7 @@
 // their rows here.
 #include "tests/engine/converted/converted_mask_fixture.h"
 
+#include "controls/buttons/button_content.h"
 #include "engine/windows/mask_action_queue.h"
 #include "include/tevkor/language_texts.h"
 #include "tests/legacy/visitors/visitor_test_support.h"
@@ -28,6 +29,9 @@ namespace State = KorWenState;
 constexpr int kTb = 610;
 constexpr int kFirstFolge = 3;
 constexpr int kBereich = 1;
+// A button text naming a host icon by its number, and the state bit that shows it as a picture.
+constexpr wchar_t kIconText[] = L"10488";
+constexpr std::uint32_t kIconItem = 0x80;
 
 // What native code learns of one control.
 struct Answers {
@@ -129,6 +133,8 @@ protected:
         std::vector<Answers> before;
         std::vector<Action> actions;
         std::vector<Answers> after;
+        // Where each button centres its framed picture or swatch; (-1, -1) without one.
+        std::vector<QPoint> contentCentres;
     };
 
     Pass Run(int folge, const Row& row, bool expectFromXaml) {
@@ -154,6 +160,11 @@ protected:
         for (KORWEN_DlgItemTemplate fill : row.fills())
             EXPECT_EQ(m_service->SetStateItemKorWenDialog(&fill), 1);
         pass.before = Ask(items);
+        for (const KORWEN_DlgItemTemplate& item : items) {
+            auto* button = qobject_cast<QAbstractButton*>(mask->GetTevControl(item.Ablauf, item.Bereich));
+            QWidget* content = button ? KorvaneWpfControls::ButtonContentWidget(*button) : nullptr;
+            pass.contentCentres.push_back(content ? content->geometry().center() : QPoint(-1, -1));
+        }
         for (int ablauf : row.clicks) {
             auto* control = qobject_cast<QWidget*>(mask->GetTevControl(ablauf, kBereich));
             EXPECT_TRUE(control) << "no control " << ablauf;
@@ -264,6 +275,16 @@ TEST_F(MaskRoundTripTest, AMaskReadFromItsExportAnswersAsTheMaskBuiltFromRecords
          [] { return std::vector{ComboFill(1)}; },
          {{1, Qt::Key_Down}},
          1},
+        // A picture button keeps its picture framed and centred.
+        {"icon button",
+         [] {
+             KORWEN_DlgItemTemplate icon = At(Item(1, Type::Button, kIconText), 10, 10);
+             icon.cx = 28;
+             icon.cy = 26;
+             icon.State |= kIconItem;
+             return std::vector{icon};
+         },
+         {1}},
         // A double box shows its three decimals, keeps its limits and reports a typed value when the focus
         // leaves it.
         {"edit boxes",
@@ -290,6 +311,7 @@ TEST_F(MaskRoundTripTest, AMaskReadFromItsExportAnswersAsTheMaskBuiltFromRecords
         EXPECT_EQ(reopened.before, built.before);
         EXPECT_EQ(reopened.actions, built.actions);
         EXPECT_EQ(reopened.after, built.after);
+        EXPECT_EQ(reopened.contentCentres, built.contentCentres);
         EXPECT_GE(built.actions.size(), row.clicks.size() + row.keyReports);
     }
 }
