@@ -249,6 +249,26 @@ void KorvaneButton::accept(ITevMaskeWpfVisitor& visitor) {
     visitor.visit(*this);
 }
 
+namespace {
+
+void AdoptElementContent(KorvaneButton& button) {
+    // A picture read from XAML arrives as the content element; it belongs in the content frame with the
+    // padding a built button gives it, or it sits unframed in the corner.
+    const QVariant content = button.Content();
+    if (!(content.metaType().flags() & QMetaType::PointerToQObject) || ButtonContentWidget(button))
+        return;
+    auto* element = qobject_cast<QWidget*>(content.value<QObject*>());
+    if (!element)
+        return;
+    if (ui::FrameworkElement* e = ui::FrameworkElement::From(element); e && e->LogicalParent() == &button)
+        button.RemoveLogicalChild(*e);
+    // The frame owns the picture from here; the content no longer names it.
+    button.ClearValue(KorvaneButton::ContentProperty);
+    SetButtonContentWidget(button, std::unique_ptr<QWidget>(element), KorvaneButton::IconPadding);
+}
+
+} // namespace
+
 void KorvaneButton::OnInitialized() {
     ui::Button::OnInitialized();
     // The tool tip set up to here is the base the full caption is added to.
@@ -259,6 +279,7 @@ void KorvaneButton::OnInitialized() {
     if (ControlProperty* model = CTevMaskeWpfWindow::GetSettingsOfControl(this);
         model && !model->IsDisabledOn())
         setEnabled(true);
+    AdoptElementContent(*this);
 }
 
 } // namespace KorvaneWpfControls

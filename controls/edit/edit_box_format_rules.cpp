@@ -40,6 +40,7 @@ std::optional<FormatAnalysis> AnalyseFormatString(const QString& format, EditBox
         result.precision = 0;
     } else if (dot < 0) {
         result.precision = format.contains(QLatin1Char('G')) ? 0 : DefaultDoublePrecision;
+        result.defaultPrecision = true;
     } else {
         QString digits;
         for (qsizetype i = dot + 1; i < format.size() && format[i].isDigit(); ++i)

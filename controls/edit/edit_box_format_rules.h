@@ -23,6 +23,9 @@ inline constexpr int DefaultMaxStringLength = 1023;
 struct FormatAnalysis {
     EditBoxTypeEnum type = EditBoxTypeEnum::StringVal;
     std::optional<int> precision; // none: the format leaves the precision as it is
+    // The precision is the double default, not digits of the format ("%f", "%G"): a precision declared
+    // beside such a format is the one meant.
+    bool defaultPrecision = false;
     int maxStringLength = DefaultMaxStringLength;
     bool exponential = false;
 };

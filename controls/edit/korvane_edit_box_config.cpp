@@ -197,7 +197,7 @@ void KorvaneEditBox::Private::OnChanged(const ui::PropertyChange& change) {
 
 // --- format string and precision
 
-void KorvaneEditBox::Private::AnalyseFormatString() {
+void KorvaneEditBox::Private::AnalyseFormatString(bool keepDeclaredPrecision) {
     if (inFormatString)
         return;
     inFormatString = true;
@@ -213,7 +213,8 @@ void KorvaneEditBox::Private::AnalyseFormatString() {
         throw runtime::ArgumentException(QStringLiteral("KorvaneEditBox.FormatStrg is invalid"));
     SwitchOff off(*this);
     SetQuietly(EditBoxTypeProperty, QVariant::fromValue(analysis->type));
-    if (analysis->precision && q.GetValue(PrecisionProperty) != FR::LockedPrecision)
+    const bool keepPrecision = keepDeclaredPrecision && analysis->defaultPrecision;
+    if (analysis->precision && !keepPrecision && q.GetValue(PrecisionProperty) != FR::LockedPrecision)
         SetQuietly(PrecisionProperty, *analysis->precision);
     if (analysis->exponential)
         SetQuietly(DisplayFormatTypeProperty, QVariant::fromValue(DisplayFormatTypeEnum::Exponentional));
@@ -491,10 +492,11 @@ void KorvaneEditBox::OnInitialized() {
             d->SetQuietly(MinValueProperty, d->givenMin);
             d->SetQuietly(MaxValueProperty, d->givenMax);
         }
-        // A format declared in XAML decides type and precision; one an Init... call set does not.
+        // A format declared in XAML decides type and precision; one an Init... call set does not. A
+        // precision declared beside a format without digits ("%f", as an exported box has it) stays.
         if (HasLocalValue(FormatStringProperty) && !d->formatStringAnalysed && !d->cascadeFrozen) {
             d->formatStringAnalysed = true;
-            d->AnalyseFormatString();
+            d->AnalyseFormatString(HasLocalValue(PrecisionProperty));
         }
         d->toolTipExpansion = true;
         // A box configured and given a value by code before it showed keeps that value.

@@ -100,7 +100,8 @@ struct KorvaneEditBox::Private {
 
     // Configuration (korvane_edit_box_config.cpp).
     void OnChanged(const ui::PropertyChange& change);
-    void AnalyseFormatString();
+    // `keepDeclaredPrecision`: a precision the format only defaults does not replace the box's own.
+    void AnalyseFormatString(bool keepDeclaredPrecision = false);
     void CheckPrecisionUpToEditBoxType();
     void ReinitialisePrecision();
     void CheckMinMaxRange();

@@ -77,9 +77,11 @@ std::unique_ptr<CTevMaskeWpfWindow> Loaded(TevWpfResourceLoader::IWpfResourceLoa
     return AsMaskWindow(std::unique_ptr<QObject>(loader.Load().release()), source);
 }
 
-// A window from XAML takes the controls from its own tree and asks for its hosted controls' context.
+// A window from XAML takes the controls from its own tree, gets their item models back and asks for its
+// hosted controls' context.
 void MarkCreatedFromXaml(CTevMaskeWpfWindow& window) {
     window.SetIsCreatedFromXaml(true);
+    window.RestoreSettingsOfControls();
     window.SetupHostedControlInitRequests();
 }
 

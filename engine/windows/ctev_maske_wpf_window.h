@@ -101,6 +101,9 @@ public:
     static void AssignData(ui::DependencyObject* control, const KORWEN_DlgItemTemplate* item);
     // Attaches a new model made from the item's format text; returns the analysis' result (true for null).
     static bool InitControlProperty(ui::DependencyObject* control, const KORWEN_DlgItemTemplate* item);
+    // Gives every mask control read from XAML without an item model the model its record gave it, from the
+    // attached button text and internal value the export wrote (the model itself is not written).
+    void RestoreSettingsOfControls();
     // "<class>_<Ablauf>_<Bereich>"; empty for null.
     static QString CreateAutomationIdText(const ui::DependencyObject* control);
 

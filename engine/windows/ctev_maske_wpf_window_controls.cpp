@@ -250,6 +250,23 @@ bool CTevMaskeWpfWindow::InitControlProperty(ui::DependencyObject* control,
     return ok;
 }
 
+void CTevMaskeWpfWindow::RestoreSettingsOfControls() {
+    OnGuiThread([this] {
+        ForEachDescendant(this, [](ui::FrameworkElement& e) {
+            if (!dynamic_cast<ITevMaskeWpfControl*>(&e) || ModelOf(&e))
+                return;
+            if (!e.HasLocalValue(InternalProperty) && !e.HasLocalValue(ButtonTextProperty))
+                return; // not built from a record
+            KORWEN_DlgItemTemplate record;
+            record.Ablauf = std::uint16_t(GetAblaufNum(&e));
+            record.Bereich = std::uint16_t(GetBereichNum(&e));
+            record.ButtonText = GetButtonText(&e).toStdWString();
+            record.InternalValue = GetInternal(&e);
+            InitControlProperty(&e, &record);
+        });
+    });
+}
+
 QString CTevMaskeWpfWindow::CreateAutomationIdText(const ui::DependencyObject* control) {
     if (!control || !control->Self())
         return QString();

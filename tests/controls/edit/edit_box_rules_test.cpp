@@ -69,9 +69,11 @@ TEST(EditBoxFormatRules, FormatStringDecidesTypePrecisionAndLength) {
         T type;
         std::optional<int> precision;
         int length;
+        bool defaultPrecision = false; // no digits name the decimals of a double
     } cases[] = {
-        {"%8.2f", T::DoubleVal, 2, 8},           {"%d", T::IntVal, 0, 1023},    {"%s", T::StringVal, 0, 1023},
-        {"%10.3f", T::DoubleVal, 3, 10},         {"%G", T::DoubleVal, 0, 1023}, {"%f", T::DoubleVal, 4, 1023},
+        {"%8.2f", T::DoubleVal, 2, 8},           {"%d", T::IntVal, 0, 1023},
+        {"%s", T::StringVal, 0, 1023},           {"%10.3f", T::DoubleVal, 3, 10},
+        {"%G", T::DoubleVal, 0, 1023, true},     {"%f", T::DoubleVal, 4, 1023, true},
         {"%5.e", T::DoubleVal, std::nullopt, 5},
     };
     for (const Case& c : cases) {
@@ -80,6 +82,7 @@ TEST(EditBoxFormatRules, FormatStringDecidesTypePrecisionAndLength) {
         EXPECT_EQ(a->type, c.type) << c.format;
         EXPECT_EQ(a->precision, c.precision) << c.format;
         EXPECT_EQ(a->maxStringLength, c.length) << c.format;
+        EXPECT_EQ(a->defaultPrecision, c.defaultPrecision) << c.format;
     }
     EXPECT_EQ(EditBoxFormatRules::AnalyseFormatString(QStringLiteral("%s"), T::DateAs_IntVal)->type,
               T::DateAs_IntVal);

@@ -4,6 +4,7 @@
 // their rows here.
 #include "tests/engine/converted/converted_mask_fixture.h"
 
+#include "controls/buttons/button_content.h"
 #include "engine/windows/mask_action_queue.h"
 #include "include/tevkor/language_texts.h"
 #include "tests/legacy/visitors/visitor_test_support.h"
@@ -28,6 +29,9 @@ namespace State = KorWenState;
 constexpr int kTb = 610;
 constexpr int kFirstFolge = 3;
 constexpr int kBereich = 1;
+// A button text naming a host icon by its number, and the state bit that shows it as a picture.
+constexpr wchar_t kIconText[] = L"10488";
+constexpr std::uint32_t kIconItem = 0x80;
 
 // What native code learns of one control.
 struct Answers {
@@ -36,6 +40,8 @@ struct Answers {
     std::uint32_t state = 0;
     std::wstring stateText;
     int index = 0;
+    double minimum = 0;
+    double maximum = 0;
     bool operator==(const Answers&) const = default;
 };
 
@@ -50,7 +56,8 @@ struct Action {
 void PrintTo(const Answers& a, std::ostream* os) {
     *os << "{value " << a.value << ", text '" << QString::fromStdWString(a.text).toStdString()
         << "', state 0x" << std::hex << a.state << std::dec << ", '"
-        << QString::fromStdWString(a.stateText).toStdString() << "', index " << a.index << "}";
+        << QString::fromStdWString(a.stateText).toStdString() << "', index " << a.index << ", limits "
+        << a.minimum << ".." << a.maximum << "}";
 }
 void PrintTo(const Action& a, std::ostream* os) {
     *os << "{" << a.ablauf << "/" << a.bereich << " type " << a.controlType << " action " << a.action
@@ -67,6 +74,7 @@ struct Row {
         return std::vector<KORWEN_DlgItemTemplate>();
     };
     std::vector<std::pair<int, Qt::Key>> keys = {}; // keys pressed in controls after the clicks
+    std::size_t keyReports = 0;                     // action records the keys must cause at least
 };
 
 // Asks for its choices to be reported: the external-response bit of the button property.
@@ -92,6 +100,13 @@ KORWEN_DlgItemTemplate Texted(KORWEN_DlgItemTemplate item, int number) {
     return item;
 }
 
+// A set-state record giving a control a number.
+KORWEN_DlgItemTemplate ValueFill(int ablauf, double value) {
+    KORWEN_DlgItemTemplate fill = formloom::test::SetStateItem(ablauf, kBereich, State::Value);
+    formloom::test::GiveValue(fill, value);
+    return fill;
+}
+
 KORWEN_DlgItemTemplate At(KORWEN_DlgItemTemplate item, int x, int y) {
     item.x = std::int16_t(x);
     item.y = std::int16_t(y);
@@ -105,11 +120,21 @@ KORWEN_DlgItemTemplate WithState(KORWEN_DlgItemTemplate item, std::uint32_t stat
 
 class MaskRoundTripTest : public ConvertedMaskTest {
 protected:
+    // An edit box whose item format (length, decimals, limits) is `format`.
+    static KORWEN_DlgItemTemplate EditBox(int ablauf, const wchar_t* format) {
+        KORWEN_DlgItemTemplate box = Item(ablauf, Type::Edit);
+        box.ButtonText = format;
+        box.cx = 120;
+        return box;
+    }
+
     // One pass of a row: the answers of every control before and after the clicks, and the clicks' records.
     struct Pass {
         std::vector<Answers> before;
         std::vector<Action> actions;
         std::vector<Answers> after;
+        // Where each button centres its framed picture or swatch; (-1, -1) without one.
+        std::vector<QPoint> contentCentres;
     };
 
     Pass Run(int folge, const Row& row, bool expectFromXaml) {
@@ -135,6 +160,11 @@ protected:
         for (KORWEN_DlgItemTemplate fill : row.fills())
             EXPECT_EQ(m_service->SetStateItemKorWenDialog(&fill), 1);
         pass.before = Ask(items);
+        for (const KORWEN_DlgItemTemplate& item : items) {
+            auto* button = qobject_cast<QAbstractButton*>(mask->GetTevControl(item.Ablauf, item.Bereich));
+            QWidget* content = button ? KorvaneWpfControls::ButtonContentWidget(*button) : nullptr;
+            pass.contentCentres.push_back(content ? content->geometry().center() : QPoint(-1, -1));
+        }
         for (int ablauf : row.clicks) {
             auto* control = qobject_cast<QWidget*>(mask->GetTevControl(ablauf, kBereich));
             EXPECT_TRUE(control) << "no control " << ablauf;
@@ -154,6 +184,8 @@ protected:
         }
         QCoreApplication::processEvents();
         const std::shared_ptr<KorvaneWpfControls::MaskActionQueue> queue = mask->ActionQueue();
+        // An edit reaches the queue once its box has checked it.
+        WaitFor([&] { return !queue || queue->Count() >= int(row.clicks.size() + row.keyReports); });
         while (queue && queue->Count() > 0) {
             KORWEN_TransferActionData r;
             if (queue->WaitForNextAction(&r) != 1)
@@ -182,6 +214,8 @@ protected:
                 a.stateText = state->Text;
             }
             a.index = m_service->GetDboxIndexKorWenDialog(item.Ablauf, item.Bereich, 1, 0);
+            a.minimum = m_service->GetItemValueKorWenDialog(item.Ablauf, item.Bereich, int(State::Minimum));
+            a.maximum = m_service->GetItemValueKorWenDialog(item.Ablauf, item.Bereich, int(State::Maximum));
             answers.push_back(std::move(a));
         }
         return answers;
@@ -238,7 +272,32 @@ TEST_F(MaskRoundTripTest, AMaskReadFromItsExportAnswersAsTheMaskBuiltFromRecords
              return std::vector{combo};
          },
          {},
-         [] { return std::vector{ComboFill(1)}; }},
+         [] { return std::vector{ComboFill(1)}; },
+         {{1, Qt::Key_Down}},
+         1},
+        // A picture button keeps its picture framed and centred.
+        {"icon button",
+         [] {
+             KORWEN_DlgItemTemplate icon = At(Item(1, Type::Button, kIconText), 10, 10);
+             icon.cx = 28;
+             icon.cy = 26;
+             icon.State |= kIconItem;
+             return std::vector{icon};
+         },
+         {1}},
+        // A double box shows its three decimals, keeps its limits and reports a typed value when the focus
+        // leaves it.
+        {"edit boxes",
+         [] {
+             return std::vector{At(EditBox(1, L"F10.3;MIN=0.0;MAX=100.0"), 10, 10),
+                                At(EditBox(2, L"I5;MIN=1.0;MAX=50.0"), 10, 40)};
+         },
+         {},
+         [] {
+             return std::vector{ValueFill(1, 12.5), ValueFill(2, 7)};
+         },
+         {{1, Qt::Key_End}, {1, Qt::Key_Backspace}, {1, Qt::Key_7}, {1, Qt::Key_Tab}},
+         1},
     };
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Row& row = rows[i];
@@ -252,7 +311,8 @@ TEST_F(MaskRoundTripTest, AMaskReadFromItsExportAnswersAsTheMaskBuiltFromRecords
         EXPECT_EQ(reopened.before, built.before);
         EXPECT_EQ(reopened.actions, built.actions);
         EXPECT_EQ(reopened.after, built.after);
-        EXPECT_EQ(built.actions.size() >= row.clicks.size(), true) << built.actions.size();
+        EXPECT_EQ(reopened.contentCentres, built.contentCentres);
+        EXPECT_GE(built.actions.size(), row.clicks.size() + row.keyReports);
     }
 }
 
