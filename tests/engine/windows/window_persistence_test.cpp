@@ -61,6 +61,9 @@ protected:
         KorvaneProcessState::SwitchOnMaskForApplicationTest(); // the host counts as running
         ExpectWarning(QStringLiteral("does not support raise"));
         m_root = Root();
+        // Paths that climb out of the store ("root/../x") resolve only when the store's folder exists,
+        // which it does once any earlier test of the process has stored a window.
+        QDir().mkpath(m_root);
     }
     std::unique_ptr<KorvaneDialog> Open(const QString& id) {
         auto dialog = std::make_unique<KorvaneDialog>();
