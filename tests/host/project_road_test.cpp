@@ -154,7 +154,10 @@ TEST_F(ProjectRoadTest, TheDialogOpensAgainWhereItWasLeft) {
 
     QPoint movedTo;
     openAndClose([&](QWidget& dialog) {
-        movedTo = dialog.pos() + QPoint(37, 23);
+        // A fixed place inside the screen, other than where it opened: the place is stored for the process,
+        // so a relative move would drift off the screen when the test runs again.
+        const QPoint first(61, 47);
+        movedTo = dialog.pos() == first ? first + QPoint(37, 23) : first;
         dialog.move(movedTo);
         QCoreApplication::processEvents();
     });

@@ -52,6 +52,10 @@ protected:
                                                      std::initializer_list<KORWEN_DlgItemTemplate> items) {
         if (m_service->CreateKorWenDialog(nullptr, datei, tb, folge, nullptr, false) != 1)
             return nullptr;
+        // A mask built from records is written out when it closes and read from that file the next time:
+        // the file goes with the test, so that a later test (or a repeat) opens the mask afresh.
+        if (datei == TevWpfMaskeDateiNumber)
+            Forget(OwnExport(tb, folge));
         KORWEN_DlgTemplate t;
         t.cx = CanvasWidth;
         t.cy = CanvasHeight;

@@ -5,6 +5,7 @@
 #include "engine/windows/wpf_window_factories.h"
 #include "include/formloom/korwen_dlg_item_template.h"
 #include "legacy/model/tev_maske_wpf_control.h"
+#include "tests/engine/test_framework.h"
 
 #include "platform/ui/framework_element.h"
 #include "platform/ui/panel.h"
@@ -34,8 +35,11 @@ public:
     KorWEN_TypeItem GetKorvaneType() const override { return KorWEN_TypeItem::Button; }
 };
 
-// A mask window built from items, on the window stack, its canvas as the content.
+// A mask window built from items, on the window stack, its canvas as the content. The framework is started
+// first: the first mask window makes the dialog manager, and a manager made before start-up keeps a channel
+// that does nothing for the rest of the process.
 inline KorvaneWpfControls::CTevMaskeWpfWindow* NewMaskWindow(int tb = 6, int folge = 1) {
+    StartedFramework();
     KorvaneWpfControls::WpfWindowFactoryDynamically factory({19, tb, folge}, 320, 200, L"Mask", 1, nullptr);
     auto* window = qobject_cast<KorvaneWpfControls::CTevMaskeWpfWindow*>(factory.GetCreatedWindow());
     KorvaneWpfControls::CWPFWindowHelper::instance().Push(window);

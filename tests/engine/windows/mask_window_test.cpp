@@ -70,7 +70,10 @@ protected:
     IMaskWindowHooks* previousHooks = &IMaskWindowHooks::Current();
     void SetUp() override {
         FormloomTest::SetUp();
-        // A host main window of this test only; the framework's start-up is not needed.
+        // Started before the main window is swapped: start-up would take the window of this test as the
+        // process's main window, and a mask window made first would leave the manager without a channel.
+        formloom::test::StartedFramework();
+        // A host main window of this test only.
         previousMain = KorvaneProcessState::MainWindow();
         previousGuiThread = KorvaneProcessState::MainGuiThreadId();
         mainWindow = host.hwnd;

@@ -61,6 +61,12 @@ protected:
         KorvaneProcessState::SwitchOnMaskForApplicationTest(); // the host counts as running
         ExpectWarning(QStringLiteral("does not support raise"));
         m_root = Root();
+        // Paths that climb out of the store ("root/../x") resolve only when the store's folder exists,
+        // which it does once any earlier test of the process has stored a window.
+        // The store's folder is shared by the process: windows stored by earlier tests (or earlier runs of
+        // these) are gone, so each test starts from an empty store.
+        QDir(m_root).removeRecursively();
+        QDir().mkpath(m_root);
     }
     std::unique_ptr<KorvaneDialog> Open(const QString& id) {
         auto dialog = std::make_unique<KorvaneDialog>();

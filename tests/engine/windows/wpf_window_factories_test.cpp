@@ -7,6 +7,7 @@
 
 #include "platform/ui/panel.h"
 
+#include "tests/engine/test_framework.h"
 #include "tests/fixture/test_fixture.h"
 
 #include <QWidget>
@@ -36,6 +37,8 @@ protected:
     IMaskWindowHooks* previousHooks = &IMaskWindowHooks::Current();
     void SetUp() override {
         FormloomTest::SetUp();
+        // The windows made here make the dialog manager, which must not be made before start-up.
+        formloom::test::StartedFramework();
         IMaskWindowHooks::Install(&hooks);
     }
     void TearDown() override {
