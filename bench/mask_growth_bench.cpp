@@ -3,6 +3,7 @@
 // boxes in equal shares, every (Ablauf, Bereich) unique). Ends with "mask-growth <µs for 2,000> <µs for
 // 200> <ratio>" and fails when the ratio shows building growing faster than linearly.
 
+#include "bench/bench_framework.h"
 #include "include/formloom/framework_startup.h"
 #include "include/formloom/interface_manager.h"
 #include "include/formloom/korvane_win_dialogs.h"
@@ -123,23 +124,9 @@ int main(int argc, char** argv) {
     qputenv("XDG_DATA_HOME", data.path().toUtf8());
     QApplication app(argc, argv);
 
-    // The host's main window: its procedure runs the framework's task messages.
-    const win::HWND mainWindow = win::CreateNativeWindow(
-        QStringLiteral("BenchMainWindow"), QStringLiteral("host"), nullptr,
-        [](win::HWND h, win::UINT message, win::WPARAM w, win::LPARAM l) {
-            if (message == win::WM_COPYDATA) {
-                TevKor_GuiSends::ExecuteTaskMessage(reinterpret_cast<const win::COPYDATASTRUCT*>(l));
-                return win::LRESULT(0);
-            }
-            return win::DefWindowProcW(h, message, w, l);
-        });
-    ZuvaduVadovezer_InitFramework(mainWindow);
-    std::unique_ptr<IKorvaneWinDialogs> service(
-        VQ_InterfaceManager::CreateInstance<OBJID_KorvaneWinDialogs>());
-    if (!service) {
-        std::fprintf(stderr, "the legacy dialog service is not published\n");
+    const std::unique_ptr<IKorvaneWinDialogs> service = bench::StartFrameworkWithLegacyService();
+    if (!service)
         return 1;
-    }
 
     // "--controls N" times masks of N controls only, for a profiler.
     const QStringList arguments = QCoreApplication::arguments();

@@ -6,6 +6,7 @@
 //                 reading the equivalent .ui file; at most 1.5 times as long.
 // Each ends with "<case> <ours µs> <peer µs> <ratio>"; the binary fails when a ratio is above its limit.
 
+#include "bench/bench_framework.h"
 #include "include/formloom/framework_startup.h"
 #include "include/formloom/interface_manager.h"
 #include "include/formloom/korvane_win_dialogs.h"
@@ -349,22 +350,9 @@ int main(int argc, char** argv) {
     qputenv("XDG_DATA_HOME", data.path().toUtf8());
     QApplication app(argc, argv);
 
-    const win::HWND mainWindow = win::CreateNativeWindow(
-        QStringLiteral("BenchMainWindow"), QStringLiteral("host"), nullptr,
-        [](win::HWND h, win::UINT message, win::WPARAM w, win::LPARAM l) {
-            if (message == win::WM_COPYDATA) {
-                TevKor_GuiSends::ExecuteTaskMessage(reinterpret_cast<const win::COPYDATASTRUCT*>(l));
-                return win::LRESULT(0);
-            }
-            return win::DefWindowProcW(h, message, w, l);
-        });
-    ZuvaduVadovezer_InitFramework(mainWindow);
-    std::unique_ptr<IKorvaneWinDialogs> service(
-        VQ_InterfaceManager::CreateInstance<OBJID_KorvaneWinDialogs>());
-    if (!service) {
-        std::fprintf(stderr, "the legacy dialog service is not published\n");
+    const std::unique_ptr<IKorvaneWinDialogs> service = bench::StartFrameworkWithLegacyService();
+    if (!service)
         return 1;
-    }
     std::vector<KORWEN_DlgItemTemplate> items = Records();
     std::vector<KORWEN_DlgItemTemplate> fills = ComboFills();
 
