@@ -6,7 +6,7 @@
 #include "controls/combos/korvane_pattern_combo_box.h"
 #include "engine/windows/mask_action_queue.h"
 #include "include/formloom/wpf_dialog_id.h"
-#include "tests/engine/mask_build_fixture.h"
+#include "tests/engine/document_mask_fixture.h"
 #include "tests/legacy/visitors/visitor_test_support.h"
 
 #include "include/tevkor/array_data.h"
@@ -25,41 +25,7 @@ using namespace formloom::test;
 using Type = KorWEN_TypeItem;
 namespace State = KorWenState;
 
-constexpr int Dynamic = -1;
-constexpr int ExternalResponse = 0x200;
-constexpr int SampleDocument = 0;
-
-class AttributeComboMaskTest : public MaskBuildTest {
-protected:
-    // A dynamic mask of the sample document, shown.
-    CTevMaskeWpfWindow* Show(std::initializer_list<KORWEN_DlgItemTemplate> items) {
-        if (m_service->CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, Dynamic, Dynamic, &m_arrayData,
-                                          false) != 1)
-            return nullptr;
-        KORWEN_DlgTemplate t;
-        t.cx = CanvasWidth;
-        t.cy = CanvasHeight;
-        t.Title = L"Attributes";
-        m_service->InitTmpKorWenDialog(&t, m_settings, SampleDocument, &m_arrayData, nullptr);
-        for (KORWEN_DlgItemTemplate item : items)
-            m_service->AddItemTmpKorWenDialog(&item);
-        m_service->AddDialogItemsCompleted();
-        if (m_service->DisplayKorWenDialog(Dynamic, Dynamic) != 1)
-            return nullptr;
-        return Top();
-    }
-    static KORWEN_DlgItemTemplate Combo(int ablauf, Type type, int y) {
-        KORWEN_DlgItemTemplate item = Item(ablauf, type);
-        item.cx = 160;
-        item.y = std::int16_t(y);
-        item.InternalValue = ExternalResponse;
-        return item;
-    }
-
-    double m_settings[8] = {};
-    KorvnDocumentResources m_resources{SampleDocument};
-    ArrayData m_arrayData{m_settings, &m_resources};
-};
+class AttributeComboMaskTest : public DocumentMaskBuildTest {};
 
 TEST_F(AttributeComboMaskTest, ItemTypesBecomeAttributeCombosSizedAndFilledFromTheirRecords) {
     ExpectWarning(QStringLiteral("does not support raise"));
@@ -70,7 +36,7 @@ TEST_F(AttributeComboMaskTest, ItemTypesBecomeAttributeCombosSizedAndFilledFromT
     KORWEN_DlgItemTemplate filling = Combo(4, Type::FillingCombo, 90);
     filling.cy = 110;
     filling.HostedInitData = std::make_shared<KorWenHostedControlInitData>(KorWenHostedControlInitData{255});
-    CTevMaskeWpfWindow* mask = Show({Combo(1, Type::PenCombo, 0), colour, pattern, filling});
+    CTevMaskeWpfWindow* mask = Show(L"Attributes", {Combo(1, Type::PenCombo, 0), colour, pattern, filling});
     ASSERT_NE(mask, nullptr);
     auto* pens = qobject_cast<KorvaneLineThicknessComboBox*>(mask->GetTevControl(1, Bereich));
     auto* colours = qobject_cast<KorvaneColorComboBox*>(mask->GetTevControl(2, Bereich));
@@ -121,7 +87,7 @@ TEST_F(AttributeComboMaskTest, ItemTypesBecomeAttributeCombosSizedAndFilledFromT
 TEST_F(AttributeComboMaskTest, AChoiceByMouseInTheOpenDropDownReachesNativeCode) {
     ExpectWarning(QStringLiteral("does not support raise"));
     ExpectWarning(QStringLiteral("does not support grabbing"));
-    CTevMaskeWpfWindow* mask = Show({Combo(1, Type::PenCombo, 0)});
+    CTevMaskeWpfWindow* mask = Show(L"Attributes", {Combo(1, Type::PenCombo, 0)});
     ASSERT_NE(mask, nullptr);
     auto* pens = qobject_cast<KorvaneLineThicknessComboBox*>(mask->GetTevControl(1, Bereich));
     ASSERT_TRUE(pens);

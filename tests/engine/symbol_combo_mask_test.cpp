@@ -3,7 +3,7 @@
 #include "controls/combos/korvane_symbol_combo_box.h"
 #include "controls/combos/symbol_block_reader.h"
 #include "include/formloom/wpf_dialog_id.h"
-#include "tests/engine/mask_build_fixture.h"
+#include "tests/engine/document_mask_fixture.h"
 #include "tests/legacy/visitors/visitor_test_support.h"
 
 #include "include/tevkor/array_data.h"
@@ -19,45 +19,16 @@ using namespace formloom::test;
 using Type = KorWEN_TypeItem;
 namespace State = KorWenState;
 
-constexpr int Dynamic = -1;
-constexpr int ExternalResponse = 0x200;
-constexpr int SampleDocument = 0;
-
-class SymbolComboMaskTest : public MaskBuildTest {
+class SymbolComboMaskTest : public DocumentMaskBuildTest {
 protected:
-    CTevMaskeWpfWindow* Show(std::initializer_list<KORWEN_DlgItemTemplate> items) {
-        if (m_service->CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, Dynamic, Dynamic, &m_arrayData,
-                                          false) != 1)
-            return nullptr;
-        KORWEN_DlgTemplate t;
-        t.cx = CanvasWidth;
-        t.cy = CanvasHeight;
-        t.Title = L"Symbols";
-        m_service->InitTmpKorWenDialog(&t, m_settings, SampleDocument, &m_arrayData, nullptr);
-        for (KORWEN_DlgItemTemplate item : items)
-            m_service->AddItemTmpKorWenDialog(&item);
-        m_service->AddDialogItemsCompleted();
-        if (m_service->DisplayKorWenDialog(Dynamic, Dynamic) != 1)
-            return nullptr;
-        return Top();
-    }
-    static KORWEN_DlgItemTemplate Combo(int ablauf, Type type, int y) {
-        KORWEN_DlgItemTemplate item = Item(ablauf, type);
-        item.cx = 160;
-        item.cy = 24;
-        item.y = std::int16_t(y);
-        item.InternalValue = ExternalResponse;
-        return item;
-    }
-
-    double m_settings[8] = {};
-    KorvnDocumentResources m_resources{SampleDocument};
-    ArrayData m_arrayData{m_settings, &m_resources};
+    // Symbol entries are drawn taller than text rows.
+    static constexpr int SymbolRowHeight = 24;
 };
 
 TEST_F(SymbolComboMaskTest, ASymbolChoiceByKeyboardReachesNativeCodeAndSymbolsComeFromTheirRecords) {
     ExpectWarning(QStringLiteral("does not support raise"));
-    CTevMaskeWpfWindow* mask = Show({Combo(1, Type::IconCombo, 0), Combo(2, Type::SymbolCombo, 40)});
+    CTevMaskeWpfWindow* mask = Show(L"Symbols", {Combo(1, Type::IconCombo, 0, SymbolRowHeight),
+                                                 Combo(2, Type::SymbolCombo, 40, SymbolRowHeight)});
     ASSERT_NE(mask, nullptr);
     auto* table = qobject_cast<KorvaneSymbolComboBox*>(mask->GetTevControl(1, Bereich));
     auto* listed = qobject_cast<KorvaneSymbolComboBox*>(mask->GetTevControl(2, Bereich));
