@@ -151,8 +151,10 @@ int ll_get_message(int messageNumber, const wchar_t* parameters, wchar_t* buffer
     }
     // Replace from the highest placeholder down, so that "%1" does not eat the start of "%10".
     constexpr int MaxPlaceholder = 9;
-    for (int n = MaxPlaceholder; n >= 1; --n)
-        message.replace(QStringLiteral("%%1").arg(n), n <= values.size() ? values[n - 1] : QString());
+    if (message.contains(u'%')) {
+        for (int n = MaxPlaceholder; n >= 1; --n)
+            message.replace(QStringLiteral("%%1").arg(n), n <= values.size() ? values[n - 1] : QString());
+    }
     return CopyOut(message, buffer, capacity);
 }
 

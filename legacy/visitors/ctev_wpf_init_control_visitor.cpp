@@ -416,6 +416,12 @@ void CTevWpfInitControlVisitor::visit(KorvaneComboBox& control) {
     CTevMaskeWpfWindow::AssignData(&control, d->item);
     // A combo keeps the height of its closed field; the record's height was that of its open list.
     control.SetValue(ui::FrameworkElement::WidthProperty, double(d->Width()));
+    // The field's height does not depend on the entries, but Qt measures every entry to answer it; an
+    // empty combo answers at once, so its height is fixed now, before native code fills the list.
+    if (control.count() == 0) {
+        const QSize field = control.sizeHint().expandedTo(control.minimumSizeHint());
+        control.SetValue(ui::FrameworkElement::HeightProperty, double(field.height()));
+    }
     d->Place(control, true);
     d->SetToolTip(control, ContentRule::Empty, false);
 }
