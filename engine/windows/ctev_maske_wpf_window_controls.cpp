@@ -10,6 +10,7 @@
 #include "legacy/model/control_property.h"
 #include "legacy/model/tev_maske_wpf_control.h"
 
+#include "platform/ui/automation_id.h"
 #include "platform/ui/canvas.h"
 
 #include <QAbstractButton>
@@ -203,7 +204,7 @@ void CTevMaskeWpfWindow::AssignData(ui::DependencyObject* control, const KORWEN_
                        (control->Self() && control->Self()->inherits("KorvaneWpfControls::KorvaneImage"));
     if (!plain) {
         if (auto* widget = qobject_cast<QWidget*>(control->Self()))
-            widget->setAccessibleName(CreateAutomationIdText(control));
+            ui::AutomationId::Set(*widget, CreateAutomationIdText(control));
     }
 }
 

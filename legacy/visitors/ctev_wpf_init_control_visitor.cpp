@@ -41,6 +41,7 @@
 #include "services/localization/provide_tool_tip_extension.h"
 #include "services/utilities/korvane_logical_tree_helper.h"
 
+#include "platform/ui/automation_id.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/tab_item.h"
 
@@ -470,7 +471,7 @@ void CTevWpfInitControlVisitor::visit(KorvaneTabControl& control) {
     const int pages = TabPageCount(d->item->TypeBlock, blockBytes);
     for (int page = 1; page <= pages; ++page) {
         auto* item = new ui::TabItem;
-        item->setAccessibleName(QStringLiteral("TabItem_%1").arg(page));
+        ui::AutomationId::Set(*item, QStringLiteral("TabItem_%1").arg(page));
         auto* canvas = new ui::Canvas;
         canvas->SetValue(ui::FrameworkElement::HorizontalAlignmentProperty, ui::HorizontalAlignment::Left);
         canvas->SetValue(ui::FrameworkElement::VerticalAlignmentProperty, ui::VerticalAlignment::Top);
