@@ -316,6 +316,10 @@ void CTevWpfInitControlVisitor::Private::InitEditBox(KorvaneEditBox& box) {
     // An edit box keeps the height of its one line; the record gives its width.
     box.SetValue(ui::FrameworkElement::WidthProperty, double(Width()));
     Place(box, true);
+    // The line's height depends on the font alone; Qt works it out anew at every question, so it is asked
+    // once here, where the box has joined its mask and took its style.
+    box.SetValue(ui::FrameworkElement::HeightProperty,
+                 double(box.sizeHint().expandedTo(box.minimumSizeHint()).height()));
     // A box of a small dynamic mask still says what it wants when nothing else does. Before the box is
     // initialised, which takes the tool tip as the base of its own.
     const QVariant tip = box.GetValue(ui::FrameworkElement::ToolTipProperty);
