@@ -160,23 +160,16 @@ double OpenMask(IKorvaneWinDialogs& service, int tb, int folge, std::vector<KORW
                 std::vector<KORWEN_DlgItemTemplate>& fills) {
     KORWEN_DlgTemplate dialog = Template();
     const auto start = Clock::now();
-    auto lap = [last = start](const char* what) mutable { auto now = Clock::now(); if (getenv("LAPS")) std::fprintf(stdout, "%s %.0f  ", what, std::chrono::duration<double, std::micro>(now-last).count()); last = now; };
     service.CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, tb, folge, nullptr, false);
     service.InitTmpKorWenDialog(&dialog, nullptr, 0, nullptr, nullptr);
     for (KORWEN_DlgItemTemplate& item : items)
         service.AddItemTmpKorWenDialog(&item);
-    lap("add");
     service.AddDialogItemsCompleted();
-    lap("completed");
     for (KORWEN_DlgItemTemplate& fill : fills)
         service.SetStateItemKorWenDialog(&fill);
-    lap("fills");
     service.DisplayKorWenDialog(tb, folge);
-    lap("display");
     QWidget* window = win::WidgetFromWindow(service.GetWPFDialogHandle(tb, folge));
     const QPixmap picture = window ? window->grab() : QPixmap();
-    lap("grab");
-    if (getenv("LAPS")) std::fprintf(stdout, "\n");
     const std::chrono::duration<double, std::micro> spent = Clock::now() - start;
     if (picture.isNull())
         std::fprintf(stderr, "mask %d/%d did not paint\n", tb, folge);
@@ -217,12 +210,9 @@ double OpenPlainWidgets() {
         }
         control->setGeometry(Left(i), Top(i), kControlWidth, kControlHeight);
     }
-    auto t1 = Clock::now();
     window->show();
-    auto t2 = Clock::now();
     const QPixmap picture = window->grab();
     const std::chrono::duration<double, std::micro> spent = Clock::now() - start;
-    if (getenv("LAPS")) std::fprintf(stdout, "plain build %.0f show %.0f grab %.0f\n", std::chrono::duration<double, std::micro>(t1-start).count(), std::chrono::duration<double, std::micro>(t2-t1).count(), std::chrono::duration<double, std::micro>(Clock::now()-t2).count());
     if (picture.isNull())
         std::fprintf(stderr, "the plain widgets did not paint\n");
     window.reset();

@@ -258,8 +258,14 @@ bool CTevMaskeWpfWindow::InitControlProperty(ui::DependencyObject* control,
         }
         formatted = known->formatted;
     }
-    auto model = std::make_unique<ControlProperty>();
     const std::wstring text = formatted ? item->ButtonText : std::wstring();
+    // Without a format text and without button property bits the analysis has nothing to read: the model
+    // would stay uninitialised and be dropped, so none is made.
+    if (text.empty() && item->InternalValue <= 0) {
+        SetInternal(control, item->InternalValue);
+        return false;
+    }
+    auto model = std::make_unique<ControlProperty>();
     const bool ok =
         model->Initialise(text.c_str(), int(item->Ablauf), int(item->Bereich), item->InternalValue);
     if (ok)
