@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QSignalBlocker>
 
 #include <cmath>
 
@@ -455,6 +456,10 @@ void KorvaneEditComboBox::OnLoaded() {
     if (d->loaded)
         return;
     d->loaded = true;
+    // The text part loads after this one and would then take its style and configure itself again,
+    // dropping the value shown now; it loads first.
+    if (d->editPart && !d->editPart->IsLoaded())
+        d->editPart->RaiseLoaded();
     CopyPropertiesToEditPart();
     OnComboLoaded();
 }
@@ -481,7 +486,16 @@ void KorvaneEditComboBox::SetDataQuietly(const QVariant& value) {
 void KorvaneEditComboBox::SelectRowQuietly(int row) {
     const bool wasQuiet = d->quiet;
     d->quiet = true;
-    setCurrentIndex(row);
+    // Qt writes the entry's text into the text field even when the selection stays, and empties it when
+    // there is none; the value shown stays.
+    const QString shown = d->editPart ? d->editPart->text() : QString();
+    const bool keepText = row < 0 && d->editPart;
+    if (row != currentIndex())
+        setCurrentIndex(row);
+    if (keepText && d->editPart->text() != shown) {
+        const QSignalBlocker block(d->editPart.data());
+        d->editPart->setText(shown);
+    }
     for (int i = 0; i < ItemModel().Count(); ++i)
         if (KorvaneItemsControlItemBase* item = ItemModel().ItemAt(i))
             item->SetIsSelected(i == row);
