@@ -86,6 +86,10 @@ WelcomeScreenWindow::WelcomeScreenWindow(QWidget* parent) : QWidget(parent, Qt::
     infosTitle->setTextFormat(Qt::PlainText);
     m_infos = new QListWidget(this);
     m_infos->setObjectName(QStringLiteral("welcomeInfos"));
+    // News are sentences: they wrap instead of running out of the list.
+    m_infos->setWordWrap(true);
+    m_infos->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_infos->setSpacing(2);
     connect(m_infos, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { SendCommand(item->data(InfoRole).toInt()); });
     auto* right = new QVBoxLayout;
@@ -98,8 +102,8 @@ WelcomeScreenWindow::WelcomeScreenWindow(QWidget* parent) : QWidget(parent, Qt::
     right->addWidget(m_infos);
 
     auto* middle = new QHBoxLayout;
-    middle->addLayout(left, 3);
-    middle->addLayout(right, 2);
+    middle->addLayout(left, 1);
+    middle->addLayout(right, 1);
 
     m_progressInfo = new QLabel(this);
     m_progressInfo->setTextFormat(Qt::PlainText);
