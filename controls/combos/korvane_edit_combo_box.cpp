@@ -44,7 +44,7 @@ constexpr int DeleteIconWidth = 13 + 4;
 } // namespace
 
 struct KorvaneEditComboBox::Private {
-    QPointer<KorvaneEditBox> editPart;
+    QPointer<KorvaneEditBox> ComboEditPart;
     bool frozen = false;
     // Set while the combo changes its own selection, so the change is not taken as a pick.
     bool quiet = false;
@@ -135,6 +135,7 @@ const ui::Property<bool> Combo::CanAddNewItemProperty{"CanAddNewItem", &staticMe
 KorvaneEditComboBox::KorvaneEditComboBox(QWidget* parent)
     : WPFInPlaceList(parent), d(std::make_unique<Private>()) {
     auto* part = new KorvaneEditBox;
+    part->setObjectName(QStringLiteral("PART_EditableTextBox"));
     setLineEdit(part);
     // Qt keeps the focus on the combo and hands keys to its text field directly, past every filter; the
     // edit box must own the focus to see its keys and focus changes. Keys it leaves reach the combo.
@@ -142,7 +143,7 @@ KorvaneEditComboBox::KorvaneEditComboBox(QWidget* parent)
     setFocusProxy(part);
     // Completion would pick entries while the user types a value of their own.
     setCompleter(nullptr);
-    d->editPart = part;
+    d->ComboEditPart = part;
     HookEditPart();
     connect(this, &QComboBox::currentIndexChanged, this, &KorvaneEditComboBox::OnSelectionChanged);
     CopyPropertiesToEditPart();
@@ -154,15 +155,15 @@ KorvaneEditComboBox::~KorvaneEditComboBox() {
 }
 
 void KorvaneEditComboBox::HookEditPart() {
-    KorvaneEditBox* part = d->editPart;
+    KorvaneEditBox* part = d->ComboEditPart;
     // Typed text that is no longer the selected entry's leaves the combo without a selection.
     connect(part, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (currentIndex() < 0 || text == itemText(currentIndex()))
             return;
-        const int cursor = d->editPart->cursorPosition();
+        const int cursor = d->ComboEditPart->cursorPosition();
         SelectRowQuietly(-1);
-        d->editPart->setText(text);
-        d->editPart->setCursorPosition(cursor);
+        d->ComboEditPart->setText(text);
+        d->ComboEditPart->setCursorPosition(cursor);
     });
     // Registered after the part's own handlers, so the part has committed when these run.
     part->AddHandler<ui::KeyEventArgs>(
@@ -193,7 +194,7 @@ void KorvaneEditComboBox::HookEditPart() {
 }
 
 KorvaneEditBox* KorvaneEditComboBox::GetComboEditPart() const {
-    return isEditable() ? d->editPart.data() : nullptr;
+    return isEditable() ? d->ComboEditPart.data() : nullptr;
 }
 
 bool KorvaneEditComboBox::IsUpdateFrozen() const {
@@ -251,7 +252,7 @@ KorvaneEditComboBox::EditableItem* KorvaneEditComboBox::EditableItemAt(int row) 
 }
 
 void KorvaneEditComboBox::CopyPropertiesToEditPart() {
-    KorvaneEditBox* part = d->editPart;
+    KorvaneEditBox* part = d->ComboEditPart;
     if (!part)
         return;
     const bool wasFrozen = d->frozen;
@@ -458,8 +459,8 @@ void KorvaneEditComboBox::OnLoaded() {
     d->loaded = true;
     // The text part loads after this one and would then take its style and configure itself again,
     // dropping the value shown now; it loads first.
-    if (d->editPart && !d->editPart->IsLoaded())
-        d->editPart->RaiseLoaded();
+    if (d->ComboEditPart && !d->ComboEditPart->IsLoaded())
+        d->ComboEditPart->RaiseLoaded();
     CopyPropertiesToEditPart();
     OnComboLoaded();
 }
@@ -488,13 +489,13 @@ void KorvaneEditComboBox::SelectRowQuietly(int row) {
     d->quiet = true;
     // Qt writes the entry's text into the text field even when the selection stays, and empties it when
     // there is none; the value shown stays.
-    const QString shown = d->editPart ? d->editPart->text() : QString();
-    const bool keepText = row < 0 && d->editPart;
+    const QString shown = d->ComboEditPart ? d->ComboEditPart->text() : QString();
+    const bool keepText = row < 0 && d->ComboEditPart;
     if (row != currentIndex())
         setCurrentIndex(row);
-    if (keepText && d->editPart->text() != shown) {
-        const QSignalBlocker block(d->editPart.data());
-        d->editPart->setText(shown);
+    if (keepText && d->ComboEditPart->text() != shown) {
+        const QSignalBlocker block(d->ComboEditPart.data());
+        d->ComboEditPart->setText(shown);
     }
     for (int i = 0; i < ItemModel().Count(); ++i)
         if (KorvaneItemsControlItemBase* item = ItemModel().ItemAt(i))

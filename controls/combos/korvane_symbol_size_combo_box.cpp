@@ -22,7 +22,7 @@ constexpr int SizeTextLength = 1023;
 
 // The predefined list that suits the host's length unit.
 int SizeListFor(int lengthUnits) {
-    if (!Korvane::Formatter::IsImperialUnit(lengthUnits))
+    if (Korvane::Formatter::IsMetricUnit(lengthUnits))
         return Korvane::PredefinedValuesManager::SymbolSizesMetric;
     if (Korvane::Formatter::IsImperialDecimalUnit(lengthUnits))
         return Korvane::PredefinedValuesManager::SymbolSizesImperialDecimal;
@@ -58,7 +58,7 @@ KorvaneSymbolSizeComboBox::~KorvaneSymbolSizeComboBox() = default;
 
 void KorvaneSymbolSizeComboBox::InitDefaultValues() {
     ClearItems();
-    const int units = Korvane::Formatter::GetGlobalLengthDimensionSettings().GetLengthUnits();
+    const int units = Korvane::Formatter::GetDefaultDimensionSettingsForMmOrInch().GetLengthUnits();
     for (const double size : Korvane::PredefinedValuesManager::GetPredefinedValues(SizeListFor(units)))
         AddItem(size);
 }
