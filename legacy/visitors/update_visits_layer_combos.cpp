@@ -51,10 +51,9 @@ void CTevWpfUpdateControlVisitor::visit(KorvaneScaleComboBox& control) {
     UpdateControlProperty(control);
 }
 
+// The symbol-size combo is updated as every attribute combo is.
 void CTevWpfUpdateControlVisitor::visit(KorvaneSymbolSizeComboBox& control) {
-    if (const KORWEN_DlgItemTemplate* item = Item())
-        ApplyValue(control, *item);
-    UpdateControlProperty(control);
+    UpdateAttributeCombo(control);
 }
 
 void CTevWpfUpdateControlVisitor::visit(KorvaneLayerComboBox& control) {

@@ -5,6 +5,7 @@
 
 #include "controls/combos/korvane_symbol_size_combo_box.h"
 #include "engine/windows/mask_action_queue.h"
+#include "tests/legacy/visitors/visitor_test_support.h"
 
 #include "platform/markup/xaml_writer.h"
 
@@ -44,6 +45,14 @@ TEST_F(ConvertedMaskTest, ASymbolSizeComboReportsTheTypedSize) {
     EXPECT_EQ(combo->GetValue(KorvaneSymbolSizeComboBox::UserAddedItemsCountProperty), 3);
     combo->InitDefaultValues();
     ASSERT_EQ(m_service->DisplayKorWenDialog(kTb, kFolge), 1);
+    // Native code disables and selects the combo's own entries by position, as in every attribute combo.
+    KORWEN_DlgItemTemplate fill = formloom::test::SetStateItem(1, Bereich, KorWenState::ScrollBarValues);
+    namespace Entry = KorvaneWpfControls::SetStateBlocks::EntryState;
+    formloom::test::GiveList(fill, {{Entry::Disabled, u""}, {0, u""}, {Entry::Selected, u""}});
+    ASSERT_EQ(m_service->SetStateItemKorWenDialog(&fill), 1);
+    EXPECT_FALSE(combo->ItemModel().ItemAt(0)->IsEnabled());
+    EXPECT_EQ(combo->currentIndex(), 2);
+    EXPECT_DOUBLE_EQ(combo->GetSymbolSize(), combo->EditableItemAt(2)->ItemDataValue().toDouble());
     ASSERT_TRUE(WaitFor([&] { return mask->isVisible() && mask->isActiveWindow(); }));
 
     QLineEdit* part = combo->GetComboEditPart();
