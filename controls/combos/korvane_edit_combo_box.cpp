@@ -464,13 +464,24 @@ void KorvaneEditComboBox::AddCurrentText() {
     if (part->GetControlContentStatus() != KorvaneEditBox::ControlContentStatusEnum::Content_IsOk)
         return;
     const QString text = currentText();
-    const bool listed = GetNewItemPosition(text) >= 0;
-    AddNewItem(text, true, false);
-    const int row = GetNewItemPosition(text);
+    const KorvaneEditBox::EditBoxTypeEnum type = part->EditBoxType();
+    // A number is listed already when an entry stands for it, however that entry writes it.
+    const bool numeric = type == BoxType::DoubleVal || type == BoxType::IntVal;
+    const QVariant value = numeric ? EditComboSupport::ValueOfText(*part, text) : QVariant();
+    const int sameValue = numeric ? EditComboSupport::MatchingRow(*this, type, value, QUuid()) : -1;
+    const bool listed = GetNewItemPosition(text) >= 0 || sameValue >= 0;
+    if (!listed)
+        AddNewItem(text, true, false);
+    int row = GetNewItemPosition(text);
+    if (row < 0)
+        row = sameValue;
     if (!listed)
         if (EditableItem* added = EditableItemAt(row); added && !added->ItemDataValue().isValid())
-            added->SetItemDataValue(EditComboSupport::ValueOfText(*part, text));
-    if (row != currentIndex())
+            added->SetItemDataValue(value.isValid() ? value : EditComboSupport::ValueOfText(*part, text));
+    // A value that is not listed keeps its text; only the selection goes.
+    if (row < 0)
+        SelectRowQuietly(-1);
+    else if (row != currentIndex())
         setCurrentIndex(row);
 }
 

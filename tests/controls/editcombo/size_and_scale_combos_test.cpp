@@ -141,6 +141,21 @@ TEST_F(SizeAndScaleTest, SymbolSizeIsSetTypedAndReadBack) {
     Type(combo, "4.25");
     EXPECT_DOUBLE_EQ(combo->GetSymbolSize(), 4.25);
     EXPECT_DOUBLE_EQ(Data(*combo), 4.25);
+    EXPECT_EQ(combo->currentIndex(), -1);
+    // A typed size that an entry stands for selects it, however the entry writes it.
+    const int entries = combo->ItemModel().Count();
+    Type(combo, "2.5");
+    EXPECT_EQ(combo->currentIndex(), 3);
+    EXPECT_EQ(combo->ItemModel().Count(), entries);
+    // Leaving keeps the picked size and its text.
+    const QString shown = combo->GetComboEditPart()->text();
+    auto* other = Add(new QLineEdit);
+    other->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(WaitFor([&] { return other->hasFocus(); }));
+    EXPECT_EQ(combo->currentIndex(), 3);
+    EXPECT_EQ(combo->GetComboEditPart()->text(), shown);
+    combo->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(WaitFor([&] { return combo->GetComboEditPart()->hasFocus(); }));
     QLineEdit* part = combo->GetComboEditPart();
     part->selectAll();
     QTest::keyClicks(part, "x");
