@@ -49,7 +49,7 @@ public:
     // The shortcut converter; null when there is none.
     virtual const CConvertHotKey* GetHotKeyConverter() const = 0;
 
-    // The process's controller; null before the host installs one.
+    // The process's controller: the one installed, else the host's own.
     static KorvaneController* Instance();
     // Installs the controller (not owned) and returns the one it replaces.
     static KorvaneController* SetInstance(KorvaneController* controller);

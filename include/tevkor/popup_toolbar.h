@@ -92,7 +92,7 @@ struct ViewType {
 using ViewTypeCollection = std::vector<ViewType>;
 
 // One choice of the section selector.
-struct SectionDescription {
+struct TEVKOR_EXPORT SectionDescription {
     // Appended to a section's name; the selector shows it as the entry's reset marker.
     static const QString ResetButtonPlaceholderAffix;
 
@@ -209,6 +209,8 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 

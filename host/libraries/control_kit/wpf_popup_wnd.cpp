@@ -61,7 +61,7 @@ struct ProjectionRow {
     int icon;
     const char* tooltip;
 };
-constexpr std::array<ProjectionRow, 10> Projections{{
+constexpr std::array<ProjectionRow, 9> Projections{{
     {7, 18031, "Isometric from south-west"},
     {2, 18023, "Front"},
     {8, 18033, "Isometric from south-east"},
@@ -71,7 +71,6 @@ constexpr std::array<ProjectionRow, 10> Projections{{
     {-3, 18035, "From below"},
     {5, 18027, "Back"},
     {-2, 18029, "Free view"},
-    {18, 18021, "Plan, north up"},
 }};
 
 int ProjectionIcon(int projection) {
@@ -248,7 +247,8 @@ WpfPopupWnd::WpfPopupWnd(QWidget* parent)
     : QWidget(parent), ui::FrameworkElement(this), d(std::make_unique<Private>()) {
     d->q = this;
     setAutoFillBackground(true);
-    setFixedHeight(StripHeight);
+    // Fixed by policy rather than by limits, which a parentless strip would pass to a window system.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* strip = new QHBoxLayout(this);
     strip->setContentsMargins(2, 1, 2, 1);
     strip->setSpacing(1);
@@ -375,6 +375,14 @@ void WpfPopupWnd::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     d->loaded = true;
     d->RefreshTooltips();
+}
+
+QSize WpfPopupWnd::sizeHint() const {
+    return QSize(QWidget::sizeHint().width(), StripHeight);
+}
+
+QSize WpfPopupWnd::minimumSizeHint() const {
+    return QSize(QWidget::minimumSizeHint().width(), StripHeight);
 }
 
 void WpfPopupWnd::enterEvent(QEnterEvent* event) {

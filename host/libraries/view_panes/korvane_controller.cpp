@@ -2,12 +2,15 @@
 
 #include <atomic>
 
+KorvaneController* HostKorvaneController();
+
 namespace {
 std::atomic<KorvaneController*> g_controller{nullptr};
 } // namespace
 
 KorvaneController* KorvaneController::Instance() {
-    return g_controller.load();
+    KorvaneController* installed = g_controller.load();
+    return installed ? installed : HostKorvaneController();
 }
 
 KorvaneController* KorvaneController::SetInstance(KorvaneController* controller) {

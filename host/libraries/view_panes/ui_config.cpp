@@ -1,6 +1,8 @@
 #include "include/tevkor/ui_config.h"
 
 #include <array>
+#include <map>
+#include <mutex>
 #include <utility>
 
 namespace {
@@ -15,18 +17,51 @@ constexpr std::array<std::pair<int, int>, 35> WindowIds{{
     {30492, 0xA31C}, {30493, 0xA31D}, {30494, 0xA31E}, {30495, 0xA31F}, {30496, 0xA320},
 }};
 
-} // namespace
+// The user's changes over the table.
+struct Overrides {
+    std::mutex lock;
+    std::map<int, int> windows;
+};
 
-int GetWinIDFromEventID(int eventId) {
+Overrides& TheOverrides() {
+    static Overrides overrides;
+    return overrides;
+}
+
+int TableWindow(int eventId) {
     for (const auto& [event, window] : WindowIds)
         if (event == eventId)
             return window;
     return -1;
 }
 
+} // namespace
+
+int GetWinIDFromEventID(int eventId) {
+    Overrides& o = TheOverrides();
+    std::lock_guard guard(o.lock);
+    const auto it = o.windows.find(eventId);
+    return it != o.windows.end() ? it->second : TableWindow(eventId);
+}
+
 int GetEventIDFromWinID(int winId) {
-    for (const auto& [event, window] : WindowIds)
+    if (winId == -1)
+        return -1;
+    Overrides& o = TheOverrides();
+    std::lock_guard guard(o.lock);
+    for (const auto& [event, window] : o.windows)
         if (window == winId)
             return event;
+    for (const auto& [event, window] : WindowIds)
+        if (window == winId && !o.windows.count(event))
+            return event;
     return -1;
+}
+
+int SetWinIDForEventID(int eventId, int winId) {
+    const int before = GetWinIDFromEventID(eventId);
+    Overrides& o = TheOverrides();
+    std::lock_guard guard(o.lock);
+    o.windows[eventId] = winId;
+    return before;
 }
