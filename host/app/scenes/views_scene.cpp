@@ -36,6 +36,15 @@ template <class OBJID> ViewPanes::ModelViewPane* AddPane(QWidget* parent, int vi
     return pane;
 }
 
+void ShowView(ViewPanes::ModelViewPane* pane, int projection, int renderType) {
+    ModelViewState state = pane->State();
+    state.place.projection = projection;
+    state.renderType = renderType;
+    pane->SetState(state);
+    if (ITevWpfToolbar* toolbar = pane->Toolbar())
+        toolbar->UpdateToolbarProperties(pane);
+}
+
 QWidget* Titled(const QString& title, QWidget* pane) {
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
@@ -89,14 +98,18 @@ std::unique_ptr<QWidget> OpenViewsScene() {
     ViewPanes::ModelViewPane* main = AddPane<OBJID_WpfTopCoreToolbar>(window.get(), 1, EdgeTop);
     ViewPanes::ModelViewPane* preview = AddPane<OBJID_WpfUniDataToolbar>(window.get(), 2, EdgeBottom);
     ViewPanes::ModelViewPane* assistant = AddPane<OBJID_WpfAssistantToolbar>(window.get(), 3, EdgeTop);
-    main->setMinimumSize(620, 420);
+    main->setMinimumSize(760, 420);
+    // The smaller views look at the building from other sides.
+    ShowView(preview, 7, 2);
+    ShowView(assistant, 2, 1);
     grid->addWidget(Titled(QStringLiteral("Model view"), main), 0, 0, 2, 1);
     grid->addWidget(Titled(QStringLiteral("Data preview"), preview), 0, 1);
     grid->addWidget(Titled(QStringLiteral("Assistant"), assistant), 1, 1);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
-    window->resize(1100, 620);
+    window->resize(1280, 640);
     AddFloatingToolbar(main);
+    main->setFocus();
     return window;
 }
 

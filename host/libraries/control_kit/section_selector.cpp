@@ -5,6 +5,8 @@ namespace ControlKit {
 namespace {
 // Item data of the empty entry; a choice's entry holds its position in the choices.
 constexpr int NoChoice = -1;
+// Characters the closed selector shows; the list is as wide as its names.
+constexpr int MinimumLength = 8;
 } // namespace
 
 const QString SectionDescription::ResetButtonPlaceholderAffix = QStringLiteral("  \u00d7");
@@ -14,12 +16,15 @@ struct SectionSelector::Private {
     int initDepth = 0;
     int currentId = 0;
     int currentTb = 0;
+    bool hidden = false; // the Sections button is hidden
 };
 
 SectionSelector::SectionSelector(QWidget* parent) : QComboBox(parent), d(std::make_unique<Private>()) {
-    setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(MinimumLength);
     setFocusPolicy(Qt::NoFocus);
-    addItem(QString(), NoChoice);
+    addItem(tr("No section"), NoChoice);
+    setVisible(false); // shown once there is something to choose
     connect(this, &QComboBox::activated, this, &SectionSelector::OnActivated);
 }
 
@@ -37,7 +42,7 @@ void SectionSelector::EndInit() {
 void SectionSelector::SetChoices(std::vector<SectionDescription> choices) {
     d->choices = std::move(choices);
     clear();
-    addItem(QString(), NoChoice);
+    addItem(tr("No section"), NoChoice);
     for (int i = 0; i < int(d->choices.size()); ++i) {
         const SectionDescription& choice = d->choices[size_t(i)];
         if (choice.IsSeparator) {
@@ -48,6 +53,13 @@ void SectionSelector::SetChoices(std::vector<SectionDescription> choices) {
         addItem(choice.Name.isEmpty() ? tr("Pick in the model\u2026") : choice.Name, i);
     }
     setCurrentIndex(0);
+    if (!d->hidden)
+        setVisible(count() > 1);
+}
+
+void SectionSelector::SetSelectorVisible(bool visible) {
+    d->hidden = !visible;
+    setVisible(visible && count() > 1);
 }
 
 const std::vector<SectionDescription>& SectionSelector::Choices() const {

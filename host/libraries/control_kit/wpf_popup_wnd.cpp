@@ -355,6 +355,8 @@ WpfPopupWnd::WpfPopupWnd(QWidget* parent)
         });
     }
     SetProjection(1);
+    // Shown where the render kind has settings.
+    SetToggleButtonVisibility(ToggleButton::RenderSettings, false);
 }
 
 WpfPopupWnd::~WpfPopupWnd() = default;
@@ -413,7 +415,7 @@ void WpfPopupWnd::SetToggleButtonVisibility(ToggleButton button, bool visible) {
         return;
     it->second->setVisible(visible);
     if (button == ToggleButton::Sections)
-        d->sections->setVisible(visible);
+        d->sections->SetSelectorVisible(visible);
 }
 
 bool WpfPopupWnd::IsToggleButtonVisible(ToggleButton button) const {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace ViewPanes {
 
@@ -77,41 +78,98 @@ void PaintPlan(QPainter& p, const ModelViewState& s) {
     }
 }
 
+struct Point3 {
+    double x, y, z;
+};
+
+// How near a point is to the viewer of a projection: faces are drawn far to near.
+double Nearness(int projection, const Point3& c) {
+    switch (projection) {
+    case 2:
+        return -c.y;
+    case 5:
+        return c.y;
+    case 3:
+        return c.x;
+    case 6:
+        return -c.x;
+    case 7:
+        return c.x + c.y + c.z;
+    case 8:
+        return Width - c.x + c.y + c.z;
+    case -2:
+        return 0.3 * c.x + c.y + c.z;
+    default:
+        return c.z;
+    }
+}
+
+struct Face {
+    std::vector<Point3> corners;
+    QColor colour;
+    double light;
+};
+
+// The house as faces: four walls, the floor and a gable roof.
+std::vector<Face> HouseFaces() {
+    const QColor wall(214, 160, 110);
+    const QColor roof(170, 70, 60);
+    const double top = Height;
+    const double ridge = Height + 2.0;
+    const double mid = Depth / 2;
+    return {
+        {{{0, 0, 0}, {Width, 0, 0}, {Width, Depth, 0}, {0, Depth, 0}}, wall, 0.4},
+        {{{0, 0, 0}, {Width, 0, 0}, {Width, 0, top}, {0, 0, top}}, wall, 0.9},
+        {{{Width, 0, 0}, {Width, Depth, 0}, {Width, Depth, top}, {Width, mid, ridge}, {Width, 0, top}},
+         wall,
+         0.7},
+        {{{0, Depth, 0}, {Width, Depth, 0}, {Width, Depth, top}, {0, Depth, top}}, wall, 0.6},
+        {{{0, 0, 0}, {0, Depth, 0}, {0, Depth, top}, {0, mid, ridge}, {0, 0, top}}, wall, 0.8},
+        {{{0, 0, top}, {Width, 0, top}, {Width, mid, ridge}, {0, mid, ridge}}, roof, 1.0},
+        {{{0, Depth, top}, {Width, Depth, top}, {Width, mid, ridge}, {0, mid, ridge}}, roof, 0.75},
+    };
+}
+
+Point3 Centre(const Face& f) {
+    Point3 c{0, 0, 0};
+    for (const Point3& p : f.corners) {
+        c.x += p.x;
+        c.y += p.y;
+        c.z += p.z;
+    }
+    const double n = double(f.corners.size());
+    return {c.x / n, c.y / n, c.z / n};
+}
+
+QRectF BoxExtent(int projection) {
+    QRectF extent;
+    for (const Face& f : HouseFaces())
+        for (const Point3& c : f.corners) {
+            const QPointF q = Project(projection, c.x, c.y, c.z);
+            extent = extent.isNull() ? QRectF(q, QSizeF(0.001, 0.001))
+                                     : extent.united(QRectF(q, QSizeF(0.001, 0.001)));
+        }
+    return extent.adjusted(-1, -1, 1, 1);
+}
+
 void PaintBox(QPainter& p, const ModelViewState& s) {
     const RenderParameters parameters = RenderParametersAccessor::GetRenderParameters(s.renderType, false);
-    const std::array<std::array<double, 3>, 8> c{{{0, 0, 0},
-                                                  {Width, 0, 0},
-                                                  {Width, Depth, 0},
-                                                  {0, Depth, 0},
-                                                  {0, 0, Height},
-                                                  {Width, 0, Height},
-                                                  {Width, Depth, Height},
-                                                  {0, Depth, Height}}};
-    const auto at = [&](int i) {
-        return Project(s.place.projection, c[size_t(i)][0], c[size_t(i)][1], c[size_t(i)][2]);
-    };
-    const std::array<std::array<int, 4>, 6> faces{
-        {{0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}, {4, 5, 6, 7}, {0, 1, 2, 3}}};
-    const std::array<double, 6> light{0.9, 0.7, 0.6, 0.8, 1.0, 0.5};
+    std::vector<Face> faces = HouseFaces();
+    const int projection = s.place.projection;
+    std::sort(faces.begin(), faces.end(), [projection](const Face& a, const Face& b) {
+        return Nearness(projection, Centre(a)) < Nearness(projection, Centre(b));
+    });
     const bool filled = parameters.kind != RenderKind::WireFrame;
-    for (size_t f = 0; f < faces.size(); ++f) {
+    for (const Face& f : faces) {
         QPolygonF polygon;
-        for (const int i : faces[f])
-            polygon << at(i);
-        const QColor base(214, 160, 110);
-        p.setBrush(filled ? QBrush(parameters.kind == RenderKind::HiddenLines
-                                       ? QColor(Qt::white)
-                                       : Shade(base, s.exposure, light[f]))
-                          : Qt::NoBrush);
+        for (const Point3& c : f.corners)
+            polygon << Project(projection, c.x, c.y, c.z);
+        const QColor fill = parameters.kind == RenderKind::HiddenLines ? QColor(Qt::white)
+                                                                       : Shade(f.colour, s.exposure, f.light);
+        p.setBrush(filled ? QBrush(fill) : Qt::NoBrush);
         p.setPen(QPen(Qt::black, 0.02 * parameters.edgeWidth));
         p.drawPolygon(polygon);
     }
-    // The roof.
-    const QPointF ridgeA = Project(s.place.projection, 0, Depth / 2, Height + 2);
-    const QPointF ridgeB = Project(s.place.projection, Width, Depth / 2, Height + 2);
-    p.setBrush(filled ? QBrush(Shade(QColor(170, 70, 60), s.exposure, 0.9)) : Qt::NoBrush);
-    p.drawPolygon(QPolygonF{at(4), at(5), ridgeB, ridgeA});
-    p.drawPolygon(QPolygonF{at(7), at(6), ridgeB, ridgeA});
 }
 
 } // namespace
@@ -119,7 +177,8 @@ void PaintBox(QPainter& p, const ModelViewState& s) {
 void PaintModelView(QWidget& widget, const ModelViewState& s, bool toolbarFocus) {
     QPainter p(&widget);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF area = QRectF(widget.rect()).adjusted(0, 26, 0, 0);
+    // Room for a strip at the top or the bottom.
+    const QRectF area = QRectF(widget.rect()).adjusted(0, 26, 0, -26);
     p.fillRect(widget.rect(), QColor(250, 250, 247));
     if (On(s, Grid)) {
         p.setPen(QColor(225, 228, 232));
@@ -130,7 +189,7 @@ void PaintModelView(QWidget& widget, const ModelViewState& s, bool toolbarFocus)
     }
     // Fit the building into the area, then apply the zoom around the centre.
     const bool plan = s.place.projection == 1 || s.place.projection == -3;
-    const QRectF extent = plan ? QRectF(-1, -1, Width + 2, Depth + 2) : QRectF(-9, -9, 22, 16);
+    const QRectF extent = plan ? QRectF(-1, -1, Width + 2, Depth + 2) : BoxExtent(s.place.projection);
     const double fit = std::min(area.width() / extent.width(), area.height() / extent.height()) * 0.9;
     const double scale = fit * std::max(1.0, s.place.zoom);
     p.save();
