@@ -1,7 +1,12 @@
 #include "bars/toolbars/korvane_toolbar.h"
 
+#include "include/tevkor/gr_resources.h"
 #include "include/tevkor/icon_store.h"
+#include "platform/markup/xaml_loader.h"
+#include "platform/markup/xaml_parse_exception.h"
 #include "platform/runtime/type_registry.h"
+#include "platform/ui/resource_dictionary.h"
+#include "platform/ui/style.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,23 +19,34 @@ namespace KorvaneWpfControls {
 
 namespace {
 
-// The icons of the control kit's resources.
-constexpr int TEV_IDB_WIN_CLOSE = 18201;
-constexpr int TEV_IDB_WIN_PIN_OFF_8 = 18202;
-constexpr int TEV_IDB_WIN_PIN_ON_8 = 18203;
+using GrResources::TEV_IDB_WIN_CLOSE;
+using GrResources::TEV_IDB_WIN_PIN_OFF_8;
+using GrResources::TEV_IDB_WIN_PIN_ON_8;
 constexpr int CellSize = 14;
 constexpr int IconSize = 8;
 constexpr int ButtonMargin = 3;
 constexpr int TitleMargin = 7;
 constexpr int TitleFontSize = 11;
+constexpr char ResourceDictionaryPath[] = ":/formloom/bars/res.KorvaneToolbarResDict.xaml";
+constexpr char StyleKey[] = "korvaneToolbarStyle";
 
-// The host's brushes.
-const QColor BlueBorder(0x7a, 0x9c, 0xc8);
-const QColor White(0xff, 0xff, 0xff);
-const QColor HighlightFill(0xd9, 0xe8, 0xf8);
-const QColor HighlightBorder(0x59, 0x8c, 0xc8);
-const QColor GradientTop(0xf4, 0xf8, 0xfd);
-const QColor GradientBottom(0xd6, 0xe3, 0xf2);
+// The host's brushes by their keys in its style dictionaries, with the colours used where a dictionary has
+// none.
+struct HostBrush {
+    const char* key;
+    QColor fallback;
+};
+const HostBrush BlueBorder{"Brush_Color_Blue_2", QColor(0x7a, 0x9c, 0xc8)};
+const HostBrush White{"Brush_Color_White", QColor(0xff, 0xff, 0xff)};
+const HostBrush HighlightFill{"Brush_Color_Blue_6", QColor(0xd9, 0xe8, 0xf8)};
+const HostBrush HighlightBorder{"Brush_Color_Blue_3", QColor(0x59, 0x8c, 0xc8)};
+const HostBrush TitleGradient{"Gradient_1", QColor(0xd6, 0xe3, 0xf2)};
+
+QColor ColourOf(const ui::FrameworkElement& element, const HostBrush& brush) {
+    const QVariant value = element.TryFindResource(QString::fromLatin1(brush.key));
+    return value.canConvert<QColor>() && value.value<QColor>().isValid() ? value.value<QColor>()
+                                                                         : brush.fallback;
+}
 
 QIcon Icon(int number, const QWidget* widget) {
     QIcon icon;
@@ -41,17 +57,18 @@ QIcon Icon(int number, const QWidget* widget) {
 }
 
 // A 14 x 14 title-bar button that shows its highlight only while hovered or pressed.
-QToolButton* TitleButton(QWidget* parent, const QString& name) {
+QToolButton* TitleButton(QWidget* parent, const QString& name, const ui::FrameworkElement& style) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
     button->setFocusPolicy(Qt::NoFocus);
     button->setFixedSize(CellSize, CellSize);
     button->setIconSize(QSize(IconSize, IconSize));
     button->setAutoRaise(true);
-    button->setStyleSheet(QStringLiteral("QToolButton { border: none; background: #01000000; }"
-                                         "QToolButton:hover, QToolButton:pressed { background: %1;"
-                                         " border: 1px solid %2; border-radius: 2px; }")
-                              .arg(HighlightFill.name(), HighlightBorder.name()));
+    button->setStyleSheet(
+        QStringLiteral("QToolButton { border: none; background: #01000000; }"
+                       "QToolButton:hover, QToolButton:pressed { background: %1;"
+                       " border: 1px solid %2; border-radius: 2px; }")
+            .arg(ColourOf(style, HighlightFill).name(), ColourOf(style, HighlightBorder).name()));
     return button;
 }
 
@@ -78,10 +95,23 @@ struct KorvaneToolbar::Private {
 
 KorvaneToolbar::KorvaneToolbar(QWidget* owner) : KorvaneDialog(owner), d(std::make_unique<Private>()) {
     setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
-    SetValue(ui::Window::ResizeModeProperty, ui::Window::ResizeMode::NoResize);
-    SetValue(ui::Window::ShowInTaskbarProperty, false);
-    SetValue(ui::FrameworkElement::MinWidthProperty, double(MinimalWidth));
+    // The style below sets the same limit; the widget keeps it even where a style is replaced.
     setMinimumWidth(MinimalWidth);
+    // The look of the framework's own resources, when they hold it.
+    try {
+        if (const std::shared_ptr<ui::ResourceDictionary> resources =
+                markup::XamlLoader::LoadDictionaryResource(QString::fromLatin1(ResourceDictionaryPath))) {
+            const QVariant style = resources->Find(QString::fromLatin1(StyleKey));
+            if (style.canConvert<std::shared_ptr<const ui::Style>>())
+                SetValue(ui::FrameworkElement::StyleProperty,
+                         style.value<std::shared_ptr<const ui::Style>>());
+            else if (style.canConvert<std::shared_ptr<ui::Style>>())
+                SetValue(ui::FrameworkElement::StyleProperty,
+                         std::shared_ptr<const ui::Style>(style.value<std::shared_ptr<ui::Style>>()));
+        }
+    } catch (const markup::XamlParseException& error) {
+        qWarning("the floating toolbar's resources do not load: %s", error.what());
+    }
     OnApplyTemplate();
 }
 
@@ -109,7 +139,7 @@ void KorvaneToolbar::OnApplyTemplate() {
     d->title->setFont(font);
     bar->addWidget(d->title, 1, Qt::AlignVCenter);
     // Docked right: the close button outermost, the pin button left of it.
-    d->pin = TitleButton(d->titleBar, QStringLiteral("PART_PinButton"));
+    d->pin = TitleButton(d->titleBar, QStringLiteral("PART_PinButton"), *this);
     d->pin->setCheckable(true);
     QIcon pinIcon;
     pinIcon.addPixmap(Icon(TEV_IDB_WIN_PIN_OFF_8, this).pixmap(IconSize * 2), QIcon::Normal, QIcon::Off);
@@ -118,7 +148,7 @@ void KorvaneToolbar::OnApplyTemplate() {
     bar->addSpacing(ButtonMargin);
     bar->addWidget(d->pin, 0, Qt::AlignVCenter);
     bar->addSpacing(ButtonMargin);
-    d->close = TitleButton(d->titleBar, QStringLiteral("PART_CloseButton"));
+    d->close = TitleButton(d->titleBar, QStringLiteral("PART_CloseButton"), *this);
     d->close->setIcon(Icon(TEV_IDB_WIN_CLOSE, this));
     bar->addSpacing(ButtonMargin);
     bar->addWidget(d->close, 0, Qt::AlignVCenter);
@@ -185,17 +215,18 @@ QLabel* KorvaneToolbar::TitleLabel() const {
 void KorvaneToolbar::paintEvent(QPaintEvent* event) {
     KorvaneDialog::paintEvent(event);
     QPainter p(this);
-    p.fillRect(rect(), White);
+    const QColor border = ColourOf(*this, BlueBorder);
+    p.fillRect(rect(), ColourOf(*this, White));
     if (d->titleBar) {
         const QRect bar(0, 0, width(), TitleBarHeight + 1);
         QLinearGradient gradient(bar.topLeft(), bar.bottomLeft());
-        gradient.setColorAt(0, GradientTop);
-        gradient.setColorAt(1, GradientBottom);
+        gradient.setColorAt(0, ColourOf(*this, White));
+        gradient.setColorAt(1, ColourOf(*this, TitleGradient));
         p.fillRect(bar, gradient);
-        p.setPen(BlueBorder);
+        p.setPen(border);
         p.drawLine(0, TitleBarHeight + 1, width(), TitleBarHeight + 1);
     }
-    p.setPen(BlueBorder);
+    p.setPen(border);
     p.setBrush(Qt::NoBrush);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }

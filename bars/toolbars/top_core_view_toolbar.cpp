@@ -3,6 +3,7 @@
 #include "bars/toolbars/toolbar_rules.h"
 #include "controls/edit/korvane_edit_box.h"
 #include "controls/edit/text_box_spin_control_behavior.h"
+#include "include/tevkor/gr_resources.h"
 #include "include/tevkor/korvane_controller.h"
 #include "include/tevkor/ui_config.h"
 #include "include/tevkor/view_settings.h"
@@ -62,8 +63,7 @@ TopCoreViewToolbar::TopCoreViewToolbar(win::HWND parentHwnd, ViewPanes::IVPane* 
         spin->SetDoubleValue(0.0);
         WpfGuiHelpers::TextBoxSpinControlBehavior::SetIncrementalStepAttached(*spin, ExposureStep);
         WpfGuiHelpers::TextBoxSpinControlBehavior::SetIsTextBoxAttached(*spin, true);
-        spin->setProperty("HelpBase", HelpBase);
-        spin->setProperty("HelpId", ExposureHelpId);
+        HelpSupport::SetHelp(spin, HelpBase, ExposureHelpId);
         spin->setToolTip(WpfGuiHelpers::LocalizeExtension(QStringLiteral("700025")).ProvideValue());
         spin->setFixedWidth(ExposureWidth);
         panel->AddChild(spin);

@@ -29,6 +29,10 @@ TEST_F(KorvaneToolbarTest, NewWindowShowsCloseButHidesPin) {
     EXPECT_EQ(window.TitleLabel()->textFormat(), Qt::PlainText);
     window.resize(100, 80);
     EXPECT_GE(window.width(), KorvaneToolbar::MinimalWidth);
+    // The look comes from the framework's resources.
+    EXPECT_TRUE(window.GetValue(ui::FrameworkElement::StyleProperty));
+    EXPECT_EQ(window.GetValue(ui::Window::ResizeModeProperty), ui::Window::ResizeMode::NoResize);
+    EXPECT_FALSE(window.GetValue(ui::Window::ShowInTaskbarProperty));
 }
 
 TEST_F(KorvaneToolbarTest, PinFollowsThePropertyAndClicksRaiseOnce) {

@@ -6,6 +6,7 @@
 #include "controls/edit/text_box_spin_control_behavior.h"
 #include "include/formloom/interface_manager.h"
 #include "include/formloom/object_ids.h"
+#include "include/tevkor/general_utils.h"
 #include "include/tevkor/korvane_controller.h"
 #include "include/tevkor/model_view_pane.h"
 #include "include/tevkor/ui_config.h"
@@ -402,6 +403,50 @@ TEST_F(ViewToolbarTest, FocusOfTheStripReachesThePane) {
     QTest::keyClick(toolbar->ExposureSpin(), Qt::Key_Escape);
     ASSERT_TRUE(WaitFor([&] { return !m_pane->ToolbarHasFocus(); }));
     EXPECT_EQ(QApplication::focusWidget(), m_pane);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ViewToolbarTest, PlanLayoutOffersItsDrawModes) {
+    ModelViewState plan = m_pane->State();
+    plan.displayMode = ViewPanes::DisplayMode::PlanPlot;
+    m_pane->SetState(plan);
+    CWPFToolbarManager* manager = Strip<OBJID_WpfTopCoreToolbar>();
+    ControlKit::WpfPopupWnd* popup = PopupOf(manager);
+    EXPECT_FALSE(popup->IsToggleButtonVisible(ToggleButton::Projections));
+    EXPECT_TRUE(popup->IsToggleButtonVisible(ToggleButton::RenderType));
+    const QStringList modes = popup->ComboBoxItems(int(ToggleButton::RenderType));
+    ASSERT_EQ(modes.size(), 2);
+    EXPECT_EQ(modes[0], QStringLiteral("As drawn"));
+    EXPECT_EQ(modes[1], QStringLiteral("As printed"));
+    const auto commands = RecordCommands();
+    Q_EMIT popup->StatusChanged({ControlKit::ButtonStatus::ValueChosen, ToggleButton::RenderType, 1});
+    ASSERT_TRUE(WaitFor([&] { return !commands->empty(); }));
+    EXPECT_EQ(int(commands->back()), GetWinIDFromEventID(30473));
+    // The render type itself stays: the choice is a draw mode.
+    EXPECT_EQ(manager->GetRenderType(), 0);
+}
+
+TEST_F(ViewToolbarTest, FailedWindowCreationIsTracedAndLeavesNoWindow) {
+    std::vector<std::string> traced;
+    const QTR_TraceSink before = QTR_SetTraceSink([&traced](int category, int level, std::string_view text) {
+        if (category == 10 && level == 15)
+            traced.emplace_back(text);
+    });
+    // A parent window that shows no widget cannot hold the strip's window.
+    const win::HWND native =
+        win::CreateNativeWindow(QStringLiteral("Native"), QString(), nullptr, {}, win::RECT{0, 0, 400, 300});
+    const std::shared_ptr<ITevWpfToolbar> manager =
+        VQ_InterfaceManager::CreateShared<OBJID_WpfAssistantToolbar>();
+    manager->Init(native, m_pane, m_pane);
+    manager->Show(Margin, Margin, EdgeTop);
+    QTR_SetTraceSink(before);
+    EXPECT_FALSE(manager->IsShown());
+    ASSERT_EQ(traced.size(), 1u);
+    EXPECT_EQ(traced[0], "ERROR: HwndSourceWrapper threw an expection.\n");
+    win::DestroyWindow(native);
 }
 
 } // namespace
