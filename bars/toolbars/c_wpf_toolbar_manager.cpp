@@ -1,8 +1,6 @@
 #include "bars/toolbars/c_wpf_toolbar_manager.h"
 
-#include "bars/toolbars/assistant_toolbar.h"
-#include "bars/toolbars/top_core_view_toolbar.h"
-#include "bars/toolbars/uni_data_view_toolbar.h"
+#include "bars/toolbars/wpf_toolbar.h"
 #include "include/formloom/interface_manager.h"
 #include "include/formloom/object_ids.h"
 
@@ -11,12 +9,6 @@ namespace {
 // Published with the host's interface manager while Formloom is loaded; every acquisition makes a new
 // manager.
 VQ_InterfaceManager::CObjFactory<CWPFToolbarManager, OBJID_WpfToolbar> CWPFToolbarManager_Factory;
-VQ_InterfaceManager::CObjFactory<CWPFTopCoreToolbarManager, OBJID_WpfTopCoreToolbar>
-    CWPFTopCoreToolbarManager_Factory;
-VQ_InterfaceManager::CObjFactory<CWPFUniDataToolbarManager, OBJID_WpfUniDataToolbar>
-    CWPFUniDataToolbarManager_Factory;
-VQ_InterfaceManager::CObjFactory<CWPFAssistantToolbarManager, OBJID_WpfAssistantToolbar>
-    CWPFAssistantToolbarManager_Factory;
 
 } // namespace
 
@@ -196,32 +188,4 @@ void CWPFToolbarManager::SetExposure(double) {}
 void CWPFToolbarManager::SetNavigationModeTooltip() const {
     if (m_toolbar)
         m_toolbar->SetNavigationModeTooltip();
-}
-
-double CWPFTopCoreToolbarManager::GetExposure() {
-    const auto* toolbar = qobject_cast<KorvaneWpfControls::TopCoreViewToolbar*>(Toolbar());
-    return toolbar ? toolbar->GetExposureValue() : 0.0;
-}
-
-void CWPFTopCoreToolbarManager::SetExposure(double value) {
-    if (auto* toolbar = qobject_cast<KorvaneWpfControls::TopCoreViewToolbar*>(Toolbar()))
-        toolbar->SetExposureValue(value);
-}
-
-KorvaneWpfControls::WpfToolbar*
-CWPFTopCoreToolbarManager::CreateToolbar(win::HWND parentHwnd, ViewPanes::IVPane* vpane,
-                                         ViewPanes::IVPaneZoomStackWrapper* zoomStackWrapper) {
-    return new KorvaneWpfControls::TopCoreViewToolbar(parentHwnd, vpane, zoomStackWrapper);
-}
-
-KorvaneWpfControls::WpfToolbar*
-CWPFUniDataToolbarManager::CreateToolbar(win::HWND parentHwnd, ViewPanes::IVPane* vpane,
-                                         ViewPanes::IVPaneZoomStackWrapper* zoomStackWrapper) {
-    return new KorvaneWpfControls::UniDataViewToolbar(parentHwnd, vpane, zoomStackWrapper);
-}
-
-KorvaneWpfControls::WpfToolbar*
-CWPFAssistantToolbarManager::CreateToolbar(win::HWND parentHwnd, ViewPanes::IVPane* vpane,
-                                           ViewPanes::IVPaneZoomStackWrapper* zoomStackWrapper) {
-    return new KorvaneWpfControls::AssistantToolbar(parentHwnd, vpane, zoomStackWrapper);
 }

@@ -70,31 +70,3 @@ private:
     void Release();
     QPointer<KorvaneWpfControls::WpfToolbar> m_toolbar;
 };
-
-// The manager of the main model views' strip, with the exposure.
-class FORMLOOM_EXPORT CWPFTopCoreToolbarManager final : public CWPFToolbarManager {
-public:
-    double GetExposure() override;
-    void SetExposure(double value) override;
-
-protected:
-    KorvaneWpfControls::WpfToolbar*
-    CreateToolbar(win::HWND parentHwnd, ViewPanes::IVPane* vpane,
-                  ViewPanes::IVPaneZoomStackWrapper* zoomStackWrapper) override;
-};
-
-// The manager of the data preview views' strip.
-class FORMLOOM_EXPORT CWPFUniDataToolbarManager final : public CWPFToolbarManager {
-protected:
-    KorvaneWpfControls::WpfToolbar*
-    CreateToolbar(win::HWND parentHwnd, ViewPanes::IVPane* vpane,
-                  ViewPanes::IVPaneZoomStackWrapper* zoomStackWrapper) override;
-};
-
-// The manager of the assistant views' strip.
-class FORMLOOM_EXPORT CWPFAssistantToolbarManager final : public CWPFToolbarManager {
-protected:
-    KorvaneWpfControls::WpfToolbar*
-    CreateToolbar(win::HWND parentHwnd, ViewPanes::IVPane* vpane,
-                  ViewPanes::IVPaneZoomStackWrapper* zoomStackWrapper) override;
-};
