@@ -175,6 +175,15 @@ struct WpfPopupWnd::Private {
     void RefreshTooltips() {
         for (const auto& [button, widget] : widgets)
             RefreshTooltip(button);
+        for (const ProjectionRow& row : Projections) {
+            QString text = WpfPopupWnd::tr(row.tooltip);
+            const QString shortcut = showShortcuts && q->StatusShortcut
+                                         ? q->StatusShortcut(ButtonStatus(row.projection))
+                                         : QString();
+            if (!shortcut.isEmpty())
+                text += QStringLiteral(" (%1)").arg(shortcut);
+            projectionButtons.at(row.projection)->setToolTip(text);
+        }
     }
     void FillRenderTypes() {
         renderTypes->clear();
@@ -345,7 +354,6 @@ WpfPopupWnd::WpfPopupWnd(QWidget* parent)
         choice->setFixedSize(ProjectionButtonSize, ProjectionButtonSize);
         choice->setIconSize(QSize(IconSize + 4, IconSize + 4));
         choice->setIcon(IconOf(p.icon, this));
-        choice->setToolTip(tr(p.tooltip));
         grid->addWidget(choice, i / 3, i % 3);
         d->projectionButtons[p.projection] = choice;
         connect(choice, &QToolButton::clicked, this, [this, projection = p.projection] {
@@ -355,6 +363,7 @@ WpfPopupWnd::WpfPopupWnd(QWidget* parent)
         });
     }
     SetProjection(1);
+    d->RefreshTooltips();
     // Shown where the render kind has settings.
     SetToggleButtonVisibility(ToggleButton::RenderSettings, false);
 }

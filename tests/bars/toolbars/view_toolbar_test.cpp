@@ -450,3 +450,16 @@ TEST_F(ViewToolbarTest, FailedWindowCreationIsTracedAndLeavesNoWindow) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ViewToolbarTest, MainStripShowsTheHostsShortcutsInTooltips) {
+    ControlKit::WpfPopupWnd* main = PopupOf(Strip<OBJID_WpfTopCoreToolbar>());
+    EXPECT_EQ(main->ButtonWidget(ToggleButton::ZoomAll)->toolTip(),
+              QStringLiteral("Zoom all (Ctrl+Shift+A)"));
+    EXPECT_EQ(main->ButtonWidget(ToggleButton::Grid)->toolTip(), QStringLiteral("Grid"));
+    ControlKit::WpfPopupWnd* preview = PopupOf(Strip<OBJID_WpfUniDataToolbar>(15));
+    EXPECT_EQ(preview->ButtonWidget(ToggleButton::ZoomAll)->toolTip(), QStringLiteral("Zoom all"));
+}
+
+} // namespace
