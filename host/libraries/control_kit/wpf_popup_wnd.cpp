@@ -148,8 +148,11 @@ struct WpfPopupWnd::Private {
     bool planPlot = false;
     bool loaded = false;
     bool showShortcuts = true;
+    bool dying = false; // a popup closed by the strip's destruction reports nothing
 
     void Report(ButtonStatus status, ToggleButton type, double value = 0.0) {
+        if (dying)
+            return;
         Q_EMIT q->StatusChanged(StatusEventArgs{status, type, value});
     }
     QToolButton* Tool(ToggleButton button) const {
@@ -368,7 +371,10 @@ WpfPopupWnd::WpfPopupWnd(QWidget* parent)
     SetToggleButtonVisibility(ToggleButton::RenderSettings, false);
 }
 
-WpfPopupWnd::~WpfPopupWnd() = default;
+WpfPopupWnd::~WpfPopupWnd() {
+    d->dying = true;
+    delete d->projectionsPopup;
+}
 
 ui::StackPanel* WpfPopupWnd::GetRightCustomPanel() const {
     return d->rightPanel;
