@@ -463,3 +463,21 @@ TEST_F(ViewToolbarTest, MainStripShowsTheHostsShortcutsInTooltips) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ViewToolbarTest, LayoutsArriveInOrderAndAnEmptyListEmptiesThem) {
+    CWPFToolbarManager* manager = Strip<OBJID_WpfTopCoreToolbar>();
+    ControlKit::WpfPopupWnd* popup = PopupOf(manager);
+    const std::vector<std::wstring> layouts{L"Ground floor", L"Section A-A"};
+    manager->InitLayouts(&layouts);
+    EXPECT_EQ(popup->ComboBoxItems(int(ToggleButton::Layouts)),
+              (QStringList{QStringLiteral("Ground floor"), QStringLiteral("Section A-A")}));
+    EXPECT_TRUE(popup->IsToggleButtonVisible(ToggleButton::Layouts));
+    const std::vector<std::wstring> none;
+    manager->InitLayouts(&none);
+    EXPECT_TRUE(popup->ComboBoxItems(int(ToggleButton::Layouts)).isEmpty());
+    EXPECT_FALSE(popup->IsToggleButtonVisible(ToggleButton::Layouts));
+}
+
+} // namespace
