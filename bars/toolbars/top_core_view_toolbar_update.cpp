@@ -142,6 +142,8 @@ void TopCoreViewToolbar::UpdateToolbarProperties(ViewPanes::IVPane* containingVP
         const bool realTime = content && content->GetRenderTypeRestriction(t) == 0;
         InitRenderTypes(true, false, realTime);
         SetRenderType(r);
+        // Hidden by a plan layout or a schematic view before; nothing else would show it again.
+        SetToolbarButtonVisible(int(ToggleButton::RenderType), true);
     } else {
         m_IsPlanPlotMode = true;
         if (!GetPlanPlotPreviewMode()) {

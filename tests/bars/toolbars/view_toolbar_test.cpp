@@ -6,6 +6,7 @@
 #include "controls/edit/text_box_spin_control_behavior.h"
 #include "include/formloom/interface_manager.h"
 #include "include/formloom/object_ids.h"
+#include "include/tevkor/callback_center.h"
 #include "include/tevkor/general_utils.h"
 #include "include/tevkor/korvane_controller.h"
 #include "include/tevkor/model_view_pane.h"
@@ -478,6 +479,55 @@ TEST_F(ViewToolbarTest, LayoutsArriveInOrderAndAnEmptyListEmptiesThem) {
     manager->InitLayouts(&none);
     EXPECT_TRUE(popup->ComboBoxItems(int(ToggleButton::Layouts)).isEmpty());
     EXPECT_FALSE(popup->IsToggleButtonVisible(ToggleButton::Layouts));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ViewToolbarTest, DisplayModesChooseTheButtonsThatApply) {
+    ModelViewState schematic = m_pane->State();
+    schematic.displayMode = ViewPanes::DisplayMode::Schematic;
+    m_pane->SetState(schematic);
+    ControlKit::WpfPopupWnd* popup = PopupOf(Strip<OBJID_WpfTopCoreToolbar>());
+    for (const ToggleButton hidden :
+         {ToggleButton::Grid, ToggleButton::Hatching, ToggleButton::Layers, ToggleButton::Openings,
+          ToggleButton::ClipBox, ToggleButton::Dimensions, ToggleButton::Sections, ToggleButton::Navigation,
+          ToggleButton::RenderType, ToggleButton::Camera, ToggleButton::RenderSettings})
+        EXPECT_FALSE(popup->IsToggleButtonVisible(hidden)) << int(hidden);
+    for (const ToggleButton shown :
+         {ToggleButton::Projections, ToggleButton::DisplayScale, ToggleButton::ZoomAll})
+        EXPECT_TRUE(popup->IsToggleButtonVisible(shown)) << int(shown);
+    EXPECT_EQ(popup->ToggleButtonTooltip(ToggleButton::DisplayScale),
+              QStringLiteral("Scale of the schematic view"));
+
+    // Back to normal: with one navigation for all views the grid and hatching buttons stay away.
+    SetUnifiedNavigationEnabled(true);
+    ModelViewState normal = m_pane->State();
+    normal.displayMode = ViewPanes::DisplayMode::Normal;
+    m_pane->SetState(normal);
+    m_managers[0]->UpdateToolbarProperties(m_pane);
+    SetUnifiedNavigationEnabled(false);
+    EXPECT_FALSE(popup->IsToggleButtonVisible(ToggleButton::Grid));
+    EXPECT_FALSE(popup->IsToggleButtonVisible(ToggleButton::Hatching));
+    EXPECT_TRUE(popup->IsToggleButtonVisible(ToggleButton::Sections));
+    EXPECT_TRUE(popup->IsToggleButtonVisible(ToggleButton::RenderType));
+    EXPECT_EQ(popup->ToggleButtonTooltip(ToggleButton::DisplayScale), QStringLiteral("Display scale"));
+}
+
+TEST_F(ViewToolbarTest, ChosenLayoutReachesTheCallbackCentre) {
+    ExpectPopups();
+    auto layouts = std::make_shared<std::vector<int>>();
+    TevKor_CallbackCenter::Instance().Register<MainViewToolbarChanged>(
+        [seen = std::weak_ptr<std::vector<int>>(layouts)](int layout) {
+            if (const auto s = seen.lock())
+                s->push_back(layout);
+        });
+    CWPFToolbarManager* manager = Strip<OBJID_WpfTopCoreToolbar>();
+    const std::vector<std::wstring> names{L"Ground floor", L"First floor"};
+    manager->InitLayouts(&names);
+    Choose(PopupOf(manager), ToggleButton::Layouts, 1);
+    EXPECT_EQ(*layouts, std::vector<int>{1});
 }
 
 } // namespace
