@@ -531,3 +531,30 @@ TEST_F(ViewToolbarTest, ChosenLayoutReachesTheCallbackCentre) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ViewToolbarTest, TypedExposureIsTakenAsItStands) {
+    CWPFToolbarManager* manager = Strip<OBJID_WpfTopCoreToolbar>();
+    auto* toolbar = qobject_cast<KorvaneWpfControls::TopCoreViewToolbar*>(manager->Toolbar());
+    KorvaneWpfControls::KorvaneEditBox* box = toolbar->ExposureSpin();
+    ASSERT_TRUE(box);
+    manager->SetExposure(1.0);
+    const auto type = [box](const QString& text) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    type(QStringLiteral("2.3"));
+    ASSERT_TRUE(WaitFor([&] { return m_pane->State().exposure == 2.3; }));
+    EXPECT_DOUBLE_EQ(manager->GetExposure(), 2.3);
+    // Within 0.01 of the stored value nothing changes and nothing is sent.
+    const auto commands = RecordCommands();
+    type(QStringLiteral("2.305"));
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(manager->GetExposure(), 2.3);
+    EXPECT_TRUE(commands->empty());
+}
+
+} // namespace
