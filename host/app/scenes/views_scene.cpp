@@ -99,7 +99,13 @@ std::unique_ptr<QWidget> OpenViewsScene() {
     ViewPanes::ModelViewPane* preview = AddPane<OBJID_WpfUniDataToolbar>(window.get(), 2, EdgeBottom);
     ViewPanes::ModelViewPane* assistant = AddPane<OBJID_WpfAssistantToolbar>(window.get(), 3, EdgeTop);
     main->setMinimumSize(760, 420);
-    // The smaller views look at the building from other sides.
+    // The main view shows hatchings, openings and dimensions; the smaller views look from other sides.
+    ModelViewState plan = main->State();
+    for (const int option : {139, 77, 158})
+        plan.toggles[option] = true;
+    main->SetState(plan);
+    if (ITevWpfToolbar* toolbar = main->Toolbar())
+        toolbar->UpdateToolbarProperties(main);
     ShowView(preview, 7, 2);
     ShowView(assistant, 2, 1);
     grid->addWidget(Titled(QStringLiteral("Model view"), main), 0, 0, 2, 1);
