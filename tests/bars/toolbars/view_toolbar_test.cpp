@@ -411,6 +411,7 @@ TEST_F(ViewToolbarTest, FocusOfTheStripReachesThePane) {
 namespace {
 
 TEST_F(ViewToolbarTest, PlanLayoutOffersItsDrawModes) {
+    ExpectPopups();
     ModelViewState plan = m_pane->State();
     plan.displayMode = ViewPanes::DisplayMode::PlanPlot;
     m_pane->SetState(plan);
@@ -423,7 +424,7 @@ TEST_F(ViewToolbarTest, PlanLayoutOffersItsDrawModes) {
     EXPECT_EQ(modes[0], QStringLiteral("As drawn"));
     EXPECT_EQ(modes[1], QStringLiteral("As printed"));
     const auto commands = RecordCommands();
-    Q_EMIT popup->StatusChanged({ControlKit::ButtonStatus::ValueChosen, ToggleButton::RenderType, 1});
+    Choose(popup, ToggleButton::RenderType, 1);
     ASSERT_TRUE(WaitFor([&] { return !commands->empty(); }));
     EXPECT_EQ(int(commands->back()), GetWinIDFromEventID(30473));
     // The render type itself stays: the choice is a draw mode.
@@ -555,6 +556,25 @@ TEST_F(ViewToolbarTest, TypedExposureIsTakenAsItStands) {
     QApplication::processEvents();
     EXPECT_DOUBLE_EQ(manager->GetExposure(), 2.3);
     EXPECT_TRUE(commands->empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ViewToolbarTest, AssistantStripFollowsTheInteractionOption) {
+    CWPFToolbarManager* manager = Strip<OBJID_WpfAssistantToolbar>();
+    ControlKit::WpfPopupWnd* popup = PopupOf(manager);
+    EXPECT_FALSE(popup->IsToggleButtonVisible(ToggleButton::Projections));
+    for (const int option : {1, 2, 0}) {
+        ViewPanes::CMDIPropertiesServices::SetUserOption(option);
+        manager->UpdateToolbarProperties(m_pane);
+        EXPECT_EQ(popup->GetToggleButtonStatus(ToggleButton::Interaction), option != 0) << option;
+    }
+    const auto commands = RecordCommands();
+    Click(popup, ToggleButton::ZoomAll);
+    ASSERT_TRUE(WaitFor([&] { return !commands->empty(); }));
+    EXPECT_EQ(int(commands->back()), GetWinIDFromEventID(44));
 }
 
 } // namespace
