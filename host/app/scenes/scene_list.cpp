@@ -3,6 +3,7 @@
 #include "host/app/scenes/mask_example_scene.h"
 #include "host/app/scenes/project_scene.h"
 #include "host/app/scenes/welcome_progress_scene.h"
+#include "host/app/scenes/views_scene.h"
 
 namespace host {
 
@@ -21,6 +22,7 @@ const std::vector<Scene>& AllScenes() {
         {QStringLiteral("input"), QStringLiteral("Offset distance (dynamic legacy mask)"), &OpenInputScene},
         {QStringLiteral("welcome"), QStringLiteral("Welcome screen"), &OpenWelcomeScene},
         {QStringLiteral("progress"), QStringLiteral("Progress bar (mid-run)"), &OpenProgressScene},
+        {QStringLiteral("views"), QStringLiteral("Model views with their toolbars"), &OpenViewsScene},
     };
     return scenes;
 }
