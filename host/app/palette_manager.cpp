@@ -124,15 +124,12 @@ struct PaletteManager::Private {
             dock->resize(ModalContainerWidth, ModalContainerHeight);
             // A window of its own, so that it takes input while the main window is disabled.
             win::CreateWindowForWidget(dock, win::WindowFromWidget(mainWindow));
-        } else {
+        } else if (!mainWindow->restoreDockWidget(dock)) {
+            // A container the stored layout does not know docks at the right.
             mainWindow->addDockWidget(Qt::RightDockWidgetArea, dock);
             mainWindow->resizeDocks({dock}, {DockedWidth}, Qt::Horizontal);
         }
         dock->hide();
-        // A layout restored before the container existed applies now.
-        mainWindow->restoreDockWidget(dock);
-        if (!c->palette)
-            dock->hide();
         c->dock = dock;
         c->holder = holder;
         c->holderWindow = win::CreateWindowForWidget(holder, win::WindowFromWidget(mainWindow));
@@ -216,8 +213,12 @@ bool PaletteManager::CreatePaletteWindow(ITevPalette* palette) {
         config->LoadLayoutDependentSettings(LayoutSection, win::HKEY_CURRENT_USER);
     const HWND child = palette->CreateControl(c->holderWindow);
     c->windowCreated = true;
-    if (QWidget* page = win::WidgetFromWindow(child))
+    if (QWidget* page = win::WidgetFromWindow(child)) {
         c->holder->layout()->addWidget(page);
+        // A floating container grows to show its whole page.
+        if (c->dock && c->dock->isFloating())
+            c->dock->resize(c->dock->size().expandedTo(c->dock->sizeHint()));
+    }
     UpdatePaletteContainerFrame(c->uuid.c_str());
     return child != nullptr;
 }
@@ -231,8 +232,12 @@ void PaletteManager::ShowPaletteContainer(const wchar_t* containerUuid, bool sho
         return;
     }
     c->dock->show();
+    // A floating container grows to show its whole page.
+    if (c->dock->isFloating())
+        c->dock->resize(c->dock->size().expandedTo(c->dock->sizeHint()));
     c->dock->raise();
-    if (activate)
+    // The modal container takes the keyboard: nothing else takes input while it is shown.
+    if (activate || c->modal)
         c->dock->activateWindow();
     d->active = c->uuid;
     d->Notify(*c, PaletteAction_Shown);

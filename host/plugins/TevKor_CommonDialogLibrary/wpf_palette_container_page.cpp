@@ -184,6 +184,8 @@ WpfPaletteContainerPage::WpfPaletteContainerPage(QWidget* parent)
 
     d->bar = new KorvaneStandardDialogBar(d->frame);
     d->bar->setObjectName(QStringLiteral("paletteDialogBar"));
+    // The bar's buttons are laid out by the framework's rule; the page reserves the bar's height.
+    d->bar->setMinimumHeight(KorvaneStandardDialogBar::HeightOfDialogBar);
     auto* barRow = new QHBoxLayout;
     barRow->setContentsMargins(RowMargin, 0, RowMargin, RowMargin);
     barRow->addWidget(d->bar);
