@@ -159,7 +159,11 @@ void KorvaneStandardDialogBarAdapter::RequeryButtonsVisibility() {
         if (!shown || renamed == args.ButtonsToRename->end())
             continue;
         ui::ButtonBase* base = BaseOf(bar.Item(type));
-        if (!base || base->Content().typeId() != QMetaType::QString)
+        const auto* button = qobject_cast<KorvaneWpfControls::KorvaneButton*>(bar.Item(type));
+        const bool textButton =
+            base && base->Content().typeId() == QMetaType::QString &&
+            (!button || button->Type() == KorvaneWpfControls::KorvaneButton::TypeButton_Type::TYPE_TEXT);
+        if (!textButton)
             throw runtime::ArgumentException(
                 QStringLiteral("Cannot set title text for icon-based buttons of StandardDialogBar"));
         // A rename asked for before any content was attached still keeps the original text.

@@ -68,7 +68,7 @@ struct PaletteStrategyForNativeController::Private {
     void RemovePaletteWhenEmpty(ITevPaletteManager* manager) {
         if (!palette || palette->HasAnyWpfContent())
             return;
-        if (manager && palette->IsValid())
+        if (manager)
             manager->RemovePalette(palette.get());
         palette->SetAlternativePaletteContainerUUID(nullptr);
     }
