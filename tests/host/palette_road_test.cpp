@@ -4,8 +4,10 @@
 #include "host/app/scenes/properties_scene.h"
 #include "host/modules/palette_examples/palette_command.h"
 #include "include/formloom/interface_manager.h"
+#include "include/formloom/korvane_wpf_dialog_native_controller.h"
 #include "include/formloom/object_ids.h"
 #include "include/formloom/wpf_dialog_factory.h"
+#include "include/formloom/wpf_dialog_native_controller_options.h"
 #include "include/tevkor/gui_dispatch.h"
 #include "include/tevkor/palette_host.h"
 #include "platform/win/libraries.h"
@@ -197,6 +199,11 @@ TEST_F(PaletteRoadTest, KeysAskTheFrameworkFirstThenThePalettesHandlerThenTheHos
     ASSERT_TRUE(WaitFor([&] { return bearing->hasFocus(); }));
     QTest::keyClick(bearing, Qt::Key_F5);
     EXPECT_EQ(thickness->text(), QStringLiteral("240 mm"));
+    // Enter that the handler leaves moves the focus on to the next control.
+    QTest::keyClick(bearing, Qt::Key_Return);
+    EXPECT_TRUE(Find<QPushButton>("materialPage")->hasFocus());
+    bearing->setFocus();
+    ASSERT_TRUE(WaitFor([&] { return bearing->hasFocus(); }));
     // Escape, which the handler leaves alone, is the host's: it closes the palette.
     QTest::keyClick(bearing, Qt::Key_Escape);
     EXPECT_EQ(command->OpenPages(), 0);
@@ -288,6 +295,29 @@ TEST_F(PaletteRoadTest, EveryWayOutOfAModalPaletteGivesTheMainWindowItsStateBack
     EXPECT_EQ(command->ShowModal(), 0);
     SetPaletteManagerInstance(manager);
     EXPECT_TRUE(win::IsWindowEnabled(main));
+}
+
+TEST_F(PaletteRoadTest, ThePropertyContainerHidesAroundAnotherDialogAndShowsAgain) {
+    // What the height dialog of the level controls does with the property palette.
+    const auto factory = VQ_InterfaceManager::CreateShared<OBJID_WpfDialogFactory>();
+    std::unique_ptr<IKorvaneWpfDialogNativeController> controller(factory->CreateWpfPalette(
+        L"Korvane.PaletteExamples", L"Korvane.PaletteExamples.WallPropertiesPalette"));
+    ASSERT_TRUE(controller);
+    WpfDialogNativeControllerOptions options;
+    options.ShowOptions.PaletteContainerUuid = szTevPropertyPaletteContainerUUID;
+    ASSERT_TRUE(controller->Show(nullptr, &options));
+    QDockWidget* dock = Dock(szTevPropertyPaletteContainerUUID);
+    ASSERT_TRUE(dock && dock->isVisible());
+    ITevPaletteManager* manager = getPaletteManagerInstance();
+    manager->ShowHidePaletteContainer(szTevPropertyPaletteContainerUUID, false, true);
+    EXPECT_FALSE(dock->isVisible());
+    manager->ShowHidePaletteContainer(szTevPropertyPaletteContainerUUID, true, true);
+    EXPECT_TRUE(dock->isVisible());
+    EXPECT_TRUE(controller->Close());
+    EXPECT_FALSE(dock->isVisible());
+    // Showing again around a dialog does not bring back a container that was closed meanwhile.
+    manager->ShowHidePaletteContainer(szTevPropertyPaletteContainerUUID, true, true);
+    EXPECT_FALSE(dock->isVisible());
 }
 
 TEST_F(PaletteRoadTest, ThePropertiesSceneShowsTheWallPaletteWithItsMaterialPage) {
