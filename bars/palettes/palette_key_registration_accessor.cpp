@@ -1,5 +1,6 @@
 #include "bars/palettes/palette_key_registration_accessor.h"
 
+#include "bars/palettes/i_wants_key_down.h"
 #include "bars/palettes/palette_key_down_registration.h"
 #include "bars/palettes/palette_rules.h"
 #include "controls/edit/korvane_edit_box.h"
@@ -38,6 +39,8 @@ bool IsInputControl(const QWidget* widget) {
 
 int PaletteKeyRegistrationAccessor::AskWantsKeyDown(QObject* control, unsigned keyId) {
     using namespace KorvaneWpfControls;
+    if (const auto* wants = dynamic_cast<const IWantsKeyDown*>(control))
+        return wants->WantsKeyDown(keyId) ? 1 : 0;
     if (auto* box = qobject_cast<KorvaneEditBox*>(control))
         return box->WantsKeyDown(keyId) ? 1 : 0;
     if (auto* combo = qobject_cast<KorvaneComboBox*>(control))

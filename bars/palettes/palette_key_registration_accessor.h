@@ -13,8 +13,8 @@ namespace WpfGuiHelpers {
 class FORMLOOM_EXPORT PaletteKeyRegistrationAccessor : public IPaletteKeyRegistration {
 public:
     int HandleKeyDown(unsigned int keyId) override;
-    // Whether a control's own answer exists for the key: true or false from a control that says whether it
-    // wants keys (edit boxes, combos), no value from any other object.
+    // A control's own answer for the key: 1 (keeps it) or 0 from an IWantsKeyDown, an edit box or a combo;
+    // -1 from any other object.
     static int AskWantsKeyDown(QObject* control, unsigned keyId);
 };
 

@@ -59,7 +59,7 @@ struct PaletteStrategyForNativeController::Private {
     }
 
     // The main window comes back before the content goes, so that focus can return to it.
-    void OnBeforeClose() {
+    void onBeforeCloseCallback() {
         if (modalLoopRunning && mainWindow && mainWindowWasEnabled && win::IsWindow(mainWindow))
             win::EnableWindow(mainWindow, win::TRUE);
     }
@@ -136,7 +136,7 @@ bool PaletteStrategyForNativeController::Show(HWND, WpfDialogNativeControllerOpt
         d->content,
         [weak] {
             if (const std::shared_ptr<Private> state = weak.lock())
-                state->OnBeforeClose();
+                state->onBeforeCloseCallback();
         },
         d.get());
     manager->ShowPaletteContainer(palette.GetContainerUUID(), true, false);

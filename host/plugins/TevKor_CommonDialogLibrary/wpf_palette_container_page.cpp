@@ -62,7 +62,12 @@ struct WpfPaletteContainerPage::Private {
             crumb->setObjectName(QStringLiteral("breadcrumb%1").arg(i));
             crumb->setText(items[i].ToString());
             crumb->setAutoRaise(true);
-            crumb->setEnabled(i + 1 < items.size());
+            // The current content's breadcrumb stands out; a click on it closes nothing.
+            if (i + 1 == items.size()) {
+                QFont font = crumb->font();
+                font.setBold(true);
+                crumb->setFont(font);
+            }
             const int index = items[i].Index;
             QObject::connect(crumb, &QToolButton::clicked, crumb, [this, index] {
                 if (model)
