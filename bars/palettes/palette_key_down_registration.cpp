@@ -60,9 +60,11 @@ int PaletteKeyDownRegistration::InvokeOnKeyDown(unsigned int keyId) {
             return IPaletteKeyRegistration::KeptByControl;
         const int result = callbacks[i](keyId);
         if (result == IPaletteKeyRegistration::NotInPalette && keyId == EnterKey) {
-            if (KorvanePaletteContentBase* content =
-                    KorvanePaletteContentBase::GetPaletteContent(controllers[i]))
-                content->MoveFocus();
+            // Without a palette content there is nothing to move the focus in: the key stays the host's.
+            KorvanePaletteContentBase* content = KorvanePaletteContentBase::GetPaletteContent(controllers[i]);
+            if (!content)
+                return IPaletteKeyRegistration::NotInPalette;
+            content->MoveFocus();
             return IPaletteKeyRegistration::Handled;
         }
         return result;
