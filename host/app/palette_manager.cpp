@@ -115,6 +115,13 @@ struct PaletteManager::Private {
         layout->setContentsMargins(0, 0, 0, 0);
         dock->setWidget(holder);
         dock->installEventFilter(&manager);
+        // The current content hears when its container shows or hides.
+        QObject::connect(dock, &QDockWidget::visibilityChanged, &manager, [this, dock](bool visible) {
+            for (const auto& held : containers) {
+                if (held->dock == dock && held->palette && held->windowCreated)
+                    held->palette->OnContentVisibilityChanged(visible);
+            }
+        });
         if (modal) {
             dock->setAllowedAreas(Qt::NoDockWidgetArea);
             dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
