@@ -44,6 +44,7 @@ public:
 
     ITevPalette* palette = nullptr;
     int removed = 0;
+    HWND Window() const { return m_holderWindow; }
     std::wstring shownIn;
 
     int GetContainerCount() override { return 1; }
@@ -221,6 +222,7 @@ TEST_F(WpfPaletteTest, StrategiesShareTheirPaletteAndEachRemovesOnlyItsOwnConten
     EXPECT_FALSE(second->OwnsPalette()) << "the second finds the palette in the container";
     auto* palette = static_cast<PaletteForWPFContent*>(first->Palette());
     EXPECT_EQ(Breadcrumbs(*palette), (std::vector<QString>{"A", "B"}));
+    EXPECT_EQ(second->GetHWND(), manager.Window()) << "the window the container shows the content in";
 
     // The first's content leaves from below the top; the top stays.
     EXPECT_TRUE(first->Close());
