@@ -4,6 +4,7 @@
 #include "host/app/scenes/project_scene.h"
 #include "host/app/scenes/welcome_progress_scene.h"
 #include "host/app/scenes/views_scene.h"
+#include "host/app/scenes/properties_scene.h"
 
 namespace host {
 
@@ -23,6 +24,8 @@ const std::vector<Scene>& AllScenes() {
         {QStringLiteral("welcome"), QStringLiteral("Welcome screen"), &OpenWelcomeScene},
         {QStringLiteral("progress"), QStringLiteral("Progress bar (mid-run)"), &OpenProgressScene},
         {QStringLiteral("views"), QStringLiteral("Model views with their toolbars"), &OpenViewsScene},
+        {QStringLiteral("properties"), QStringLiteral("Wall properties (palette with a child page)"),
+         &OpenPropertiesScene},
     };
     return scenes;
 }
