@@ -13,8 +13,8 @@ namespace host {
 namespace {
 constexpr wchar_t kCommandModule[] = L"PaletteCommand.dll";
 constexpr char kCommandEntry[] = "PaletteCommand_Create";
-constexpr int SceneWidth = 900;
-constexpr int SceneHeight = 560;
+constexpr int SceneWidth = 1280;
+constexpr int SceneHeight = 600;
 } // namespace
 
 std::shared_ptr<IPaletteCommand> NewPaletteCommand() {
