@@ -53,6 +53,7 @@ public:
     void visit(KorvaneSymbolComboBox& control) override;
     void visit(KorvaneScaleComboBox& control) override;
     void visit(KorvaneLayerComboBox& control) override;
+    void visit(KorvaneGridControl& control) override;
     void visit(KorvaneFaceStyleTreeControl& control) override;
     void visit(KorvaneColorComboBox& control) override;
     void visit(KorvaneLineThicknessComboBox& control) override;
