@@ -18,6 +18,8 @@ namespace KorvaneGridInternalControls {
 
 KorvaneDataGridTextBox::KorvaneDataGridTextBox(QWidget* parent) : KorvaneEditBox(parent) {
     setFocusPolicy(Qt::ClickFocus);
+    // Enter commits the cell itself; moving the focus on is the grid's decision.
+    SetValue(IsAutomaticFocusOnProperty, false);
 }
 
 KorvaneDataGridTextBlock::KorvaneDataGridTextBlock(QWidget* parent) : QLabel(parent) {
@@ -53,7 +55,8 @@ KorvaneDataGridEmptyCell::KorvaneDataGridEmptyCell(QWidget* parent) : QPushButto
 
 } // namespace KorvaneGridInternalControls
 
-KorvaneDataGridTextBlockSized::KorvaneDataGridTextBlockSized(QWidget* parent) : KorvaneDataGridTextBlock(parent) {
+KorvaneDataGridTextBlockSized::KorvaneDataGridTextBlockSized(QWidget* parent)
+    : KorvaneDataGridTextBlock(parent) {
     // The padding that centres the text in the cell height.
     setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     setMinimumHeight(kCellHeight);
@@ -74,14 +77,16 @@ void KorvaneDataGridImage::SetIcon(int icon) {
 
 KorvaneDataGridColorComboBox::KorvaneDataGridColorComboBox(bool enabledByDefault, bool layerColumnHasCheckBox,
                                                            QWidget* parent)
-    : KorvaneColorComboBox(parent), m_enabledByDefault(enabledByDefault), m_layerCheck(layerColumnHasCheckBox) {}
+    : KorvaneColorComboBox(parent), m_enabledByDefault(enabledByDefault),
+      m_layerCheck(layerColumnHasCheckBox) {}
 
 void KorvaneDataGridColorComboBox::OnInitObjectChanged(const WpfControlInitObjectPtr&,
                                                        const WpfControlInitObjectPtr&) {}
 
 KorvaneDataGridLineTypeComboBox::KorvaneDataGridLineTypeComboBox(bool enabledByDefault,
                                                                  bool layerColumnHasCheckBox, QWidget* parent)
-    : KorvaneLineTypeComboBox(parent), m_enabledByDefault(enabledByDefault), m_layerCheck(layerColumnHasCheckBox) {}
+    : KorvaneLineTypeComboBox(parent), m_enabledByDefault(enabledByDefault),
+      m_layerCheck(layerColumnHasCheckBox) {}
 
 KorvaneDataGridLineThicknessComboBox::KorvaneDataGridLineThicknessComboBox(bool enabledByDefault,
                                                                            bool layerColumnHasCheckBox,

@@ -50,7 +50,8 @@ public:
 } // namespace KorvaneGridInternalControls
 
 // Read-only cell text, padded to the cell height of 22.
-class FORMLOOM_EXPORT KorvaneDataGridTextBlockSized : public KorvaneGridInternalControls::KorvaneDataGridTextBlock {
+class FORMLOOM_EXPORT KorvaneDataGridTextBlockSized
+    : public KorvaneGridInternalControls::KorvaneDataGridTextBlock {
     Q_OBJECT
 public:
     explicit KorvaneDataGridTextBlockSized(QWidget* parent = nullptr);
@@ -74,11 +75,13 @@ private:
 class FORMLOOM_EXPORT KorvaneDataGridColorComboBox : public KorvaneColorComboBox {
     Q_OBJECT
 public:
-    KorvaneDataGridColorComboBox(bool enabledByDefault, bool layerColumnHasCheckBox, QWidget* parent = nullptr);
+    KorvaneDataGridColorComboBox(bool enabledByDefault, bool layerColumnHasCheckBox,
+                                 QWidget* parent = nullptr);
     bool EnabledByDefault() const { return m_enabledByDefault; }
     bool LayerColumnHasCheckBox() const { return m_layerCheck; }
     // The colour combo keeps the context the grid gave it.
-    void OnInitObjectChanged(const WpfControlInitObjectPtr& oldValue, const WpfControlInitObjectPtr& newValue) override;
+    void OnInitObjectChanged(const WpfControlInitObjectPtr& oldValue,
+                             const WpfControlInitObjectPtr& newValue) override;
 
 private:
     bool m_enabledByDefault;
@@ -88,7 +91,8 @@ private:
 class FORMLOOM_EXPORT KorvaneDataGridLineTypeComboBox : public KorvaneLineTypeComboBox {
     Q_OBJECT
 public:
-    KorvaneDataGridLineTypeComboBox(bool enabledByDefault, bool layerColumnHasCheckBox, QWidget* parent = nullptr);
+    KorvaneDataGridLineTypeComboBox(bool enabledByDefault, bool layerColumnHasCheckBox,
+                                    QWidget* parent = nullptr);
     bool EnabledByDefault() const { return m_enabledByDefault; }
     bool LayerColumnHasCheckBox() const { return m_layerCheck; }
 

@@ -98,8 +98,8 @@ int FileIdIcon(int value) {
     return value / kFileIdFactor;
 }
 
-double DefaultColumnWidth(double initialWidth, double innerWidth, int columns, std::optional<double> storedWidth,
-                          bool acceptZero) {
+double DefaultColumnWidth(double initialWidth, double innerWidth, int columns,
+                          std::optional<double> storedWidth, bool acceptZero) {
     double width = 0;
     if (initialWidth == 0)
         width = columns > 0 ? innerWidth / columns - kShareGap : std::nan("");

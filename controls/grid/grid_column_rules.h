@@ -12,11 +12,11 @@ namespace KorvaneWpfControls {
 
 // The cell control a column kind shows while the cell may be edited.
 enum class GridCellKind {
-    EditBox,         // an edit box (any attribute without a kind of its own)
-    Button,          // a button with the cell's text
-    FileIdButton,    // a button with the drawing-file number and its icon; a button even when not editable
-    Image,           // the layer-state icon
-    FillingCombo,    // without the zero entry, optionally with a "..." button
+    EditBox,      // an edit box (any attribute without a kind of its own)
+    Button,       // a button with the cell's text
+    FileIdButton, // a button with the drawing-file number and its icon; a button even when not editable
+    Image,        // the layer-state icon
+    FillingCombo, // without the zero entry, optionally with a "..." button
     HatchingCombo,
     FaceStyleTree,
     PatternCombo,
@@ -68,19 +68,19 @@ inline constexpr int Text1 = 501;
 
 // The grid flag bits of the host's grid object.
 struct FORMLOOM_EXPORT GridFlags {
-    bool avoidHorizontalScrollBar = false; // bit 0
-    bool fullRowSelection = false;         // bit 1
-    bool gridLines = false;                // bit 2
-    bool showSelectionAlways = false;      // bit 3
-    bool doNotEditEmptyLines = false;      // bit 4
-    bool doNotEdit = false;                // bit 5
+    bool avoidHorizontalScrollBar = false;     // bit 0
+    bool fullRowSelection = false;             // bit 1
+    bool gridLines = false;                    // bit 2
+    bool showSelectionAlways = false;          // bit 3
+    bool doNotEditEmptyLines = false;          // bit 4
+    bool doNotEdit = false;                    // bit 5
     bool doNotHandleClickToEmptyLines = false; // bit 7
-    bool limitActualRowChange = false;     // bit 8
-    bool extendedSelection = false;        // bit 9
-    bool extraRowStatus = false;           // bit 10
-    bool layerNumberShowsAttribute = false; // bit 11
+    bool limitActualRowChange = false;         // bit 8
+    bool extendedSelection = false;            // bit 9
+    bool extraRowStatus = false;               // bit 10
+    bool layerNumberShowsAttribute = false;    // bit 11
     bool contextMenuFromMouseLeftOnly = false; // bits 12 and 13 together
-    bool widenLastColumn = false;          // bits 14 and 0 together
+    bool widenLastColumn = false;              // bits 14 and 0 together
 
     static GridFlags FromBits(int bits);
 };

@@ -86,7 +86,8 @@ GridCellPanel* KorvaneDataGridColumn::GenerateElement(KorvaneGridControl& grid,
     return panel;
 }
 
-void KorvaneDataGridColumn::UpdateElement(KorvaneGridControl& grid, GridCellPanel& panel, bool simulateNotEmpty) {
+void KorvaneDataGridColumn::UpdateElement(KorvaneGridControl& grid, GridCellPanel& panel,
+                                          bool simulateNotEmpty) {
     const std::shared_ptr<KorvaneGridControlDataItem>& item = panel.Item();
     const int row = item ? item->Row() : -1;
     const bool empty = item && item->IsEmpty() && !simulateNotEmpty;
@@ -196,16 +197,20 @@ QWidget* KorvaneDataGridColumn::MakeControl(KorvaneGridControl& grid, GridCellPa
     }
     if (list) {
         list->setFocusPolicy(Qt::ClickFocus);
-        if (data) {
+        // The document context of the rows; the grid object's array data stands in for a missing one. A
+        // combo without any keeps its own entries.
+        void* arrayData = data ? data->getKorvaneArrayDataPointer() : nullptr;
+        if (!arrayData && data)
+            arrayData = data->getGridPtrArrayData();
+        if (arrayData && dynamic_cast<IWpfControlInitObjectConsumer*>(list))
             KorvaneDialog::SetWpfControlInitObject(
                 *list, std::make_shared<const WpfControlInitObject>(data->getGridControlDocumentID(),
-                                                                    data->getKorvaneStwPointer(),
-                                                                    data->getKorvaneArrayDataPointer()));
-        }
+                                                                    data->getKorvaneStwPointer(), arrayData));
         if (auto* tree = qobject_cast<KorvaneFaceStyleTreeControl*>(list)) {
             tree->SelectionUpdated.Subscribe([&grid, tree] { grid.FacestyleComboSelectionChanged(tree); });
         }
-        QObject::connect(list, &QComboBox::activated, &grid, [&grid, list](int) { grid.ComboSelectionChanged(list); });
+        QObject::connect(list, &QComboBox::activated, &grid,
+                         [&grid, list](int) { grid.ComboSelectionChanged(list); });
         return list;
     }
     const bool button = IsButtonKind(m_kind.cell, m_bWithCheck);
@@ -246,7 +251,8 @@ QWidget* KorvaneDataGridColumn::MakeControl(KorvaneGridControl& grid, GridCellPa
     panel.control = box;
     ConfigureEditBox(grid, panel);
     box->EditationHasFinishedEvent.Subscribe(
-        [&grid, p = QPointer<GridCellPanel>(&panel)](KorvaneEditBox&, const KorvaneEditBox::EditFinishEventArgs&) {
+        [&grid, p = QPointer<GridCellPanel>(&panel)](KorvaneEditBox&,
+                                                     const KorvaneEditBox::EditFinishEventArgs&) {
             if (p)
                 grid.CellEditFinished(*p);
         });
@@ -266,19 +272,21 @@ void KorvaneDataGridColumn::ConfigureEditBox(KorvaneGridControl& grid, GridCellP
     const QString format = QString::fromStdWString(m_format);
     using E = KorvaneEditBoxEnums;
     if (type == ATTR_TYPE_REAL) {
-        const bool length = std::find(kLengthAttributes.begin(), kLengthAttributes.end(), m_attr) != kLengthAttributes.end();
+        const bool length =
+            std::find(kLengthAttributes.begin(), kLengthAttributes.end(), m_attr) != kLengthAttributes.end();
         box->InitKorvaneEditBoxForDoubleValue(
-            -1, kPrecisionWithoutFormat, min, max, QVariant(), E::DisplayFormatTypeEnum::Default, length, false,
-            E::DimensionFactorTypeEnum::DimensionFactorType_Length, false, E::DisplayedUnitTypeEnum::UnitType_mm,
-            QString(), QString(), QString(), false);
+            -1, kPrecisionWithoutFormat, min, max, QVariant(), E::DisplayFormatTypeEnum::Default, length,
+            false, E::DimensionFactorTypeEnum::DimensionFactorType_Length, false,
+            E::DisplayedUnitTypeEnum::UnitType_mm, QString(), QString(), QString(), false);
         if (!format.isEmpty())
             box->SetValue(KorvaneEditBox::FormatStringProperty, format);
     } else if (type == ATTR_TYPE_INT) {
-        box->InitKorvaneEditBoxForIntValue(-1, int(min), int(max), QVariant(), E::DisplayFormatTypeEnum::Default,
-                                           QString(), QString(), QString(), false);
+        box->InitKorvaneEditBoxForIntValue(-1, int(min), int(max), QVariant(),
+                                           E::DisplayFormatTypeEnum::Default, QString(), QString(), QString(),
+                                           false);
     } else {
-        box->InitKorvaneEditBoxForString(format.isEmpty() ? -1 : MaxLengthOfFormat(m_format), QString(), QString(),
-                                         QString(), false);
+        box->InitKorvaneEditBoxForString(format.isEmpty() ? -1 : MaxLengthOfFormat(m_format), QString(),
+                                         QString(), QString(), false);
     }
 }
 
@@ -305,10 +313,12 @@ void KorvaneDataGridColumn::Refresh(KorvaneGridControl& grid, GridCellPanel& pan
     } else if (auto* image = qobject_cast<KorvaneDataGridImage*>(control)) {
         image->SetIcon(value.toInt());
     } else if (auto* text = qobject_cast<KorvaneDataGridTextBlock*>(control)) {
-        text->SetFullText(m_attr == A::FileId ? QString::number(FileIdNumber(value.toInt())) : value.toString());
+        text->SetFullText(m_attr == A::FileId ? QString::number(FileIdNumber(value.toInt()))
+                                              : value.toString());
     } else if (auto* push = qobject_cast<QPushButton*>(control)) {
         if (auto* label = push->findChild<KorvaneDataGridTextBlock*>(QStringLiteral("text")))
-            label->SetFullText(m_attr == A::FileId ? QString::number(FileIdNumber(value.toInt())) : value.toString());
+            label->SetFullText(m_attr == A::FileId ? QString::number(FileIdNumber(value.toInt()))
+                                                   : value.toString());
         if (auto* icon = push->findChild<KorvaneDataGridImage*>(QStringLiteral("image")))
             icon->SetIcon(FileIdIcon(value.toInt()));
     } else if (auto* box = qobject_cast<KorvaneEditBox*>(control)) {

@@ -39,8 +39,8 @@ public:
     bool m_bWithMoreButton = false;
 
     // A new cell panel for the row, built without simulation.
-    GridCellPanel* GenerateElement(KorvaneGridControl& grid, const std::shared_ptr<KorvaneGridControlDataItem>& item,
-                                   QWidget* parent);
+    GridCellPanel* GenerateElement(KorvaneGridControl& grid,
+                                   const std::shared_ptr<KorvaneGridControlDataItem>& item, QWidget* parent);
     // (Re)builds the panel's controls when it needs it, then fills them from the row.
     void UpdateElement(KorvaneGridControl& grid, GridCellPanel& panel, bool simulateNotEmpty);
     // Fills the built controls from the row; nothing counts as a user change.

@@ -36,9 +36,12 @@ QString HostText(int id) {
 
 } // namespace
 
-const ui::Property<bool> KorvaneGridControl::IsCloseDialogOnProperty{"IsCloseDialogOn", &KorvaneGridControl::staticMetaObject, false};
-const ui::Property<bool> KorvaneGridControl::IsAutomaticFocusOnProperty{"IsAutomaticFocusOn", &KorvaneGridControl::staticMetaObject, true};
-const ui::Property<bool> KorvaneGridControl::ShowSelectionAlwaysProperty{"ShowSelectionAlways", &KorvaneGridControl::staticMetaObject, false};
+const ui::Property<bool> KorvaneGridControl::IsCloseDialogOnProperty{
+    "IsCloseDialogOn", &KorvaneGridControl::staticMetaObject, false};
+const ui::Property<bool> KorvaneGridControl::IsAutomaticFocusOnProperty{
+    "IsAutomaticFocusOn", &KorvaneGridControl::staticMetaObject, true};
+const ui::Property<bool> KorvaneGridControl::ShowSelectionAlwaysProperty{
+    "ShowSelectionAlways", &KorvaneGridControl::staticMetaObject, false};
 
 KorvaneGridControl::KorvaneGridControl(QWidget* parent)
     : QTableView(parent), FrameworkElement(this), d(std::make_unique<Private>()) {
@@ -156,14 +159,16 @@ void KorvaneGridControl::Private::CreateColumns() {
         const KorvaneDataGridColumn& column = *m_columns[std::size_t(i)];
         QPixmap icon;
         if (column.HeaderIcon() != 0) {
-            const QImage image = IconStore_GetIcon(column.HeaderIcon(), kHeaderIconSize, q->devicePixelRatioF());
+            const QImage image =
+                IconStore_GetIcon(column.HeaderIcon(), kHeaderIconSize, q->devicePixelRatioF());
             if (!image.isNull())
                 icon = QPixmap::fromImage(image);
         }
         m_data->SetColumnHeader(i, column.GetHeaderText(), icon);
     }
     q->horizontalHeader()->setVisible(!m_columns.empty());
-    q->setSelectionBehavior(m_flags.fullRowSelection ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    q->setSelectionBehavior(m_flags.fullRowSelection ? QAbstractItemView::SelectRows
+                                                     : QAbstractItemView::SelectItems);
     q->setShowGrid(m_flags.gridLines);
     if (m_flags.showSelectionAlways)
         q->SetValue(ShowSelectionAlwaysProperty, true);
@@ -171,13 +176,16 @@ void KorvaneGridControl::Private::CreateColumns() {
         q->setSelectionMode(QAbstractItemView::ExtendedSelection);
     if (m_flags.avoidHorizontalScrollBar)
         q->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QObject::connect(m_data.get(), &QAbstractItemModel::dataChanged, q,
-                     [this](const QModelIndex& first, const QModelIndex& last) { RefreshRows(first.row(), last.row()); });
-    QObject::connect(m_data.get(), &QAbstractItemModel::rowsRemoved, q, [this](const QModelIndex&, int first, int) {
-        for (auto it = m_rowsWithCells.lower_bound(first); it != m_rowsWithCells.end();)
-            it = m_rowsWithCells.erase(it);
-        QMetaObject::invokeMethod(q, [this] { SyncCells(); }, Qt::QueuedConnection);
-    });
+    QObject::connect(
+        m_data.get(), &QAbstractItemModel::dataChanged, q,
+        [this](const QModelIndex& first, const QModelIndex& last) { RefreshRows(first.row(), last.row()); });
+    QObject::connect(m_data.get(), &QAbstractItemModel::rowsRemoved, q,
+                     [this](const QModelIndex&, int first, int) {
+                         for (auto it = m_rowsWithCells.lower_bound(first); it != m_rowsWithCells.end();)
+                             it = m_rowsWithCells.erase(it);
+                         QMetaObject::invokeMethod(
+                             q, [this] { SyncCells(); }, Qt::QueuedConnection);
+                     });
     QObject::connect(m_data.get(), &QAbstractItemModel::rowsInserted, q,
                      [this](const QModelIndex&, int, int) { SyncCells(); });
     q->UpdateData();
@@ -286,7 +294,8 @@ double KorvaneGridControl::GetDefaultColumnWidth(int column, bool acceptZero) co
     return DefaultColumnWidth(c->m_InitialWidth, d->InnerWidth(), ColumnCount(), stored, acceptZero);
 }
 
-void KorvaneGridControl::OnInitObjectChanged(const WpfControlInitObjectPtr&, const WpfControlInitObjectPtr& newValue) {
+void KorvaneGridControl::OnInitObjectChanged(const WpfControlInitObjectPtr&,
+                                             const WpfControlInitObjectPtr& newValue) {
     if (!newValue)
         return;
     d->m_pInitObjectBackup = newValue;
@@ -326,12 +335,12 @@ void KorvaneGridControl::DialogClosed(bool) {
 
 bool KorvaneGridControl::ShouldSerializeProperty(const ui::DependencyProperty& property) {
     static const QStringList fixed{
-        QStringLiteral("AutoGenerateColumns"), QStringLiteral("CanUserAddRows"),
-        QStringLiteral("CanUserDeleteRows"), QStringLiteral("CanUserSortColumns"),
-        QStringLiteral("CanUserReorderColumns"), QStringLiteral("IsReadOnly"),
-        QStringLiteral("SelectionMode"), QStringLiteral("HeadersVisibility"),
+        QStringLiteral("AutoGenerateColumns"),     QStringLiteral("CanUserAddRows"),
+        QStringLiteral("CanUserDeleteRows"),       QStringLiteral("CanUserSortColumns"),
+        QStringLiteral("CanUserReorderColumns"),   QStringLiteral("IsReadOnly"),
+        QStringLiteral("SelectionMode"),           QStringLiteral("HeadersVisibility"),
         QStringLiteral("EnableRowVirtualization"), QStringLiteral("IsCloseDialogOn"),
-        QStringLiteral("IsAutomaticFocusOn"), QStringLiteral("ShowSelectionAlways")};
+        QStringLiteral("IsAutomaticFocusOn"),      QStringLiteral("ShowSelectionAlways")};
     return !fixed.contains(property.Name());
 }
 

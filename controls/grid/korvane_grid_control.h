@@ -90,7 +90,8 @@ public:
     double GetDefaultColumnWidth(int column, bool acceptZero) const;
 
     // --- Context, storage, life cycle
-    void OnInitObjectChanged(const WpfControlInitObjectPtr& oldValue, const WpfControlInitObjectPtr& newValue) override;
+    void OnInitObjectChanged(const WpfControlInitObjectPtr& oldValue,
+                             const WpfControlInitObjectPtr& newValue) override;
     // "Columns": a list of "width@header" texts.
     bool OnLoadFromStorage(const QString& propertyUid, const QVariant& value) override;
     QVariant OnSaveToStorage(const QString& propertyUid) override;
@@ -132,6 +133,7 @@ protected:
     void OnLoaded() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void resizeEvent(QResizeEvent* event) override;

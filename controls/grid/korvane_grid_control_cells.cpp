@@ -46,14 +46,16 @@ template <class T> T* FirstChild(QWidget& panel) {
 void KorvaneGridControl::Private::SyncCells() {
     if (!m_data || m_columns.empty() || m_syncing || !m_bIsReallyLoaded)
         return;
+    // Before the grid has its size, no row is known to be in view.
+    if (!q->isVisible() || q->viewport()->height() <= 0)
+        return;
     m_syncing = true;
     const int count = m_data->Count();
-    int first = q->rowAt(0);
-    int last = q->rowAt(std::max(q->viewport()->height() - 1, 0));
-    if (first < 0)
-        first = 0;
+    const int first = count > 0 ? std::max(q->rowAt(0), 0) : 0;
+    int last = q->rowAt(q->viewport()->height() - 1);
+    // Below the last row, or before the rows are laid out: as many rows as the height holds.
     if (last < 0 || last >= count)
-        last = count - 1;
+        last = std::min(count - 1, first + q->viewport()->height() / std::max(q->rowHeight(first), 1) + 1);
     const QWidget* focus = QApplication::focusWidget();
     for (auto it = m_rowsWithCells.begin(); it != m_rowsWithCells.end();) {
         const int row = *it;
@@ -94,8 +96,8 @@ void KorvaneGridControl::Private::DropCells(int row) {
 }
 
 void KorvaneGridControl::Private::RefreshRows(int first, int last) {
-    for (auto it = m_rowsWithCells.lower_bound(std::max(first, 0)); it != m_rowsWithCells.end() && *it <= last;
-         ++it) {
+    for (auto it = m_rowsWithCells.lower_bound(std::max(first, 0));
+         it != m_rowsWithCells.end() && *it <= last; ++it) {
         for (int column = 0; column < int(m_columns.size()); ++column) {
             KorvaneDataGridColumn& c = *m_columns[std::size_t(column)];
             if (GridCellPanel* panel = q->GetCell(*it, column)) {
@@ -247,12 +249,12 @@ bool KorvaneGridControl::Private::RunSubDialog(GridCellPanel& panel) {
     } else {
         record = &path;
         size = int(sizeof(path));
-        action = attribute == A::BitmapPath ? ActionOnCallback::BitmapPathEdit : ActionOnCallback::SurfacePathEdit;
+        action =
+            attribute == A::BitmapPath ? ActionOnCallback::BitmapPathEdit : ActionOnCallback::SurfacePathEdit;
     }
     m_data->getGridControlStructData(row, attribute, record, size, nullptr);
-    NativeCallForwarders::StOldDialogCallbackHelper callback(action,
-                                                            static_cast<ArrayData*>(m_data->getGridPtrArrayData()),
-                                                            record);
+    NativeCallForwarders::StOldDialogCallbackHelper callback(
+        action, static_cast<ArrayData*>(m_data->getGridPtrArrayData()), record);
     const QPointer<KorvaneGridControl> alive = q;
     if (const auto factory = VQ_InterfaceManager::CreateShared<OBJID_WpfDialogFactory>())
         factory->DoOldDialogCallbackInWorkerThread(
@@ -278,10 +280,13 @@ void KorvaneGridControl::Click(QWidget* element) {
     if (row < 0 || column < 0)
         return;
     if (CanChangeActualRowTo(row) && selectionModel())
-        selectionModel()->setCurrentIndex(d->m_data->index(row, column), QItemSelectionModel::ClearAndSelect |
-                                                                             (d->m_flags.fullRowSelection
-                                                                                  ? QItemSelectionModel::Rows
-                                                                                  : QItemSelectionModel::NoUpdate));
+        d->AsUserInput([&] {
+            selectionModel()->setCurrentIndex(d->m_data->index(row, column),
+                                              QItemSelectionModel::ClearAndSelect |
+                                                  (d->m_flags.fullRowSelection
+                                                       ? QItemSelectionModel::Rows
+                                                       : QItemSelectionModel::NoUpdate));
+        });
     DoEdit(element);
 }
 
@@ -382,6 +387,7 @@ void KorvaneGridControl::CellEditFinished(GridCellPanel& panel) {
 // --- Input
 
 void KorvaneGridControl::WatchCellControl(QWidget& control) {
+    control.setProperty("formloomGridCell", true);
     control.installEventFilter(this);
 }
 
@@ -397,7 +403,7 @@ bool KorvaneGridControl::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::Wheel:
         // The wheel scrolls the grid; it changes a cell only while that cell has the focus.
-        if (!widget->hasFocus()) {
+        if (widget->property("formloomGridCell").toBool() && !widget->hasFocus()) {
             QCoreApplication::sendEvent(verticalScrollBar(), event);
             return true;
         }
@@ -435,7 +441,8 @@ void KorvaneGridControl::currentChanged(const QModelIndex& current, const QModel
     const bool focusWithin = focus && (focus == this || isAncestorOf(focus));
     const int row = current.row();
     const KorvaneDataGridColumn* column = ColumnAt(current.column());
-    if (!focusWithin || row < 0 || !CanChangeActualRowTo(row) || !column)
+    // Only the user's keys and clicks move the current cell as a change; the focus arriving does not.
+    if (!d->m_userInput || !focusWithin || row < 0 || !CanChangeActualRowTo(row) || !column)
         return;
     if (d->m_flags.contextMenuFromMouseLeftOnly && !(QApplication::mouseButtons() & Qt::LeftButton))
         return;

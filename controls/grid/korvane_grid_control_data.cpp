@@ -128,8 +128,8 @@ bool KorvaneGridControlData::getGridControlStructData(int row, int attribute, vo
 }
 
 QString KorvaneGridControlData::getGridControlStringData(int row, int attribute, bool* check) {
-    const QString text = m_GridForwarder->getGridControlStringData(m_DialogHandle, m_CtrlId, row, attribute,
-                                                                   check);
+    const QString text =
+        m_GridForwarder->getGridControlStringData(m_DialogHandle, m_CtrlId, row, attribute, check);
     return text.isNull() ? QStringLiteral("") : text;
 }
 

@@ -41,8 +41,12 @@ void KorvaneGridControl::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     default:
-        QTableView::keyPressEvent(event);
+        d->AsUserInput([&] { QTableView::keyPressEvent(event); });
     }
+}
+
+void KorvaneGridControl::mousePressEvent(QMouseEvent* event) {
+    d->AsUserInput([&] { QTableView::mousePressEvent(event); });
 }
 
 void KorvaneGridControl::contextMenuEvent(QContextMenuEvent* event) {

@@ -63,6 +63,14 @@ struct KorvaneGridControl::Private {
     void ShowHeaderMenu(const QPoint& globalPos);
     bool m_adjustingWidths = false;
     bool CanChangeActualRowToRow(int row) const;
+    // True while the grid handles a key or a click of the user.
+    bool m_userInput = false;
+    template <class F> void AsUserInput(F&& run) {
+        const bool was = m_userInput;
+        m_userInput = true;
+        run();
+        m_userInput = was;
+    }
 };
 
 } // namespace KorvaneWpfControls

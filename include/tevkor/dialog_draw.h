@@ -24,10 +24,10 @@ struct CGridControlColumnFlags {
     std::uint8_t reserved1 = 0;
     std::uint8_t disabled = 0; // offset 2
     std::uint8_t reserved3 = 0;
-    std::int32_t headerTextId = 0;        // offset 4: 0 = the column kind's own header
-    const wchar_t* format = nullptr;      // offset 8: zero-terminated format text, or null
-    std::int32_t initialWidth = 0;        // offset 16: 0 even share, > 0 pixels, < 0 percent
-    std::uint8_t withMoreButton = 0;      // offset 20: the "..." button of a filling column
+    std::int32_t headerTextId = 0;   // offset 4: 0 = the column kind's own header
+    const wchar_t* format = nullptr; // offset 8: zero-terminated format text, or null
+    std::int32_t initialWidth = 0;   // offset 16: 0 even share, > 0 pixels, < 0 percent
+    std::uint8_t withMoreButton = 0; // offset 20: the "..." button of a filling column
     std::uint8_t reserved21[3] = {};
     eColumnContentAlignment alignment = eColumnContentAlignment::NotSpecified; // offset 24
     std::int32_t reserved28 = 0;

@@ -147,7 +147,8 @@ std::optional<GridNumberFormat> ParseGridNumberFormat(const std::wstring& format
 std::wstring FormatGridNumber(const GridNumberFormat& format, double value) {
     std::string number;
     if (format.integral) {
-        const double clamped = std::isfinite(value) ? std::clamp(std::round(value), -2147483648.0, 2147483647.0) : 0.0;
+        const double clamped =
+            std::isfinite(value) ? std::clamp(std::round(value), -2147483648.0, 2147483647.0) : 0.0;
         number = fmt::sprintf(format.spec, int(clamped));
     } else {
         number = fmt::sprintf(format.spec, value);

@@ -10,12 +10,12 @@ namespace NativeCallForwarders {
 // How a grid cell's simple attribute becomes text and back. Both directions take the same way, so an edit
 // that leaves the shown text as it is leaves the value as it is.
 enum class GridTextKind {
-    Text,         // a text attribute, as stored
-    Integer,      // "%d"
-    ColumnFormat, // the column's own number format
-    Length,       // a length in the host's length settings
+    Text,          // a text attribute, as stored
+    Integer,       // "%d"
+    ColumnFormat,  // the column's own number format
+    Length,        // a length in the host's length settings
     ThreeDecimals, // "%.3lf"
-    EditValue,    // the host's plain number text
+    EditValue,     // the host's plain number text
 };
 
 // The kind of an attribute of type `type` ('C', 'I', 'R' or none) in a column with or without a usable
@@ -25,9 +25,9 @@ FORMLOOM_EXPORT GridTextKind SimpleAttributeTextKind(int attribute, int type, bo
 // A column's format text split at its one numeric conversion. Format texts come from modules: they are
 // never handed to a formatting function as they stand.
 struct FORMLOOM_EXPORT GridNumberFormat {
-    std::wstring prefix; // literal text before the conversion, "%%" already made "%"
-    std::wstring suffix; // literal text after it
-    std::string spec;    // the conversion alone, without a length modifier: "%8.2f", "%d"
+    std::wstring prefix;   // literal text before the conversion, "%%" already made "%"
+    std::wstring suffix;   // literal text after it
+    std::string spec;      // the conversion alone, without a length modifier: "%8.2f", "%d"
     bool integral = false; // d, i or u
 };
 
@@ -38,6 +38,7 @@ FORMLOOM_EXPORT std::optional<GridNumberFormat> ParseGridNumberFormat(const std:
 FORMLOOM_EXPORT std::wstring FormatGridNumber(const GridNumberFormat& format, double value);
 // The number in a text written by the format: the format's literal text around it may be kept or removed
 // by the user; either decimal mark is read. Nothing when it is no number.
-FORMLOOM_EXPORT std::optional<double> ParseGridNumber(const GridNumberFormat& format, const std::wstring& text);
+FORMLOOM_EXPORT std::optional<double> ParseGridNumber(const GridNumberFormat& format,
+                                                      const std::wstring& text);
 
 } // namespace NativeCallForwarders

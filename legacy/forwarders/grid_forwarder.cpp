@@ -318,8 +318,8 @@ bool GridForwarder::GetLengthValueFromAttributeString(const QString& text, doubl
     const double unit = GetAktuelleLaengeneinheit();
     double parsed = 0;
     if (unit == 0.0 || !std::isfinite(unit) ||
-        !Korvane::Parser::ExpressionParser::ParseString(Korvane::Formatter::GetGlobalLengthDimensionSettings(),
-                                                text.toStdWString(), parsed))
+        !Korvane::Parser::ExpressionParser::ParseString(
+            Korvane::Formatter::GetGlobalLengthDimensionSettings(), text.toStdWString(), parsed))
         return false;
     const double result = parsed / unit;
     if (!std::isfinite(result))

@@ -42,7 +42,8 @@ public:
 
     // Cell data (0, false, "").
     int getGridControlData(int dialogHandle, int controlId, int row, int attribute, bool* check);
-    void updateGridControlData(int dialogHandle, int controlId, int row, int attribute, int value, bool check);
+    void updateGridControlData(int dialogHandle, int controlId, int row, int attribute, int value,
+                               bool check);
     bool getGridControlStructData(int dialogHandle, int controlId, int row, int attribute, void* record,
                                   int size, bool* check);
     void updateGridControlStructData(int dialogHandle, int controlId, int row, int attribute,

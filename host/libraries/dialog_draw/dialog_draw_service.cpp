@@ -226,9 +226,10 @@ int HostGrids_Register(int dialogId, int controlId, std::shared_ptr<HostGridTabl
     Grids& g = Grids::Instance();
     std::lock_guard guard(g.lock);
     auto& entries = g.entries;
-    entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                 [&](const Entry& e) { return e.dialogId == dialogId && e.controlId == controlId; }),
-                  entries.end());
+    entries.erase(
+        std::remove_if(entries.begin(), entries.end(),
+                       [&](const Entry& e) { return e.dialogId == dialogId && e.controlId == controlId; }),
+        entries.end());
     entries.push_back({dialogId, controlId, std::move(table)});
     g.current = dialogId;
     return dialogId;
@@ -238,9 +239,10 @@ void HostGrids_Unregister(int dialogId, int controlId) {
     Grids& g = Grids::Instance();
     std::lock_guard guard(g.lock);
     auto& entries = g.entries;
-    entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                 [&](const Entry& e) { return e.dialogId == dialogId && e.controlId == controlId; }),
-                  entries.end());
+    entries.erase(
+        std::remove_if(entries.begin(), entries.end(),
+                       [&](const Entry& e) { return e.dialogId == dialogId && e.controlId == controlId; }),
+        entries.end());
     if (std::none_of(entries.begin(), entries.end(), [&](const Entry& e) { return e.dialogId == g.current; }))
         g.current = entries.empty() ? kNoDialog : entries.back().dialogId;
 }

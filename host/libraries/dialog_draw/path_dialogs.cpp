@@ -24,8 +24,8 @@ std::optional<std::u16string> AskPath(HostChoiceRequest::Kind kind, const std::u
     }
     std::optional<std::u16string> chosen;
     const auto show = [&] {
-        const QString file = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(),
-                                                          StartFolder(shown));
+        const QString file =
+            QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), StartFolder(shown));
         if (!file.isEmpty())
             chosen = file.toStdU16String();
     };

@@ -6,6 +6,7 @@
 
 #include "controls/buttons/button_content.h"
 #include "engine/windows/mask_action_queue.h"
+#include "include/tevkor/dialog_draw.h"
 #include "include/tevkor/language_texts.h"
 #include "tests/legacy/visitors/visitor_test_support.h"
 
@@ -116,6 +117,26 @@ KORWEN_DlgItemTemplate At(KORWEN_DlgItemTemplate item, int x, int y) {
 KORWEN_DlgItemTemplate WithState(KORWEN_DlgItemTemplate item, std::uint32_t state) {
     item.State |= state;
     return item;
+}
+
+// A module's grid of two rows (a pen and a text column) for the attribute grid at Ablauf 1, published for
+// every mask of the table, whichever place its row takes.
+void PublishGrid() {
+    static const std::shared_ptr<HostGridTable> table = [] {
+        auto t = std::make_shared<HostGridTable>();
+        t->AddColumn(346);
+        t->AddColumn(501);
+        for (int row = 0; row < 2; ++row) {
+            t->AddRow();
+            _setIntAttrib(t->Cell(row, 210)->attrib.Value(), 210, row + 1);
+            _setIntAttrib(t->Cell(row, 346)->attrib.Value(), 346, row + 2);
+            _setStringAttrib(t->Cell(row, 501)->attrib.Value(), 501, row ? L"Ash" : L"Oak");
+        }
+        return t;
+    }();
+    constexpr int kGridFolgen = 64;
+    for (int folge = kFirstFolge; folge < kFirstFolge + kGridFolgen; ++folge)
+        HostGrids_Register(kTb * 100000 + folge, 1, table);
 }
 
 class MaskRoundTripTest : public ConvertedMaskTest {
@@ -297,6 +318,19 @@ TEST_F(MaskRoundTripTest, AMaskReadFromItsExportAnswersAsTheMaskBuiltFromRecords
              return std::vector{ValueFill(1, 12.5), ValueFill(2, 7)};
          },
          {{1, Qt::Key_End}, {1, Qt::Key_Backspace}, {1, Qt::Key_7}, {1, Qt::Key_Tab}},
+         1},
+        // The grid reports a move of its current cell from its centre, with the row and attribute.
+        {"attribute grid",
+         [] {
+             PublishGrid();
+             KORWEN_DlgItemTemplate grid = At(Item(1, Type::AttributeGrid), 10, 10);
+             grid.cx = 260;
+             grid.cy = 90;
+             return std::vector{grid};
+         },
+         {},
+         [] { return std::vector<KORWEN_DlgItemTemplate>(); },
+         {{1, Qt::Key_Down}},
          1},
     };
     for (std::size_t i = 0; i < rows.size(); ++i) {
