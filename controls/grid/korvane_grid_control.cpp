@@ -24,6 +24,8 @@ namespace KorvaneWpfControls {
 namespace {
 
 constexpr int kRowHeight = 24;
+// The height of a cell's controls.
+constexpr int kCellRowHeight = 22;
 constexpr int kHeaderIconSize = 16;
 constexpr int kTextCapacity = 256;
 constexpr int kDialogIdFactor = 100000;
@@ -69,6 +71,8 @@ KorvaneGridControl::KorvaneGridControl(QWidget* parent)
 }
 
 KorvaneGridControl::~KorvaneGridControl() {
+    if (d->m_monitorToken)
+        DialogLifeCycleMonitor::Unregister(d->m_monitorToken);
     // The cells go first: their handlers name the grid.
     setModel(nullptr);
 }
@@ -111,13 +115,31 @@ CTevMaskeWpfWindow* KorvaneGridControl::Private::MaskWindow() const {
 }
 
 void KorvaneGridControl::OnLoaded() {
+    if (!d->m_monitorToken)
+        d->m_monitorToken =
+            DialogLifeCycleMonitor::Register(window(), [grid = QPointer<KorvaneGridControl>(this)] {
+                if (grid)
+                    grid->DialogClosed(true);
+            });
     if (!d->m_bColumnsCreated) {
         d->CreateColumns();
         for (int column = 0; column < ColumnCount(); ++column)
             setColumnWidth(column, int(std::lround(GetDefaultColumnWidth(column, true))));
     }
+    d->ApplyHeaderHeight();
     d->m_bIsReallyLoaded = true;
     d->SyncCells();
+}
+
+void KorvaneGridControl::Private::ApplyHeaderHeight() {
+    const double height = q->GetValue(ui::FrameworkElement::HeightProperty);
+    if (std::isnan(height) || !q->horizontalHeader()->isVisible())
+        return;
+    // Room for the header and at least one row below it.
+    const int top = q->horizontalHeader()->geometry().top();
+    const int needed = 2 * top + q->horizontalHeader()->sizeHint().height() + kCellRowHeight;
+    if (q->height() < needed)
+        q->SetValue(ui::FrameworkElement::HeightProperty, double(needed));
 }
 
 void KorvaneGridControl::Private::CreateColumns() {
@@ -325,6 +347,8 @@ QVariant KorvaneGridControl::OnSaveToStorage(const QString& propertyUid) {
 }
 
 void KorvaneGridControl::DialogClosed(bool) {
+    d->m_monitorToken = 0; // the monitor forgets a registration once it reported
+    d->ClearHeaderMenu();
     if (d->m_ContextMenu)
         d->m_ContextMenu->deleteLater();
     d->m_ContextMenu = nullptr;

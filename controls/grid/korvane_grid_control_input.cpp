@@ -1,4 +1,5 @@
 #include "controls/grid/grid_cell_panel.h"
+#include "controls/grid/grid_menu_item.h"
 #include "controls/grid/korvane_grid_control.h"
 #include "controls/grid/korvane_grid_control_private.h"
 #include "engine/windows/ctev_maske_wpf_window.h"
@@ -72,23 +73,33 @@ void KorvaneGridControl::contextMenuEvent(QContextMenuEvent* event) {
 void KorvaneGridControl::Private::ShowHeaderMenu(const QPoint& globalPos) {
     if (!m_ContextMenu)
         m_ContextMenu = new QMenu(q);
-    m_ContextMenu->clear();
+    ClearHeaderMenu();
     for (int column = 0; column < int(m_columns.size()); ++column) {
         const QString header = m_columns[std::size_t(column)]->GetHeaderText();
         if (header.isEmpty())
             continue;
-        QAction* item = m_ContextMenu->addAction(header);
-        item->setCheckable(true);
-        item->setChecked(q->columnWidth(column) > 0);
-        item->setData(column);
-        QObject::connect(item, &QAction::triggered, q, [this, column](bool) {
-            if (q->columnWidth(column) > 0)
-                q->setColumnWidth(column, 0);
-            else
-                q->setColumnWidth(column, int(std::lround(q->GetDefaultColumnWidth(column, false))));
-        });
+        auto* item = new GridMenuItem(
+            header, q->columnWidth(column) > 0, column,
+            [this](GridMenuItem& chosen) {
+                const int c = chosen.Tag();
+                if (q->columnWidth(c) > 0)
+                    q->setColumnWidth(c, 0);
+                else
+                    q->setColumnWidth(c, int(std::lround(q->GetDefaultColumnWidth(c, false))));
+            },
+            m_ContextMenu);
+        m_ContextMenu->addAction(item);
     }
     m_ContextMenu->popup(globalPos);
+}
+
+void KorvaneGridControl::Private::ClearHeaderMenu() {
+    if (!m_ContextMenu)
+        return;
+    for (QAction* action : m_ContextMenu->actions())
+        if (auto* item = qobject_cast<GridMenuItem*>(action))
+            item->RemoveClickHandler();
+    m_ContextMenu->clear();
 }
 
 } // namespace KorvaneWpfControls

@@ -61,6 +61,12 @@ struct KorvaneGridControl::Private {
     void OnColumnWidthChanged(int column);
     // Opens the header menu of the columns at `globalPos`.
     void ShowHeaderMenu(const QPoint& globalPos);
+    // Detaches and removes the header menu's entries.
+    void ClearHeaderMenu();
+    // Grows an explicitly high grid to show its header and a row.
+    void ApplyHeaderHeight();
+    // The registration for the closing of the grid's dialog.
+    unsigned long long m_monitorToken = 0;
     bool m_adjustingWidths = false;
     bool CanChangeActualRowToRow(int row) const;
     // True while the grid handles a key or a click of the user.

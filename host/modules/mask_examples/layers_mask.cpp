@@ -32,17 +32,17 @@ constexpr int kGridFlags = 0x2 | 0x4 | 0x4001;
 
 struct PlyRecord {
     const wchar_t* material;
-    double thickness; // metres
+    double thickness; // in the document's length unit
     int pen;
     bool ownPen;
     int colour;
     bool ownColour;
 };
 constexpr std::array<PlyRecord, 4> kPlies{{
-    {L"Plaster", 0.015, 1, false, 8, true},
-    {L"Brick", 0.240, 4, true, 3, true},
-    {L"Insulation", 0.120, 2, true, 5, false},
-    {L"Render", 0.020, 1, false, 9, true},
+    {L"Plaster", 15, 1, false, 8, true},
+    {L"Brick", 240, 4, true, 3, true},
+    {L"Insulation", 120, 2, true, 5, false},
+    {L"Render", 20, 1, false, 9, true},
 }};
 
 ArrayData& SampleArrayData() {

@@ -313,3 +313,23 @@ TEST_F(GridSubDialogTest, ACancelledDialogOnAnEmptyRowReportsTheRow) {
 }
 
 } // namespace
+
+namespace {
+
+class GridKeysTest : public GridFixture {};
+
+TEST_F(GridKeysTest, MovingTheCurrentCellByKeyReportsAContextAction) {
+    Column(346);
+    Row();
+    Row();
+    KorvaneWpfControls::KorvaneGridControl* grid = ShowGrid();
+    grid->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(formloom::test::WaitFor([&] { return grid->hasFocus(); }));
+    QTest::keyClick(grid, Qt::Key_Down);
+    const std::vector<KORWEN_TransferActionData> records = Taken();
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records.back().Action, int(KorWEN_ActionType::ContextMenu));
+    EXPECT_EQ(records.back().GridAttribute, 346);
+}
+
+} // namespace
