@@ -331,12 +331,9 @@ void KorvaneGridControl::Checked(QCheckBox* box) {
 }
 
 void KorvaneGridControl::MoreButtonClicked(QWidget* button) {
-    // The host's filling and colour dialog is reached through the cell's own value; the click counts as
-    // an edit of the filling cell.
-    GridCellPanel* panel = d->PanelOf(button);
-    if (!panel || !panel->Item() || panel->Item()->Row() < 0)
-        return;
-    FireClickEvent(kLeftButton, panel->Item()->Row(), A::Filling);
+    // The host's filling-and-colour dialog answers 3 when the user chose; this host has no such dialog,
+    // so the value stays and nothing is reported, as for any other answer.
+    (void)button;
 }
 
 void KorvaneGridControl::ComboSelectionChanged(QWidget* combo) {
