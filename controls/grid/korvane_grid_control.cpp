@@ -173,7 +173,7 @@ void KorvaneGridControl::Private::CreateColumns() {
             m_data->AddColumnAttribute(attribute);
             m_columns.push_back(std::move(column));
         }
-        m_flags = GridFlags::FromBits(grid->flags);
+        m_flags = GridFlags::FromBits(grid->getFlags());
         m_data->SetSchichtNrDisplaysAttrValue(m_flags.layerNumberShowsAttribute);
     }
     q->setModel(m_data.get());

@@ -78,6 +78,8 @@ struct CGridControl {
     HostGridTable* table = nullptr;
     ArrayData* arrayData = nullptr;
     std::int32_t flags = 0;
+    // The grid flag bits.
+    std::int32_t getFlags() const { return flags; }
 };
 
 // One cell of a host grid row: its attribute value, its check and, for record cells, its record bytes.

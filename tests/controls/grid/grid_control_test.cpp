@@ -333,3 +333,79 @@ TEST_F(GridKeysTest, MovingTheCurrentCellByKeyReportsAContextAction) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace KorvaneWpfControls;
+
+// A grid the module marks "do not edit" (flag bit 5) and its layer column.
+class GridFlagsTest : public GridFixture {
+protected:
+    void LayerRecord(int row, int layer, bool check) {
+        ALC_LayerValues_t record;
+        record.layerNumber = layer;
+        HostGridCell* cell = m_table->Cell(row, 141);
+        cell->record.assign(reinterpret_cast<unsigned char*>(&record),
+                            reinterpret_cast<unsigned char*>(&record) + sizeof(record));
+        cell->check = check;
+    }
+    int LayerOf(int row) const {
+        ALC_LayerValues_t record;
+        std::memcpy(&record, m_table->FindCell(row, 141)->record.data(), sizeof(record));
+        return record.layerNumber;
+    }
+};
+
+TEST_F(GridFlagsTest, WithDoNotEditClicksOnlyReportAndNothingIsWritten) {
+    constexpr int kDoNotEdit = 0x20;
+    Column(346, true);
+    Column(kAttrReal);
+    Row();
+    SetInt(0, 346, 3, false);
+    SetReal(0, kAttrReal, 2.5);
+    m_table->flags = kDoNotEdit;
+    KorvaneGridControl* grid = ShowGrid();
+    // Text cells are read-only texts; a click on one is reported.
+    auto* text = CellControl<KorvaneDataGridTextBlock>(*grid, 0, 1);
+    ASSERT_TRUE(text);
+    EXPECT_FALSE(CellControl<KorvaneDataGridTextBox>(*grid, 0, 1));
+    QTest::mouseClick(text, Qt::LeftButton);
+    // A check box click is reported and writes nothing.
+    auto* check = CellControl<QCheckBox>(*grid, 0, 0);
+    ASSERT_TRUE(check);
+    QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(8, check->height() / 2));
+    EXPECT_FALSE(m_table->FindCell(0, 346)->check);
+    EXPECT_FALSE(check->isChecked());
+    const std::vector<KORWEN_TransferActionData> records = Taken();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].GridAttribute, kAttrReal);
+    EXPECT_EQ(records[1].GridAttribute, 346);
+    EXPECT_EQ(Real(0, kAttrReal), 2.5);
+}
+
+TEST_F(GridFlagsTest, TheLayerDialogWritesAndReportsOnlyWhenConfirmed) {
+    Column(141, true);
+    Row();
+    LayerRecord(0, 1, false);
+    KorvaneGridControl* grid = ShowGrid();
+    auto* button = CellControl<QPushButton>(*grid, 0, 0);
+    ASSERT_TRUE(button);
+    SetHostChoiceResponder([](HostChoiceRequest&) { return false; });
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(Taken().empty());
+    EXPECT_EQ(LayerOf(0), 1);
+    SetHostChoiceResponder([](HostChoiceRequest& request) {
+        request.layerValues->layerNumber = 2;
+        return true;
+    });
+    QTest::mouseClick(CellControl<QPushButton>(*grid, 0, 0), Qt::LeftButton);
+    const std::vector<KORWEN_TransferActionData> records = Taken();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].GridRow, 0);
+    EXPECT_EQ(records[0].GridAttribute, 141);
+    EXPECT_EQ(LayerOf(0), 2);
+    EXPECT_TRUE(m_table->FindCell(0, 141)->check);
+    EXPECT_TRUE(CellControl<QCheckBox>(*grid, 0, 0)->isChecked());
+}
+
+} // namespace
