@@ -149,6 +149,12 @@ void KorvaneDataGridColumn::Build(KorvaneGridControl& grid, GridCellPanel& panel
     } else {
         panel.Layout().addWidget(control, 1);
     }
+    // Controls added to a shown panel show at once, so that the focus can go to them.
+    if (panel.isVisible()) {
+        for (QWidget* w : {static_cast<QWidget*>(panel.check.data()), control, panel.moreButton.data()})
+            if (w)
+                w->show();
+    }
     // A wheel over a cell scrolls the grid unless the cell's control has the focus.
     grid.WatchCellControl(*control);
     if (panel.check)

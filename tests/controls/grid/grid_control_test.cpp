@@ -8,6 +8,7 @@
 #include "include/tevkor/layer_values.h"
 
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -406,6 +407,50 @@ TEST_F(GridFlagsTest, TheLayerDialogWritesAndReportsOnlyWhenConfirmed) {
     EXPECT_EQ(LayerOf(0), 2);
     EXPECT_TRUE(m_table->FindCell(0, 141)->check);
     EXPECT_TRUE(CellControl<QCheckBox>(*grid, 0, 0)->isChecked());
+}
+
+} // namespace
+
+namespace {
+
+using namespace KorvaneWpfControls;
+
+class GridEmptyRowsTest : public GridFixture {};
+
+TEST_F(GridEmptyRowsTest, ClickingAnEmptyRowBuildsAnEditorInThatCellOnly) {
+    Column(kAttrReal);
+    Column(kAttrLength);
+    Row(true);
+    SetReal(0, kAttrReal, 0);
+    SetReal(0, kAttrLength, 0);
+    KorvaneGridControl* grid = ShowGrid();
+    auto* empty = CellControl<KorvaneGridInternalControls::KorvaneDataGridEmptyCell>(*grid, 0, 0);
+    ASSERT_TRUE(empty);
+    ASSERT_TRUE(CellControl<KorvaneGridInternalControls::KorvaneDataGridEmptyCell>(*grid, 0, 1));
+    QTest::mouseClick(empty, Qt::LeftButton);
+    auto* box = CellControl<KorvaneGridInternalControls::KorvaneDataGridTextBox>(*grid, 0, 0);
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(WaitFor([&] { return box->hasFocus(); }));
+    EXPECT_TRUE(CellControl<KorvaneGridInternalControls::KorvaneDataGridEmptyCell>(*grid, 0, 1));
+    const std::vector<KORWEN_TransferActionData> records = Taken();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].GridAttribute, 210); // the module learns that the empty row was chosen
+}
+
+TEST_F(GridEmptyRowsTest, AKeyboardContextMenuInTheBodyReportsWithoutAChange) {
+    Column(346);
+    Row();
+    Row();
+    KorvaneGridControl* grid = ShowGrid();
+    grid->SetActualRow(1);
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, grid->viewport()->rect().center(),
+                           grid->viewport()->mapToGlobal(grid->viewport()->rect().center()));
+    QCoreApplication::sendEvent(grid->viewport(), &menu);
+    const std::vector<KORWEN_TransferActionData> records = Taken();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].Action, int(KorWEN_ActionType::ContextMenu));
+    EXPECT_EQ(records[0].GridRow, kNoChange);
+    EXPECT_EQ(records[0].GridAttribute, kNoChange);
 }
 
 } // namespace
