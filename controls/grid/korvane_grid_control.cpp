@@ -73,7 +73,19 @@ KorvaneGridControl::KorvaneGridControl(QWidget* parent)
 KorvaneGridControl::~KorvaneGridControl() {
     if (d->m_monitorToken)
         DialogLifeCycleMonitor::Unregister(d->m_monitorToken);
-    // The cells go first: their handlers name the grid.
+    // The cells go first, while the grid and its rows are whole: a cell that commits as it goes still
+    // writes its row, but nothing is reported from a grid that is going.
+    d->m_bIsReallyLoaded = false;
+    for (int row : d->m_rowsWithCells) {
+        for (int column = 0; column < ColumnCount(); ++column) {
+            const QPointer<GridCellPanel> panel = GetCell(row, column);
+            if (!panel)
+                continue;
+            setIndexWidget(d->m_data->index(row, column), nullptr);
+            delete panel.data();
+        }
+    }
+    d->m_rowsWithCells.clear();
     setModel(nullptr);
 }
 
