@@ -101,16 +101,16 @@ std::optional<GridNumberFormat> ParseGridNumberFormat(const std::wstring& format
         }
         if (found)
             return std::nullopt; // a second conversion
-        std::string spec = "%";
+        std::string directive = "%";
         ++i;
         while (i < format.size() && IsFlag(format[i]))
-            spec.push_back(char(format[i++]));
-        if (!ReadNumber(format, i, spec))
+            directive.push_back(char(format[i++]));
+        if (!ReadNumber(format, i, directive))
             return std::nullopt;
         if (i < format.size() && format[i] == L'.') {
-            spec.push_back('.');
+            directive.push_back('.');
             ++i;
-            if (!ReadNumber(format, i, spec))
+            if (!ReadNumber(format, i, directive))
                 return std::nullopt;
         }
         if (i < format.size() && (format[i] == L'l' || format[i] == L'h'))
@@ -123,7 +123,7 @@ std::optional<GridNumberFormat> ParseGridNumberFormat(const std::wstring& format
         case L'i':
         case L'u':
             result.integral = true;
-            spec.push_back('d');
+            directive.push_back('d');
             break;
         case L'f':
         case L'F':
@@ -131,12 +131,12 @@ std::optional<GridNumberFormat> ParseGridNumberFormat(const std::wstring& format
         case L'E':
         case L'g':
         case L'G':
-            spec.push_back(char(conversion));
+            directive.push_back(char(conversion));
             break;
         default:
             return std::nullopt;
         }
-        result.spec = std::move(spec);
+        result.directive = std::move(directive);
         found = true;
     }
     if (!found)
@@ -149,9 +149,9 @@ std::wstring FormatGridNumber(const GridNumberFormat& format, double value) {
     if (format.integral) {
         const double clamped =
             std::isfinite(value) ? std::clamp(std::round(value), -2147483648.0, 2147483647.0) : 0.0;
-        number = fmt::sprintf(format.spec, int(clamped));
+        number = fmt::sprintf(format.directive, int(clamped));
     } else {
-        number = fmt::sprintf(format.spec, value);
+        number = fmt::sprintf(format.directive, value);
     }
     return format.prefix + std::wstring(number.begin(), number.end()) + format.suffix;
 }
