@@ -454,3 +454,25 @@ TEST_F(GridEmptyRowsTest, AKeyboardContextMenuInTheBodyReportsWithoutAChange) {
 }
 
 } // namespace
+
+namespace {
+
+class GridEnterTest : public GridFixture {};
+
+TEST_F(GridEnterTest, EnterEndsTheMaskOnlyWhenTheGridSaysSo) {
+    Column(346);
+    Row();
+    KorvaneWpfControls::KorvaneGridControl* grid = ShowGrid();
+    grid->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(formloom::test::WaitFor([&] { return grid->hasFocus(); }));
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_TRUE(Taken().empty());
+    grid->SetValue(KorvaneWpfControls::KorvaneGridControl::IsCloseDialogOnProperty, true);
+    QTest::keyClick(grid, Qt::Key_Return);
+    const std::vector<KORWEN_TransferActionData> records = Taken();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].Action, int(KorWEN_ActionType::SIMULATE_RETURN_code));
+    EXPECT_EQ(records[0].Ablauf, kAblauf);
+}
+
+} // namespace
