@@ -476,3 +476,42 @@ TEST_F(GridEnterTest, EnterEndsTheMaskOnlyWhenTheGridSaysSo) {
 }
 
 } // namespace
+
+namespace {
+
+class GridModuleDataTest : public GridFixture {
+protected:
+    CQ_AttribSet m_ply;
+};
+
+TEST_F(GridModuleDataTest, TheRowsSetsAndTheGridsLimitsReachTheCells) {
+    Column(kAttrReal);
+    m_table->AddRow(&m_ply);
+    _setIntAttrib(m_table->Cell(0, 210)->attrib.Value(), 210, 1);
+    SetReal(0, kAttrReal, 0);
+    CQ_Attrib value;
+    _setRealAttrib(value.Value(), kAttrReal, 42.5);
+    m_ply.insertAttrib(value.Value());
+    m_table->attrParams = [](const void*, int, int, double* min, double* max) {
+        *min = 10;
+        *max = 50;
+    };
+    KorvaneGridControl* grid = ShowGrid();
+    // The module's set is copied into the cells when the rows load.
+    EXPECT_EQ(Real(0, kAttrReal), 42.5);
+    int type = 0;
+    double min = 0;
+    double max = 0;
+    grid->Data()->getAttrParams(0, 0, kAttrReal, type, min, max);
+    EXPECT_EQ(type, 'R');
+    EXPECT_EQ(min, 10);
+    EXPECT_EQ(max, 50);
+    // A cell without a value keeps the framework's defaults.
+    grid->Data()->getAttrParams(0, 0, 777, type, min, max);
+    EXPECT_EQ(type, 'C');
+    auto* box = CellControl<KorvaneDataGridTextBox>(*grid, 0, 0);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->MaxValue().toDouble(), 50);
+}
+
+} // namespace
