@@ -17,6 +17,7 @@
 #include "controls/combos/korvane_pattern_combo_box.h"
 #include "controls/combos/korvane_scale_combo_box.h"
 #include "controls/combos/korvane_symbol_combo_box.h"
+#include "controls/combos/korvane_symbol_size_combo_box.h"
 #include "controls/edit/korvane_edit_box.h"
 #include "controls/edit/korvane_text_box.h"
 #include "controls/grid/korvane_grid_control.h"
@@ -494,6 +495,13 @@ void CTevWpfInitControlVisitor::visit(KorvaneSymbolComboBox& control) {
 }
 
 void CTevWpfInitControlVisitor::visit(KorvaneScaleComboBox& control) {
+    CTevMaskeWpfWindow::AssignData(&control, d->item);
+    SetSize(control, d->Width(), d->Height());
+    d->Place(control, true);
+    d->SetToolTip(control, ContentRule::Empty, false);
+}
+
+void CTevWpfInitControlVisitor::visit(KorvaneSymbolSizeComboBox& control) {
     CTevMaskeWpfWindow::AssignData(&control, d->item);
     SetSize(control, d->Width(), d->Height());
     d->Place(control, true);

@@ -2,6 +2,7 @@
 #include "host/app/scenes/about_scene.h"
 #include "host/app/scenes/mask_example_scene.h"
 #include "host/app/scenes/project_scene.h"
+#include "host/app/scenes/welcome_progress_scene.h"
 
 namespace host {
 
@@ -19,6 +20,8 @@ const std::vector<Scene>& AllScenes() {
         {QStringLiteral("wall"), QStringLiteral("Wall (legacy mask with edit boxes)"), &OpenWallScene},
         {QStringLiteral("input"), QStringLiteral("Offset distance (dynamic legacy mask)"), &OpenInputScene},
         {QStringLiteral("layers"), QStringLiteral("Wall layers (attribute grid)"), &OpenLayersScene},
+        {QStringLiteral("welcome"), QStringLiteral("Welcome screen"), &OpenWelcomeScene},
+        {QStringLiteral("progress"), QStringLiteral("Progress bar (mid-run)"), &OpenProgressScene},
     };
     return scenes;
 }
