@@ -27,7 +27,7 @@ FORMLOOM_EXPORT GridTextKind SimpleAttributeTextKind(int attribute, int type, bo
 struct FORMLOOM_EXPORT GridNumberFormat {
     std::wstring prefix;   // literal text before the conversion, "%%" already made "%"
     std::wstring suffix;   // literal text after it
-    std::string directive;      // the conversion alone, without a length modifier: "%8.2f", "%d"
+    std::string directive; // the conversion alone, without a length modifier: "%8.2f", "%d"
     bool integral = false; // d, i or u
 };
 
