@@ -2,6 +2,7 @@
 
 #include "bars/dialog_bar/korvane_standard_dialog_bar.h"
 #include "controls/edit/korvane_text_box.h"
+#include "controls/grid/korvane_grid_control.h"
 #include "controls/menus/numbered_context_menu.h"
 #include "controls/wrapped/korvane_combo_box.h"
 #include "engine/manager/c_wpf_dialogs_manager.h"
@@ -81,7 +82,17 @@ bool ManagerMaskWindowHooks::Describe(QObject* sender, QEvent* args, KORWEN_Tran
 }
 
 bool ManagerMaskWindowHooks::CompleteActionRecord(CTevMaskeWpfWindow&, QObject* sender, int,
-                                                  KORWEN_TransferActionData& record, ActionRect&) {
+                                                  KORWEN_TransferActionData& record, ActionRect& rect) {
+    // A grid reports from its centre, with its last change.
+    if (auto* grid = qobject_cast<KorvaneGridControl*>(sender)) {
+        record.x = std::int16_t(rect.left + (rect.right - rect.left) / 2);
+        record.y = std::int16_t(rect.top + (rect.bottom - rect.top) / 2);
+        int attribute = 0;
+        int row = 0;
+        grid->GetGridLastChange(attribute, row);
+        record.GridRow = row;
+        record.GridAttribute = attribute;
+    }
     if (auto* combo = qobject_cast<KorvaneComboBox*>(sender)) {
         record.Index = std::int16_t(combo->ActionRecordIndex(combo->currentIndex()));
         record.ControlType = int(combo->ActionRecordType());

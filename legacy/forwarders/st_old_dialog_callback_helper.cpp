@@ -1,13 +1,19 @@
 #include "legacy/forwarders/st_old_dialog_callback_helper.h"
 
-#include "include/tevkor/layer_dialog.h"
+#include "legacy/forwarders/grid_forwarder.h"
 
 namespace NativeCallForwarders {
 
 void StOldDialogCallbackHelper::OnCallback(std::wstring /*hint*/) {
     switch (action) {
     case ActionOnCallback::LayerEdit:
-        result = CallLayerEdit(arrayData, static_cast<ALC_LayerValues_t*>(values));
+        result = GridForwarder::CallLayerEdit(arrayData, values);
+        break;
+    case ActionOnCallback::BitmapPathEdit:
+        result = GridForwarder::CallBitmapPathEdit(arrayData, values);
+        break;
+    case ActionOnCallback::SurfacePathEdit:
+        result = GridForwarder::CallSurfacePathEdit(arrayData, values);
         break;
     default:
         result = false;

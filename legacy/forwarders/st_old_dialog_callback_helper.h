@@ -17,8 +17,7 @@ struct FORMLOOM_EXPORT StOldDialogCallbackHelper {
     StOldDialogCallbackHelper(ActionOnCallback action, ArrayData* arrayData, void* values)
         : action(action), arrayData(arrayData), values(values) {}
 
-    // Runs the editor of the action with the array data and the values; the hint is not used. The path
-    // editors have no host dialog here and run nothing.
+    // Runs the editor of the action with the array data and the values; the hint is not used.
     void OnCallback(std::wstring hint);
 
     bool result = false;

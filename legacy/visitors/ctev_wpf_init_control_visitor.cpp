@@ -20,6 +20,7 @@
 #include "controls/combos/korvane_symbol_size_combo_box.h"
 #include "controls/edit/korvane_edit_box.h"
 #include "controls/edit/korvane_text_box.h"
+#include "controls/grid/korvane_grid_control.h"
 #include "controls/pictures/korvane_image.h"
 #include "controls/pictures/vector_drawing.h"
 #include "controls/wrapped/korvane_check_box.h"
@@ -519,6 +520,14 @@ void CTevWpfInitControlVisitor::visit(KorvaneSymbolSizeComboBox& control) {
 }
 
 void CTevWpfInitControlVisitor::visit(KorvaneLayerComboBox& control) {
+    CTevMaskeWpfWindow::AssignData(&control, d->item);
+    SetSize(control, d->Width(), d->Height());
+    d->Place(control, true);
+    d->SetToolTip(control, ContentRule::Empty, false);
+}
+
+// The attribute grid keeps the record's width and height.
+void CTevWpfInitControlVisitor::visit(KorvaneGridControl& control) {
     CTevMaskeWpfWindow::AssignData(&control, d->item);
     SetSize(control, d->Width(), d->Height());
     d->Place(control, true);

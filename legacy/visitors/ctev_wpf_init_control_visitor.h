@@ -54,6 +54,7 @@ public:
     void visit(KorvaneScaleComboBox& control) override;
     void visit(KorvaneSymbolSizeComboBox& control) override;
     void visit(KorvaneLayerComboBox& control) override;
+    void visit(KorvaneGridControl& control) override;
     void visit(KorvaneFaceStyleTreeControl& control) override;
     void visit(KorvaneColorComboBox& control) override;
     void visit(KorvaneLineThicknessComboBox& control) override;

@@ -133,7 +133,7 @@ TEST_F(MaskBuilderTest, TheTableChoosesTheControlClassByTypeAndLook) {
         {Type::Listbox, 0, "KorvaneWpfControls::KorvaneListBox"},
         {Type::TabControl, 0, "KorvaneWpfControls::KorvaneTabControl"},
         {Type::Combobox, 0, "KorvaneWpfControls::KorvaneComboBox"},
-        {Type::AttributeGrid, 0, nullptr},
+        {Type::AttributeGrid, 0, "KorvaneWpfControls::KorvaneGridControl"},
         {Type(-1), 0, nullptr},
         {Type(999), 0, nullptr},
     };
@@ -158,7 +158,7 @@ TEST_F(MaskBuilderTest, ContainersAreCreatedFirstAndOnlyTheLastTabControl) {
         Build(9, 4,
               {Item(1, Type::Button, L"Go"), Item(2, Type::Static, L"A"), TabControl(3, 2),
                Item(4, Type::Static, L"B"), Item(5, Type::Groupbox, L"Frame"), TabControl(6, 1),
-               Item(7, Type::AttributeGrid)});
+               Item(7, Type(999))});
     ASSERT_NE(mask, nullptr);
     std::vector<int> order;
     for (QWidget* w : mask->MainCanvasForDialogItems()->Children())

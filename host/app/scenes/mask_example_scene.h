@@ -22,5 +22,8 @@ std::unique_ptr<QWidget> OpenFormatOpenScene();
 std::unique_ptr<QWidget> OpenWallScene();
 // The scene "input": a dynamic mask asking for one distance, laid out as an input.
 std::unique_ptr<QWidget> OpenInputScene();
+// The scene "layers": the module's wall-layers mask, an attribute grid of pens, colours, check boxes and
+// lengths.
+std::unique_ptr<QWidget> OpenLayersScene();
 
 } // namespace host

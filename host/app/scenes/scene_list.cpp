@@ -21,6 +21,7 @@ const std::vector<Scene>& AllScenes() {
          &OpenFormatOpenScene},
         {QStringLiteral("wall"), QStringLiteral("Wall (legacy mask with edit boxes)"), &OpenWallScene},
         {QStringLiteral("input"), QStringLiteral("Offset distance (dynamic legacy mask)"), &OpenInputScene},
+        {QStringLiteral("layers"), QStringLiteral("Wall layers (attribute grid)"), &OpenLayersScene},
         {QStringLiteral("welcome"), QStringLiteral("Welcome screen"), &OpenWelcomeScene},
         {QStringLiteral("progress"), QStringLiteral("Progress bar (mid-run)"), &OpenProgressScene},
         {QStringLiteral("views"), QStringLiteral("Model views with their toolbars"), &OpenViewsScene},

@@ -115,6 +115,10 @@ HostChoiceResponder SetHostChoiceResponder(HostChoiceResponder responder) {
     return responder;
 }
 
+HostChoiceResponder CurrentHostChoiceResponder() {
+    return Responder();
+}
+
 bool CallLayerEdit(ArrayData* arrayData, ALC_LayerValues_t* values) {
     if (!arrayData || !values)
         return false;

@@ -76,6 +76,7 @@ inline constexpr wchar_t kDoorMaskExample[] = L"door";
 inline constexpr wchar_t kFormatMaskExample[] = L"format";
 inline constexpr wchar_t kWallMaskExample[] = L"wall";
 inline constexpr wchar_t kInputMaskExample[] = L"input";
+inline constexpr wchar_t kLayersMaskExample[] = L"layers";
 
 // The module's entry point, found by name: a new run of the example `name`, null for an unknown name; the
 // caller deletes it.

@@ -6,6 +6,8 @@
 
 #include "controls/buttons/button_content.h"
 #include "engine/windows/mask_action_queue.h"
+#include "include/tevkor/array_data.h"
+#include "include/tevkor/dialog_draw.h"
 #include "include/tevkor/language_texts.h"
 #include "tests/legacy/visitors/visitor_test_support.h"
 
@@ -75,6 +77,7 @@ struct Row {
     };
     std::vector<std::pair<int, Qt::Key>> keys = {}; // keys pressed in controls after the clicks
     std::size_t keyReports = 0;                     // action records the keys must cause at least
+    bool withDocument = false;                      // the mask shows the sample document's data
 };
 
 // Asks for its choices to be reported: the external-response bit of the button property.
@@ -118,8 +121,32 @@ KORWEN_DlgItemTemplate WithState(KORWEN_DlgItemTemplate item, std::uint32_t stat
     return item;
 }
 
+// The Folge of the mask the current row builds.
+int g_rowFolge = 0;
+
+// A module's grid of two rows (a pen and a text column) for the attribute grid at Ablauf 1 of the row's mask.
+void PublishGrid() {
+    static const std::shared_ptr<HostGridTable> table = [] {
+        auto t = std::make_shared<HostGridTable>();
+        t->AddColumn(346);
+        t->AddColumn(501);
+        for (int row = 0; row < 2; ++row) {
+            t->AddRow();
+            _setIntAttrib(t->Cell(row, 210)->attrib.Value(), 210, row + 1);
+            _setIntAttrib(t->Cell(row, 346)->attrib.Value(), 346, row + 2);
+            _setStringAttrib(t->Cell(row, 501)->attrib.Value(), 501, row ? L"Ash" : L"Oak");
+        }
+        return t;
+    }();
+    HostGrids_Register(kTb * 100000 + g_rowFolge, 1, table);
+}
+
 class MaskRoundTripTest : public ConvertedMaskTest {
 protected:
+    double m_documentSettings[4] = {};
+    KorvnDocumentResources m_documentResources{0};
+    ArrayData m_document{m_documentSettings, &m_documentResources};
+
     // An edit box whose item format (length, decimals, limits) is `format`.
     static KORWEN_DlgItemTemplate EditBox(int ablauf, const wchar_t* format) {
         KORWEN_DlgItemTemplate box = Item(ablauf, Type::Edit);
@@ -140,13 +167,17 @@ protected:
     Pass Run(int folge, const Row& row, bool expectFromXaml) {
         Pass pass;
         const std::vector<KORWEN_DlgItemTemplate> items = row.items();
-        if (m_service->CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, kTb, folge, nullptr, false) != 1)
+        if (m_service->CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, kTb, folge,
+                                          row.withDocument ? &m_document : nullptr, false) != 1)
             return pass;
         KORWEN_DlgTemplate t;
         t.cx = CanvasWidth;
         t.cy = CanvasHeight;
         t.Title = L"Round trip";
-        m_service->InitTmpKorWenDialog(&t, nullptr, 0, nullptr, nullptr);
+        if (row.withDocument)
+            m_service->InitTmpKorWenDialog(&t, m_documentSettings, 0, &m_document, nullptr);
+        else
+            m_service->InitTmpKorWenDialog(&t, nullptr, 0, nullptr, nullptr);
         for (KORWEN_DlgItemTemplate item : items)
             m_service->AddItemTmpKorWenDialog(&item);
         m_service->AddDialogItemsCompleted();
@@ -298,11 +329,26 @@ TEST_F(MaskRoundTripTest, AMaskReadFromItsExportAnswersAsTheMaskBuiltFromRecords
          },
          {{1, Qt::Key_End}, {1, Qt::Key_Backspace}, {1, Qt::Key_7}, {1, Qt::Key_Tab}},
          1},
+        // The grid reports a move of its current cell from its centre, with the row and attribute.
+        {"attribute grid",
+         [] {
+             PublishGrid();
+             KORWEN_DlgItemTemplate grid = At(Item(1, Type::AttributeGrid), 10, 10);
+             grid.cx = 260;
+             grid.cy = 90;
+             return std::vector{grid};
+         },
+         {},
+         [] { return std::vector<KORWEN_DlgItemTemplate>(); },
+         {{1, Qt::Key_Down}},
+         1,
+         true},
     };
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Row& row = rows[i];
         SCOPED_TRACE(row.name);
         const int folge = kFirstFolge + int(i);
+        g_rowFolge = folge;
         QFile::remove(OwnExport(kTb, folge));
         Forget(OwnExport(kTb, folge));
         const Pass built = Run(folge, row, false);
