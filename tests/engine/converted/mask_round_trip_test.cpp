@@ -5,7 +5,9 @@
 #include "tests/engine/converted/converted_mask_fixture.h"
 
 #include "controls/buttons/button_content.h"
+#include "controls/lists/adaptive_list_block.h"
 #include "engine/windows/mask_action_queue.h"
+#include "include/tevkor/array_data.h"
 #include "include/tevkor/language_texts.h"
 #include "tests/legacy/visitors/visitor_test_support.h"
 
@@ -90,6 +92,25 @@ KORWEN_DlgItemTemplate ComboFill(int ablauf) {
     return fill;
 }
 
+// Fills an adaptive text list: entries, the second one selected, with the add toggle checked.
+KORWEN_DlgItemTemplate AdaptiveListFill(int ablauf) {
+    KORWEN_DlgItemTemplate fill = formloom::test::SetStateItem(ablauf, kBereich, State::ScrollBarValues);
+    fill.ItemType = int(Type::TextListbox);
+    KorvaneWpfControls::AdaptiveListBlock block;
+    block.selectionMode = 1;
+    block.options = KorvaneWpfControls::AdaptiveListBlock::OptionAddButton;
+    block.editBoxVisible = true;
+    block.checkedButton = 1101;
+    block.minimum = block.maximum = -1.0;
+    block.exitStatus = 1;
+    block.entries = {{0, QStringLiteral("Oak"), 0},
+                     {KorvaneWpfControls::AdaptiveListBlock::EntrySelected, QStringLiteral("Ash"), 0},
+                     {0, QStringLiteral("Elm"), 0}};
+    std::free(fill.TypeBlock);
+    fill.TypeBlock = KorvaneWpfControls::AdaptiveListBlock::Write(block);
+    return fill;
+}
+
 // A record whose text is host text `number` of the mask group, as native code passes it.
 KORWEN_DlgItemTemplate Texted(KORWEN_DlgItemTemplate item, int number) {
     constexpr int kCapacity = 256;
@@ -140,13 +161,15 @@ protected:
     Pass Run(int folge, const Row& row, bool expectFromXaml) {
         Pass pass;
         const std::vector<KORWEN_DlgItemTemplate> items = row.items();
-        if (m_service->CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, kTb, folge, nullptr, false) != 1)
+        // Native modules hand their masks the document, which controls of its resources need.
+        if (m_service->CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, kTb, folge, &m_arrayData, false) !=
+            1)
             return pass;
         KORWEN_DlgTemplate t;
         t.cx = CanvasWidth;
         t.cy = CanvasHeight;
         t.Title = L"Round trip";
-        m_service->InitTmpKorWenDialog(&t, nullptr, 0, nullptr, nullptr);
+        m_service->InitTmpKorWenDialog(&t, m_settings, kDocument, &m_arrayData, nullptr);
         for (KORWEN_DlgItemTemplate item : items)
             m_service->AddItemTmpKorWenDialog(&item);
         m_service->AddDialogItemsCompleted();
@@ -198,6 +221,11 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return pass;
     }
+
+    static constexpr int kDocument = 0;
+    double m_settings[8] = {};
+    KorvnDocumentResources m_resources{kDocument};
+    ArrayData m_arrayData{m_settings, &m_resources};
 
     std::vector<Answers> Ask(const std::vector<KORWEN_DlgItemTemplate>& items) {
         std::vector<Answers> answers;
@@ -264,6 +292,16 @@ TEST_F(MaskRoundTripTest, AMaskReadFromItsExportAnswersAsTheMaskBuiltFromRecords
          },
          {}},
         {"list box", [] { return std::vector{At(Item(1, Type::Listbox), 10, 10)}; }, {}},
+        // A click into the list's edit box with the add toggle checked is that tool button.
+        {"adaptive list",
+         [] {
+             KORWEN_DlgItemTemplate list = At(Texted(Item(1, Type::TextListbox), 1), 10, 10);
+             list.cx = 200;
+             list.cy = 140;
+             return std::vector{list};
+         },
+         {1},
+         [] { return std::vector{AdaptiveListFill(1)}; }},
         {"combo box",
          [] {
              KORWEN_DlgItemTemplate combo = At(Item(1, Type::Combobox), 10, 10);
