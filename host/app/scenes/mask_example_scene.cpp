@@ -120,4 +120,12 @@ std::unique_ptr<QWidget> OpenInputScene() {
     return OpenMaskExample(kInputMaskExample);
 }
 
+std::unique_ptr<QWidget> OpenListsScene() {
+    return OpenMaskExample(kListsMaskExample);
+}
+
+std::unique_ptr<QWidget> OpenPickScene() {
+    return OpenMaskExample(kPickMaskExample);
+}
+
 } // namespace host

@@ -23,4 +23,9 @@ std::unique_ptr<QWidget> OpenWallScene();
 // The scene "input": a dynamic mask asking for one distance, laid out as an input.
 std::unique_ptr<QWidget> OpenInputScene();
 
+// The scene "lists": a converted mask with text, number, colour, pattern, symbol, folder and drawing-file
+// lists, filled by the module.
+std::unique_ptr<QWidget> OpenListsScene();
+// The scene "pick": a dynamic mask asking for one storey, laid out as a list.
+std::unique_ptr<QWidget> OpenPickScene();
 } // namespace host

@@ -18,6 +18,8 @@ const std::vector<Scene>& AllScenes() {
          &OpenFormatOpenScene},
         {QStringLiteral("wall"), QStringLiteral("Wall (legacy mask with edit boxes)"), &OpenWallScene},
         {QStringLiteral("input"), QStringLiteral("Offset distance (dynamic legacy mask)"), &OpenInputScene},
+        {QStringLiteral("lists"), QStringLiteral("Lists (adaptive lists)"), &OpenListsScene},
+        {QStringLiteral("pick"), QStringLiteral("Storey (dynamic legacy mask with a list)"), &OpenPickScene},
     };
     return scenes;
 }

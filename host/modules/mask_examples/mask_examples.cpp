@@ -3,7 +3,9 @@
 #include "host/modules/mask_examples/door_mask.h"
 #include "host/modules/mask_examples/format_mask.h"
 #include "host/modules/mask_examples/input_mask.h"
+#include "host/modules/mask_examples/lists_mask.h"
 #include "host/modules/mask_examples/options_mask.h"
+#include "host/modules/mask_examples/pick_mask.h"
 #include "host/modules/mask_examples/question_mask.h"
 #include "host/modules/mask_examples/wall_mask.h"
 
@@ -24,5 +26,9 @@ IMaskExample* MaskExamples_Create(const wchar_t* name) {
         return new WallMask();
     if (std::wcscmp(name, kInputMaskExample) == 0)
         return new InputMask();
+    if (std::wcscmp(name, kListsMaskExample) == 0)
+        return new ListsMask();
+    if (std::wcscmp(name, kPickMaskExample) == 0)
+        return new PickMask();
     return nullptr;
 }
