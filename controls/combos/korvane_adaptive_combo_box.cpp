@@ -133,6 +133,9 @@ KorvaneAdaptiveComboBox::~KorvaneAdaptiveComboBox() {
 
 void KorvaneAdaptiveComboBox::OnLoaded() {
     FrameworkElement::OnLoaded();
+    // The editable text box, found by its part name as templates name it.
+    if (QLineEdit* edit = lineEdit())
+        edit->setObjectName(QStringLiteral("PART_EditableTextBox"));
     if (!d->viewport) {
         d->viewport = view()->viewport();
         d->viewport->installEventFilter(this);

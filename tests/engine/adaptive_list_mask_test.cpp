@@ -3,6 +3,7 @@
 #include "controls/edit/korvane_edit_box.h"
 #include "controls/lists/adaptive_list_block.h"
 #include "controls/lists/korvane_adaptive_list_box.h"
+#include "controls/lists/korvane_items_control_item_base.h"
 #include "engine/windows/mask_action_queue.h"
 #include "tests/engine/document_mask_fixture.h"
 #include "tests/legacy/visitors/visitor_test_support.h"
@@ -164,6 +165,35 @@ TEST_F(AdaptiveListMaskTest, EnterReportsTheTypedTextAndADoubleClickIsTheOkButto
     EXPECT_EQ(ok.Action, int(Action::LeftButton));
     EXPECT_EQ(ok.Ablauf, OkId);
     EXPECT_EQ(std::uint16_t(ok.Bereich), KorWenFrameButtonBereich);
+}
+
+// The selection quad of native code: entry, multiple mode, select, state (0 disable, 1 enable, other select).
+KORWEN_DlgItemTemplate Quad(int entry, int multiple, int select, int state) {
+    KORWEN_DlgItemTemplate quad = formloom::test::SetStateItem(ListAblauf, 1, State::SelectedIndex);
+    char* block = formloom::test::GiveBlock(quad, 16);
+    formloom::test::Put<std::int32_t>(block, 0, entry);
+    formloom::test::Put<std::int32_t>(block, 4, multiple);
+    formloom::test::Put<std::int32_t>(block, 8, select);
+    formloom::test::Put<std::int32_t>(block, 12, state);
+    return quad;
+}
+
+TEST_F(AdaptiveListMaskTest, SelectionQuadsSelectOrDisableEntriesBySeparatorFreePosition) {
+    KorvaneAdaptiveListBox* list =
+        Shown(2, {QStringLiteral("Oak"), QStringLiteral("-"), QStringLiteral("Ash"), QStringLiteral("Elm")});
+    ASSERT_TRUE(list);
+    list->ItemAt(1)->SetSeparatorType(KorvaneWpfControls::SeparatorTypeEnum::SingleLine);
+    KORWEN_DlgItemTemplate select = Quad(3, 0, 1, 2);
+    ASSERT_EQ(m_service->SetStateItemKorWenDialog(&select), 1);
+    EXPECT_EQ(list->SelectedRows(), std::vector<int>{3}); // the third entry that is no separator
+    EXPECT_EQ(m_service->GetDboxIndexKorWenDialog(ListAblauf, Bereich, 1, -1), 1);
+    EXPECT_EQ(m_service->GetDboxIndexKorWenDialog(ListAblauf, Bereich, 1, 0), 3);
+    KORWEN_DlgItemTemplate disable = Quad(3, 0, 1, 0);
+    ASSERT_EQ(m_service->SetStateItemKorWenDialog(&disable), 1);
+    EXPECT_FALSE(list->ItemAt(3)->IsEnabled());
+    KORWEN_DlgItemTemplate beyond = Quad(9, 0, 1, 2);
+    EXPECT_EQ(m_service->SetStateItemKorWenDialog(&beyond), 1); // ignored
+    EXPECT_EQ(Top()->ActionQueue()->Count(), 0);                // native changes are not reported back
 }
 
 } // namespace
