@@ -72,7 +72,22 @@ protected:
         auto* shown = qobject_cast<KorvaneAdaptiveListBox*>(mask->GetTevControl(ListAblauf, Bereich));
         EXPECT_TRUE(shown);
         EXPECT_TRUE(WaitFor([&] { return shown && shown->isVisible() && mask->isActiveWindow(); }));
+        if (!shown || !shown->ItemsView())
+            return shown;
+        // Wherever the first focus went (the edit box reports its checked tool button), start from the
+        // entries with nothing queued.
+        QCoreApplication::processEvents();
+        shown->ItemsView()->setFocus(Qt::OtherFocusReason);
+        EXPECT_TRUE(WaitFor([&] { return shown->ItemsView()->hasFocus(); }));
+        Drain();
         return shown;
+    }
+
+    void Drain() {
+        while (Top() && Top()->ActionQueue()->Count() > 0) {
+            KORWEN_TransferActionData drained;
+            m_service->WaitForNextActionKorWenDialog(&drained);
+        }
     }
 
     // The next action record, after `gesture` ran from the event loop.
@@ -150,10 +165,7 @@ TEST_F(AdaptiveListMaskTest, EnterReportsTheTypedTextAndADoubleClickIsTheOkButto
     EXPECT_EQ(typed.ControlType, int(Type::TextListbox));
     EXPECT_EQ(list->ItemCount(), 2); // native code adds entries, not the list
     // Drain what the typing reported, then double-click an entry.
-    while (Top()->ActionQueue()->Count() > 0) {
-        KORWEN_TransferActionData drained;
-        m_service->WaitForNextActionKorWenDialog(&drained);
-    }
+    Drain();
     QListView* view = list->ItemsView();
     view->setFocus(Qt::OtherFocusReason);
     ASSERT_TRUE(WaitFor([&] { return view->hasFocus(); }));
