@@ -1,4 +1,5 @@
 #include "controls/edit/korvane_edit_box.h"
+#include "controls/lists/adaptive_list_block.h"
 #include "controls/lists/adaptive_list_index.h"
 #include "controls/lists/korvane_adaptive_list_box.h"
 #include "controls/lists/korvane_item_model.h"
@@ -147,6 +148,22 @@ TEST_F(AdaptiveListBoxTest, StoredDimensionNumbersReadEitherDecimalMarkAndSkipTh
     EXPECT_DOUBLE_EQ(list->GetDoubleValueAt(0), 1.5);
     EXPECT_DOUBLE_EQ(list->GetDoubleValueAt(1), 2.25);
     EXPECT_DOUBLE_EQ(list->GetDoubleValueAt(5), 0.0); // outside the entries
+}
+
+TEST_F(AdaptiveListBoxTest, RecordEntriesThatAreNoNumbersAreNoPatterns) {
+    ScopedKorvaneRunning running;
+    auto list = Shown(Type::Pattern);
+    AdaptiveListBlock block;
+    block.entries = {{0, QStringLiteral(" 2"), 0}, {0, QStringLiteral("x"), 0}, {0, QStringLiteral("5"), 0}};
+    void* data = AdaptiveListBlock::Write(block);
+    list->PopulateIconList(data, AdaptiveListBlock::SizeFor(3));
+    std::free(data);
+    ASSERT_EQ(list->ItemCount(), 2);
+    EXPECT_EQ(list->ItemAt(0)->ID(), 2);
+    EXPECT_EQ(list->ItemAt(1)->ID(), 5);
+    // A refresh without a record keeps the record's entries.
+    list->SetValue(KorvaneAdaptiveListBox::SymbolBehaviourProperty, 2);
+    EXPECT_EQ(list->ItemCount(), 2);
 }
 
 TEST_F(AdaptiveListBoxTest, AFillingListWithoutZeroRunsFromOneTo255) {
