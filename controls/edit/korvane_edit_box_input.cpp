@@ -1,6 +1,7 @@
 #include "controls/edit/korvane_edit_box.h"
 
 #include "controls/edit/edit_box_editing_behaviour.h"
+#include "controls/edit/i_edit_box_parent_combo.h"
 #include "controls/edit/korvane_edit_box_private.h"
 #include "engine/windows/korvane_dialog.h"
 
@@ -85,8 +86,15 @@ void KorvaneEditBox::Private::OnTextChanged() {
 }
 
 bool KorvaneEditBox::Private::UpdateParentCombo() {
-    // Editable combo boxes take the value through their own box; a box elsewhere has nothing to update.
-    return !IsInsideComboBox(&q);
+    // An editable combo takes the value from its text part; a box elsewhere has nothing to update, and a
+    // plain combo box keeps its own text.
+    for (QWidget* p = q.parentWidget(); p; p = p->parentWidget()) {
+        if (auto* combo = dynamic_cast<IEditBoxParentCombo*>(p))
+            return combo->TakeValueFromEditPart(q);
+        if (qobject_cast<QComboBox*>(p))
+            return false;
+    }
+    return true;
 }
 
 void KorvaneEditBox::RemoveAllNativeEvents() {

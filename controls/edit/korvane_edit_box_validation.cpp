@@ -11,6 +11,7 @@
 #include "include/tevkor/setting_values.h"
 #include "include/tevkor/string_formatter.h"
 #include "legacy/forwarders/zuvadu_vadovezer_binder.h"
+#include "services/diagnostics/window_debug_menu_flag.h"
 
 #include "platform/win/message_box.h"
 
@@ -695,7 +696,8 @@ bool KorvaneEditBox::ToolTipExtensionByValidationInfo() {
     const BoxType type = EditBoxType();
     const Kind kind = GetValue(BoundaryRestrictionTypeProperty);
     const Status status = GetValue(ControlContentStatusProperty);
-    const bool debug = getZuvaduVadovezerDebugIntValue(L"WPFWindowDebugMenu") != 0;
+    // The developer aids' flag, read once a process like every other aid's.
+    const bool debug = WpfGuiHelpers::WindowDebugMenuFlag::IsOn();
     const bool hasLimits = d->Limit(MinValueProperty) && d->Limit(MaxValueProperty);
     QString extension;
     const bool extending =

@@ -7,6 +7,7 @@
 #include "include/tevkor/korvane_styles.h"
 
 #include "platform/runtime/exceptions.h"
+#include "platform/ui/automation_id.h"
 
 #include <QEvent>
 #include <QVBoxLayout>
@@ -171,8 +172,8 @@ TextBoxSpinControlBehavior::TextBoxSpinControlBehavior(KorvaneEditBox& box)
     KorvaneStyles::SetSpinArrowDirection(*m_down, KorvaneStyles::SpinArrowDown);
     m_up->setObjectName(QLatin1StringView(UpAutomationId));
     m_down->setObjectName(QLatin1StringView(DownAutomationId));
-    m_up->setAccessibleName(QLatin1StringView(UpAutomationId));
-    m_down->setAccessibleName(QLatin1StringView(DownAutomationId));
+    ui::AutomationId::Set(*m_up, QLatin1StringView(UpAutomationId));
+    ui::AutomationId::Set(*m_down, QLatin1StringView(DownAutomationId));
     auto* panel = new QVBoxLayout(this);
     panel->setContentsMargins(0, 0, 0, 0);
     panel->setSpacing(0);

@@ -1,6 +1,7 @@
 #include "controls/lists/item_property_reader.h"
 
 #include "controls/lists/korvane_items_control_document_item.h"
+#include "controls/lists/korvane_items_control_editable_text_item.h"
 #include "controls/lists/korvane_items_control_filling_item.h"
 #include "controls/lists/korvane_items_control_folder_item.h"
 #include "controls/lists/korvane_items_control_font_item.h"
@@ -96,6 +97,10 @@ bool ItemPropertyReader::Flag(const KorvaneItemsControlItemBase& item, const QSt
     if (path == u"IsDeleteIconVisible") {
         const auto* pattern = As<KorvaneItemsControlPatternItem>(item);
         return pattern && pattern->IsDeleteIconVisible() && pattern->DeleteItemCommand();
+    }
+    if (path == u"IsDeleteIconShown") {
+        const auto* editable = As<KorvaneItemsControlEditableTextItem>(item);
+        return editable && editable->IsDeleteIconShown();
     }
     if (const auto* symbol = As<KorvaneItemsControlSymbolItem>(item)) {
         if (path == u"ShowSymbolID_Left")

@@ -105,8 +105,8 @@ int KorvaneComboBox::AddItem(const QString& text, bool enabled) {
     addItem(text);
     const int index = count() - 1;
     if (auto* items = qobject_cast<QStandardItemModel*>(model()))
-        if (QStandardItem* item = items->item(index))
-            item->setEnabled(enabled);
+        if (QStandardItem* item = items->item(index); item && item->isEnabled() != enabled)
+            item->setEnabled(enabled); // a new entry is enabled; telling it again costs a change signal
     if (d->itemHeight > 0) {
         const QSize hint = view()->sizeHintForIndex(model()->index(index, modelColumn()));
         setItemData(index, QSize(hint.width(), d->itemHeight), Qt::SizeHintRole);

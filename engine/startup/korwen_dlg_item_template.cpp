@@ -12,9 +12,16 @@ void* CopyBlock(const void* block) {
     if (!block)
         return nullptr;
     const std::size_t size = malloc_usable_size(const_cast<void*>(block));
-    void* copy = std::calloc(1, size ? size : 1);
-    if (copy && size)
+    // Only what the copy holds beyond the original's bytes is cleared: list blocks run to hundreds of
+    // kilobytes, and clearing them first would write each byte twice.
+    void* copy = std::malloc(size ? size : 1);
+    if (!copy)
+        return nullptr;
+    if (size)
         std::memcpy(copy, block, size);
+    const std::size_t held = malloc_usable_size(copy);
+    if (held > size)
+        std::memset(static_cast<char*>(copy) + size, 0, held - size);
     return copy;
 }
 

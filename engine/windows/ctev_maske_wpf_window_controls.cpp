@@ -10,12 +10,15 @@
 #include "legacy/model/control_property.h"
 #include "legacy/model/tev_maske_wpf_control.h"
 
+#include "platform/ui/automation_id.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/string_format.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCursor>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QRadioButton>
 #include <QThread>
 
@@ -201,7 +204,7 @@ void CTevMaskeWpfWindow::AssignData(ui::DependencyObject* control, const KORWEN_
                        (control->Self() && control->Self()->inherits("KorvaneWpfControls::KorvaneImage"));
     if (!plain) {
         if (auto* widget = qobject_cast<QWidget*>(control->Self()))
-            widget->setAccessibleName(CreateAutomationIdText(control));
+            ui::AutomationId::Set(*widget, CreateAutomationIdText(control));
     }
 }
 
@@ -234,14 +237,35 @@ bool CTevMaskeWpfWindow::InitControlProperty(ui::DependencyObject* control,
         "KorvaneLayerComboBox",
         "KorvaneScaleComboBox",
     };
+    // Whether a class is one of them is asked once a class: masks ask it for every control. The class
+    // name is kept with the answer, since a library unloaded and another loaded may reuse the address.
+    struct Answer {
+        QByteArray className;
+        bool formatted;
+    };
+    static QMutex lock;
+    static QHash<const QMetaObject*, Answer> answers;
     bool formatted = false;
     if (QObject* self = control->Self()) {
-        for (const char* name : Formatted)
-            formatted =
-                formatted || self->inherits(QByteArray("KorvaneWpfControls::").append(name).constData());
+        const QMetaObject* meta = self->metaObject();
+        QMutexLocker locked(&lock);
+        auto known = answers.find(meta);
+        if (known == answers.end() || known->className != meta->className()) {
+            bool found = false;
+            for (const char* name : Formatted)
+                found = found || self->inherits(QByteArray("KorvaneWpfControls::").append(name).constData());
+            known = answers.insert(meta, Answer{QByteArray(meta->className()), found});
+        }
+        formatted = known->formatted;
+    }
+    const std::wstring text = formatted ? item->ButtonText : std::wstring();
+    // Without a format text and without button property bits the analysis has nothing to read: the model
+    // would stay uninitialised and be dropped, so none is made.
+    if (text.empty() && item->InternalValue <= 0) {
+        SetInternal(control, item->InternalValue);
+        return false;
     }
     auto model = std::make_unique<ControlProperty>();
-    const std::wstring text = formatted ? item->ButtonText : std::wstring();
     const bool ok =
         model->Initialise(text.c_str(), int(item->Ablauf), int(item->Bereich), item->InternalValue);
     if (ok)
@@ -270,10 +294,11 @@ void CTevMaskeWpfWindow::RestoreSettingsOfControls() {
 QString CTevMaskeWpfWindow::CreateAutomationIdText(const ui::DependencyObject* control) {
     if (!control || !control->Self())
         return QString();
-    QString name = QString::fromLatin1(control->Self()->metaObject()->className());
-    name = name.mid(name.lastIndexOf(u':') + 1);
-    return ui::FormatValues(u"{0}_{1}_{2}", {name, GetAblaufNum(control), GetBereichNum(control)},
-                            QLocale::c());
+    const QLatin1StringView className(control->Self()->metaObject()->className());
+    const QLatin1StringView name = className.mid(className.lastIndexOf(u':') + 1);
+    // "<class>_<Ablauf>_<Bereich>" with plain integers, as the culture-neutral format writes them.
+    return name + u'_' + QString::number(GetAblaufNum(control)) + u'_' +
+           QString::number(GetBereichNum(control));
 }
 
 // --- Lookup

@@ -44,13 +44,17 @@ bool DialogSpecificLog::IsEnabled() {
 }
 
 DialogSpecificLog::DialogSpecificLog(CTevMaskeWpfWindow& window) : d(std::make_unique<Private>()) {
-    IsEnabled();
+    // The working set is read only for a log that is written: reading it costs a file read at every
+    // opening and closing.
+    const bool enabled = IsEnabled();
     d->window = &window;
-    d->MemUsageBefore = WorkingSetKb();
-    window.Closed.Subscribe([this] {
+    d->MemUsageBefore = enabled ? WorkingSetKb() : 0;
+    window.Closed.Subscribe([this, enabled] {
         if (d->closed || !d->window)
             return;
         d->closed = true;
+        if (!enabled)
+            return;
         d->MemUsageAfter = WorkingSetKb();
         LogLine(FormatLine(QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")),
                            d->window->GetTevMaskenTb(), d->window->GetTevMaskenFolge(), d->StartupTime,

@@ -149,10 +149,24 @@ int ll_get_message(int messageNumber, const wchar_t* parameters, wchar_t* buffer
             if (value == QChar(MessageEmptyValue))
                 value.clear();
     }
-    // Replace from the highest placeholder down, so that "%1" does not eat the start of "%10".
-    constexpr int MaxPlaceholder = 9;
-    for (int n = MaxPlaceholder; n >= 1; --n)
-        message.replace(QStringLiteral("%%1").arg(n), n <= values.size() ? values[n - 1] : QString());
+    // One pass over the text: "%1" to "%9" take their value or nothing, so "%10" is the first value and a
+    // "0", and a value's own "%n" stays as it is.
+    if (message.contains(u'%')) {
+        QString filled;
+        filled.reserve(message.size());
+        for (qsizetype i = 0; i < message.size(); ++i) {
+            const QChar c = message[i];
+            const int n = i + 1 < message.size() ? message[i + 1].digitValue() : -1;
+            if (c == u'%' && n >= 1) {
+                if (n <= values.size())
+                    filled += values[n - 1];
+                ++i;
+            } else {
+                filled += c;
+            }
+        }
+        message = filled;
+    }
     return CopyOut(message, buffer, capacity);
 }
 

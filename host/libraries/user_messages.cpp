@@ -6,6 +6,7 @@
 
 #include <cstdarg>
 #include <cwchar>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -21,9 +22,13 @@ std::mutex g_sinkLock;
 GuiMessageSink g_sink;
 
 GuiMessage Compose(int messageNr, const wchar_t* parameter) {
-    std::vector<wchar_t> text(MessageCapacity);
-    ll_get_message(messageNr, parameter, text.data(), MessageCapacity);
-    return GuiMessage{messageNr, MessageTitle, text.data()};
+    // The buffer is not cleared first: the table writes a terminated text, and the last place is kept
+    // as the end whatever it writes.
+    std::unique_ptr<wchar_t[]> text(new wchar_t[MessageCapacity]);
+    text[0] = L'\0';
+    ll_get_message(messageNr, parameter, text.get(), MessageCapacity);
+    text[MessageCapacity - 1] = L'\0';
+    return GuiMessage{messageNr, MessageTitle, text.get()};
 }
 
 void Show(const GuiMessage& message) {

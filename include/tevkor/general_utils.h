@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The host's general utilities: the trace function, wide escape sequences, text helpers and number factors.
 
@@ -50,6 +51,21 @@ class TEVKOR_EXPORT FeetManager {
 public:
     // The size of a foot in the formatter's base unit (304.8 millimetres).
     static double GetFeetUnits();
+};
+
+} // namespace Korvane
+
+namespace Korvane {
+
+// Lists of predefined values the host offers in its value combos.
+class TEVKOR_EXPORT PredefinedValuesManager {
+public:
+    // The list numbers of the symbol sizes: metric lengths, imperial decimal lengths, other imperial.
+    static constexpr int SymbolSizesMetric = 3;
+    static constexpr int SymbolSizesImperialDecimal = 4;
+    static constexpr int SymbolSizesImperial = 5;
+    // The values of list `list` (lengths in millimetres); empty for an unknown list.
+    static std::vector<double> GetPredefinedValues(int list);
 };
 
 } // namespace Korvane

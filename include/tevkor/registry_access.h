@@ -13,3 +13,8 @@ inline constexpr wchar_t kKorvaneRegistryBase[] = L"Software\\Tevrand\\Korvane";
 // The folder of a tag: "STD" (office standard), "ETC" (installation data) or "USR" (user), without a
 // trailing backslash; empty for any other tag or null. The folder is created on first use.
 TEVKOR_EXPORT std::wstring QSYST_GetKorvaneFolderByTag(const wchar_t* tag);
+
+// The edition query: 0 for the full edition, non-zero for the reduced one, which has no connect services.
+TEVKOR_EXPORT int IsPellandorVersion();
+// Sets what the edition query answers (the edition does at start-up; tests too).
+TEVKOR_EXPORT void SetPellandorVersion(int reducedEdition);

@@ -86,6 +86,10 @@ inline constexpr GUID CONVERTERID_LengthSetting = {
 inline constexpr GUID CONVERTERID_AngleSetting = {
     0x0d83e6b9, 0x5a42, 0x4f1c, {0xb2, 0x7e, 0x91, 0x3a, 0x6d, 0x08, 0xc4, 0x5f}};
 
+// The id of the converter of drawing scales written with a colon ("1:100"; a double, the denominator).
+inline constexpr GUID DOUBLE_SCALE_WITH_COLON_DELIMITER = {
+    0x95f030f8, 0xf04f, 0x486d, {0xb0, 0x17, 0x5c, 0x82, 0xd3, 0x60, 0x75, 0xda}};
+
 // The registry of converters by GUID. The host's own converters are registered on first use.
 class TEVKOR_EXPORT CConverterManager {
 public:

@@ -76,4 +76,10 @@ TEVKOR_EXPORT double AngleUnitInRadians(int angleUnits);
 // plain number.
 TEVKOR_EXPORT std::wstring UnitSuffixText(const DimensionSettings& settings);
 
+// The host's default length settings for small sizes: millimetres while the document measures in a metric
+// unit, else the document's imperial unit.
+TEVKOR_EXPORT DimensionSettings GetDefaultDimensionSettingsForMmOrInch();
+// True for the metric length units (millimetres to kilometres).
+TEVKOR_EXPORT bool IsMetricUnit(int lengthUnits);
+
 } // namespace Korvane::Formatter

@@ -17,6 +17,7 @@
 
 #include "platform/runtime/culture.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace KorvaneWpfControls {
@@ -57,15 +58,25 @@ QString EscapeAttributeValue(const QString& hint) {
 // A number as the .NET number style "Number" reads it: white space around, a leading or a trailing sign,
 // group separators and a decimal point; no exponent.
 bool IsNumberIn(const QString& text, const QLocale& culture) {
-    const QString point = QRegularExpression::escape(culture.decimalPoint());
-    const QString group = QRegularExpression::escape(culture.groupSeparator());
-    const QString sign = QStringLiteral("[-+%1%2]")
-                             .arg(QRegularExpression::escape(culture.negativeSign()),
-                                  QRegularExpression::escape(culture.positiveSign()));
-    const QString digits = QStringLiteral("(?:\\d(?:\\d|%1)*(?:%2\\d*)?|%2\\d+)").arg(group, point);
-    const QRegularExpression number(QStringLiteral("^\\s*(?:%1?%2|%2%1)\\s*$").arg(sign, digits),
-                                    QRegularExpression::UseUnicodePropertiesOption);
-    return number.match(text).hasMatch();
+    // The pattern depends only on the culture's four marks; it is built once for each set of them, since
+    // an export asks it for every text of every control.
+    const QString key = culture.decimalPoint() + u'\x1f' + culture.groupSeparator() + u'\x1f' +
+                        culture.negativeSign() + u'\x1f' + culture.positiveSign();
+    thread_local QHash<QString, QRegularExpression> patterns;
+    auto known = patterns.constFind(key);
+    if (known == patterns.constEnd()) {
+        const QString point = QRegularExpression::escape(culture.decimalPoint());
+        const QString group = QRegularExpression::escape(culture.groupSeparator());
+        const QString sign = QStringLiteral("[-+%1%2]")
+                                 .arg(QRegularExpression::escape(culture.negativeSign()),
+                                      QRegularExpression::escape(culture.positiveSign()));
+        const QString digits = QStringLiteral("(?:\\d(?:\\d|%1)*(?:%2\\d*)?|%2\\d+)").arg(group, point);
+        QRegularExpression number(QStringLiteral("^\\s*(?:%1?%2|%2%1)\\s*$").arg(sign, digits),
+                                  QRegularExpression::UseUnicodePropertiesOption);
+        number.optimize();
+        known = patterns.insert(key, number);
+    }
+    return known->match(text).hasMatch();
 }
 
 } // namespace

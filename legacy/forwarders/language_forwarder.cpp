@@ -4,7 +4,7 @@
 #include "include/tevkor/user_messages.h"
 
 #include <array>
-#include <vector>
+#include <memory>
 
 namespace NativeCallForwarders {
 
@@ -30,10 +30,14 @@ QString LanguageForwarder::GetGuiMessageStrings(int messageNr, const QString& pa
                                                 QString* text) {
     const std::wstring wide = parameter.toStdWString();
     std::array<wchar_t, TitleCapacity> titleBuffer{};
-    std::vector<wchar_t> textBuffer(TextCapacity);
+    // Not cleared first: the host writes a terminated text, and the last place is kept as the end.
+    std::unique_ptr<wchar_t[]> textBuffer(new wchar_t[TextCapacity]);
+    textBuffer[0] = L'\0';
     getGuiMessageStrings(messageNr, parameter.isEmpty() ? nullptr : wide.c_str(), titleBuffer.data(),
-                         TitleCapacity, textBuffer.data(), TextCapacity);
-    const QString messageText = QString::fromWCharArray(textBuffer.data());
+                         TitleCapacity, textBuffer.get(), TextCapacity);
+    textBuffer[TextCapacity - 1] = L'\0';
+    titleBuffer[TitleCapacity - 1] = L'\0';
+    const QString messageText = QString::fromWCharArray(textBuffer.get());
     if (title)
         title->prepend(QString::fromWCharArray(titleBuffer.data()));
     if (text)

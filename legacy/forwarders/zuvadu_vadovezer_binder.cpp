@@ -27,6 +27,13 @@ enum Export : std::size_t {
     SurfaceFilter,
     DeleteWinMaske,
     SelectedProjection,
+    StartProgress,
+    MakeProgressStep,
+    DestroyProgress,
+    ProgressHwnd,
+    ProgressAdditionalInfo,
+    ResetProgress,
+    CreateProgressObject,
     ExportCount
 };
 
@@ -49,6 +56,13 @@ constexpr std::array<ExportEntry, ExportCount> Exports{{
     {Lib::InputModule, "dbox_is_active_surface_filter"},
     {Lib::InputModule, "DeleteWinMaske"},
     {Lib::BasisModule, "getSelectedMOKProjektionNr"},
+    {Lib::ProgressAndMessages, kStartProgressBarExport},
+    {Lib::ProgressAndMessages, kMakeStepExport},
+    {Lib::ProgressAndMessages, kDestroyProgressBarExport},
+    {Lib::ProgressAndMessages, kGetProgressbarHwndExport},
+    {Lib::ProgressAndMessages, kProgressBarAdditionalInfoExport},
+    {Lib::ProgressAndMessages, kResetProgressBarExport},
+    {Lib::ProgressAndMessages, kCreateWpfProgressBarExport},
 }};
 
 using CreateExportInstanceFn = int (*)(int, void**);
@@ -81,6 +95,8 @@ private:
 struct CZuvaduVadovezerBinder::Private {
     LibraryNames names;
     std::array<win::HMODULE, LibraryCount> libraries{};
+    // Whether a library loaded on first use was tried; guarded by resolveLock.
+    std::array<bool, LibraryCount> tried{};
     std::array<std::atomic<void*>, ExportCount> addresses{};
     std::mutex resolveLock;
     std::atomic<int> resolved{0};
@@ -92,7 +108,7 @@ struct CZuvaduVadovezerBinder::Private {
         std::lock_guard lock(resolveLock);
         if (void* cached = addresses[which].load(std::memory_order_relaxed))
             return cached;
-        const win::HMODULE library = libraries[std::size_t(Exports[which].library)];
+        const win::HMODULE library = LibraryLocked(std::size_t(Exports[which].library));
         if (!library)
             return nullptr;
         void* address = reinterpret_cast<void*>(win::GetProcAddress(library, Exports[which].name));
@@ -104,11 +120,29 @@ struct CZuvaduVadovezerBinder::Private {
     }
 
     template <class F> F Function(Export which) { return reinterpret_cast<F>(Address(which)); }
+
+    // The library, loaded now when it loads on first use and was not tried yet. Called under resolveLock.
+    win::HMODULE LibraryLocked(std::size_t index) {
+        if (index >= EagerLibraryCount && !tried[index]) {
+            tried[index] = true;
+            libraries[index] = Load(names[index]);
+        }
+        return libraries[index];
+    }
+
+    static win::HMODULE Load(const QString& name) {
+        const win::HMODULE library = win::LoadLibraryW(name.toStdWString().c_str());
+        const QString line =
+            QStringLiteral("Loading '%1' from default location: %2")
+                .arg(name, library ? QStringLiteral("successful") : QStringLiteral("failed"));
+        win::OutputDebugStringW(line.toStdWString().c_str());
+        return library;
+    }
 };
 
 CZuvaduVadovezerBinder::LibraryNames CZuvaduVadovezerBinder::DefaultLibraryNames() {
     return {QStringLiteral("hostcore.dll"), QStringLiteral("TevKor_BasisModule.dll"),
-            QStringLiteral("TevKor_InputModule.dll")};
+            QStringLiteral("TevKor_InputModule.dll"), QStringLiteral("TevKor_ProgressAndMessages.dll")};
 }
 
 CZuvaduVadovezerBinder& CZuvaduVadovezerBinder::instance() {
@@ -121,9 +155,9 @@ CZuvaduVadovezerBinder::CZuvaduVadovezerBinder(const LibraryNames& names) : d(st
     d->names = names;
     for (auto& address : d->addresses)
         address.store(nullptr);
-    for (std::size_t i = 0; i < LibraryCount; ++i)
+    for (std::size_t i = 0; i < EagerLibraryCount; ++i)
         d->libraries[i] = win::LoadLibraryW(names[i].toStdWString().c_str());
-    for (std::size_t i = 0; i < LibraryCount; ++i) {
+    for (std::size_t i = 0; i < EagerLibraryCount; ++i) {
         const QString line =
             QStringLiteral("Loading '%1' from default location: %2")
                 .arg(names[i], d->libraries[i] ? QStringLiteral("successful") : QStringLiteral("failed"));
@@ -132,14 +166,16 @@ CZuvaduVadovezerBinder::CZuvaduVadovezerBinder(const LibraryNames& names) : d(st
 }
 
 CZuvaduVadovezerBinder::~CZuvaduVadovezerBinder() {
-    for (win::HMODULE library : d->libraries) {
-        if (library)
-            win::FreeLibrary(library);
+    // The progress library stays: its windows and bar objects may outlive the binder.
+    for (std::size_t i = 0; i < EagerLibraryCount; ++i) {
+        if (d->libraries[i])
+            win::FreeLibrary(d->libraries[i]);
     }
 }
 
 bool CZuvaduVadovezerBinder::IsLoaded(Library library) const {
-    return d->libraries[std::size_t(library)] != nullptr;
+    std::lock_guard lock(d->resolveLock);
+    return d->LibraryLocked(std::size_t(library)) != nullptr;
 }
 
 int CZuvaduVadovezerBinder::ResolvedExportCount() const {
@@ -219,4 +255,44 @@ void CZuvaduVadovezerBinder::Hostcore_DeleteWinMaske(int tb, int folge) {
 int CZuvaduVadovezerBinder::Basis_getSelectedMOKProjektionNr() {
     const auto f = d->Function<SelectedProjectionFn>(SelectedProjection);
     return f ? f() : 0;
+}
+
+bool CZuvaduVadovezerBinder::Progress_StartProgressBar(int numberOfSteps, std::wstring_view detail,
+                                                       int& progressBarId, std::wstring_view title,
+                                                       bool canBeCanceled, bool startImmediately) {
+    const auto f = d->Function<StartProgressBarFunction>(StartProgress);
+    return f ? f(numberOfSteps, detail, progressBarId, title, canBeCanceled, startImmediately) : false;
+}
+
+bool CZuvaduVadovezerBinder::Progress_MakeStep(int step, int progressBarId, std::wstring_view detail) {
+    const auto f = d->Function<MakeStepFunction>(MakeProgressStep);
+    return f ? f(step, progressBarId, detail) : false;
+}
+
+bool CZuvaduVadovezerBinder::Progress_DestroyProgressBar(int progressBarId) {
+    const auto f = d->Function<DestroyProgressBarFunction>(DestroyProgress);
+    return f ? f(progressBarId) : false;
+}
+
+void* CZuvaduVadovezerBinder::Progress_GetProgressbarHwnd() {
+    const auto f = d->Function<GetProgressbarHwndFunction>(ProgressHwnd);
+    return f ? f() : nullptr;
+}
+
+bool CZuvaduVadovezerBinder::Progress_ProgressBarAdditionalInfo(std::wstring_view detail,
+                                                                int& progressBarId) {
+    const auto f = d->Function<ProgressBarAdditionalInfoFunction>(ProgressAdditionalInfo);
+    return f ? f(detail, progressBarId) : false;
+}
+
+bool CZuvaduVadovezerBinder::Progress_ResetProgressBar(int numberOfSteps, int progressBarId,
+                                                       std::wstring_view detail, bool canBeCanceled,
+                                                       std::wstring_view newTitle) {
+    const auto f = d->Function<ResetProgressBarFunction>(ResetProgress);
+    return f ? f(numberOfSteps, progressBarId, detail, canBeCanceled, newTitle) : false;
+}
+
+KorvaneWpfProgressBar::WpfProgressBar* CZuvaduVadovezerBinder::Progress_CreateWpfProgressBar() {
+    const auto f = d->Function<CreateWpfProgressBarFunction>(CreateProgressObject);
+    return f ? f() : nullptr;
 }

@@ -73,9 +73,9 @@ const std::array<AdditionalInfo::FlagBits, AdditionalInfo::FlagCount>& Additiona
     return table;
 }
 
-AdditionalInfo::AdditionalInfo(QObject* parent) : QObject(parent), ui::DependencyObject(this) {
-    InitByDefault();
-}
+// Every flag's declared default is what InitByDefault sets, so a new set of flags starts there without
+// storing a value per flag (masks make one set a control).
+AdditionalInfo::AdditionalInfo(QObject* parent) : QObject(parent), ui::DependencyObject(this) {}
 
 AdditionalInfo::~AdditionalInfo() {
     DetachExpressions();

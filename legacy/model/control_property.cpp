@@ -110,7 +110,9 @@ const std::array<const ui::DependencyProperty*, CP::MethodKeyLength>& CP::Method
 
 ControlProperty::ControlProperty(QObject* parent)
     : QObject(parent), ui::DependencyObject(this), m_forwarder(CreateControlPropertyServices()) {
-    InitByDefault();
+    // A new model holds no local value yet, so of InitByDefault only its own set of flags is left to do.
+    SetValue(BP_AdditionalInfoProperty,
+             std::static_pointer_cast<QObject>(std::make_shared<AdditionalInfo>()));
 }
 
 ControlProperty::~ControlProperty() {

@@ -17,6 +17,7 @@
 #include "controls/combos/korvane_pattern_combo_box.h"
 #include "controls/combos/korvane_scale_combo_box.h"
 #include "controls/combos/korvane_symbol_combo_box.h"
+#include "controls/combos/korvane_symbol_size_combo_box.h"
 #include "controls/edit/korvane_edit_box.h"
 #include "controls/edit/korvane_text_box.h"
 #include "controls/lists/korvane_adaptive_list_box.h"
@@ -42,6 +43,7 @@
 #include "services/localization/provide_tool_tip_extension.h"
 #include "services/utilities/korvane_logical_tree_helper.h"
 
+#include "platform/ui/automation_id.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/tab_item.h"
 
@@ -316,6 +318,10 @@ void CTevWpfInitControlVisitor::Private::InitEditBox(KorvaneEditBox& box) {
     // An edit box keeps the height of its one line; the record gives its width.
     box.SetValue(ui::FrameworkElement::WidthProperty, double(Width()));
     Place(box, true);
+    // The line's height depends on the font alone; Qt works it out anew at every question, so it is asked
+    // once here, where the box has joined its mask and took its style.
+    box.SetValue(ui::FrameworkElement::HeightProperty,
+                 double(box.sizeHint().expandedTo(box.minimumSizeHint()).height()));
     // A box of a small dynamic mask still says what it wants when nothing else does. Before the box is
     // initialised, which takes the tool tip as the base of its own.
     const QVariant tip = box.GetValue(ui::FrameworkElement::ToolTipProperty);
@@ -430,6 +436,12 @@ void CTevWpfInitControlVisitor::visit(KorvaneComboBox& control) {
     CTevMaskeWpfWindow::AssignData(&control, d->item);
     // A combo keeps the height of its closed field; the record's height was that of its open list.
     control.SetValue(ui::FrameworkElement::WidthProperty, double(d->Width()));
+    // The field's height does not depend on the entries, but Qt measures every entry to answer it; an
+    // empty combo answers at once, so its height is fixed now, before native code fills the list.
+    if (control.count() == 0) {
+        const QSize field = control.sizeHint().expandedTo(control.minimumSizeHint());
+        control.SetValue(ui::FrameworkElement::HeightProperty, double(field.height()));
+    }
     d->Place(control, true);
     d->SetToolTip(control, ContentRule::Empty, false);
 }
@@ -478,7 +490,7 @@ void CTevWpfInitControlVisitor::visit(KorvaneTabControl& control) {
     const int pages = TabPageCount(d->item->TypeBlock, blockBytes);
     for (int page = 1; page <= pages; ++page) {
         auto* item = new ui::TabItem;
-        item->setAccessibleName(QStringLiteral("TabItem_%1").arg(page));
+        ui::AutomationId::Set(*item, QStringLiteral("TabItem_%1").arg(page));
         auto* canvas = new ui::Canvas;
         canvas->SetValue(ui::FrameworkElement::HorizontalAlignmentProperty, ui::HorizontalAlignment::Left);
         canvas->SetValue(ui::FrameworkElement::VerticalAlignmentProperty, ui::VerticalAlignment::Top);
@@ -507,6 +519,13 @@ void CTevWpfInitControlVisitor::visit(KorvaneSymbolComboBox& control) {
 }
 
 void CTevWpfInitControlVisitor::visit(KorvaneScaleComboBox& control) {
+    CTevMaskeWpfWindow::AssignData(&control, d->item);
+    SetSize(control, d->Width(), d->Height());
+    d->Place(control, true);
+    d->SetToolTip(control, ContentRule::Empty, false);
+}
+
+void CTevWpfInitControlVisitor::visit(KorvaneSymbolSizeComboBox& control) {
     CTevMaskeWpfWindow::AssignData(&control, d->item);
     SetSize(control, d->Width(), d->Height());
     d->Place(control, true);

@@ -46,6 +46,7 @@ public:
     void visit(KorvaneComboBox& control) override;
     void visit(KorvaneSymbolComboBox& control) override;
     void visit(KorvaneScaleComboBox& control) override;
+    void visit(KorvaneSymbolSizeComboBox& control) override;
     void visit(KorvaneLayerComboBox& control) override;
     void visit(KorvaneFaceStyleTreeControl& control) override;
     void visit(KorvaneColorComboBox& control) override;

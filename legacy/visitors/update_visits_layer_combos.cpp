@@ -5,6 +5,7 @@
 #include "controls/combos/korvane_layer_combo_box.h"
 #include "controls/combos/korvane_scale_combo_box.h"
 #include "controls/combos/korvane_symbol_combo_box.h"
+#include "controls/combos/korvane_symbol_size_combo_box.h"
 #include "include/formloom/korwen_dlg_item_template.h"
 #include "legacy/visitors/set_state_blocks.h"
 #include "legacy/visitors/set_state_rules.h"
@@ -48,6 +49,11 @@ void CTevWpfUpdateControlVisitor::visit(KorvaneScaleComboBox& control) {
     if (const KORWEN_DlgItemTemplate* item = Item())
         ApplyValue(control, *item);
     UpdateControlProperty(control);
+}
+
+// The symbol-size combo is updated as every attribute combo is.
+void CTevWpfUpdateControlVisitor::visit(KorvaneSymbolSizeComboBox& control) {
+    UpdateAttributeCombo(control);
 }
 
 void CTevWpfUpdateControlVisitor::visit(KorvaneLayerComboBox& control) {

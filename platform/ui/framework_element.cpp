@@ -11,13 +11,44 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
+#include <string>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace ui {
 
 namespace {
 constexpr double Nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double Infinity = std::numeric_limits<double>::infinity();
+
+// Where the element part lies from the object part, by the object's most derived class; a class that is
+// no element maps to kNoElement. Non-virtual bases sit at one offset for every object of a class, so the
+// slow cross-cast runs once a class and thread. While an object is built or destroyed its dynamic type is
+// the class whose constructor or destructor runs, which the key follows as the cross-cast does. The class
+// name is kept as well: a library unloaded and another loaded may put a new class where an old one was.
+constexpr std::ptrdiff_t kNoElement = std::numeric_limits<std::ptrdiff_t>::min();
+
+struct ElementOffset {
+    std::string typeName;
+    std::ptrdiff_t offset;
+};
+
+FrameworkElement* CrossCast(QObject* object) {
+    thread_local std::unordered_map<const std::type_info*, ElementOffset> offsets;
+    const std::type_info* type = &typeid(*object);
+    auto it = offsets.find(type);
+    if (it == offsets.end() || it->second.typeName != type->name()) {
+        auto* element = dynamic_cast<FrameworkElement*>(object);
+        const std::ptrdiff_t offset =
+            element ? reinterpret_cast<char*>(element) - reinterpret_cast<char*>(object) : kNoElement;
+        it = offsets.insert_or_assign(type, ElementOffset{type->name(), offset}).first;
+    }
+    if (it->second.offset == kNoElement)
+        return nullptr;
+    return reinterpret_cast<FrameworkElement*>(reinterpret_cast<char*>(object) + it->second.offset);
+}
 
 } // namespace
 
@@ -208,7 +239,7 @@ QWidget* FrameworkElement::Widget() const {
 }
 
 FrameworkElement* FrameworkElement::From(const QObject* object) {
-    return object ? dynamic_cast<FrameworkElement*>(const_cast<QObject*>(object)) : nullptr;
+    return object ? CrossCast(const_cast<QObject*>(object)) : nullptr;
 }
 
 FrameworkElement* FrameworkElement::LogicalParent() const {

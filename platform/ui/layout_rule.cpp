@@ -92,8 +92,6 @@ LayoutInput InputOf(const QWidget* widget) {
     LayoutInput in;
     if (!widget)
         return in;
-    const QSize hint = widget->sizeHint().expandedTo(widget->minimumSizeHint()).expandedTo(QSize(0, 0));
-    in.content = QSizeF(hint);
     // Qt's own limits of the widget (a fixed size) hold as well.
     auto limit = [](double v) { return v >= QWIDGETSIZE_MAX ? qInf() : v; };
     in.minWidth = widget->minimumWidth();
@@ -101,20 +99,26 @@ LayoutInput InputOf(const QWidget* widget) {
     in.maxWidth = limit(widget->maximumWidth());
     in.maxHeight = limit(widget->maximumHeight());
     const FrameworkElement* e = FrameworkElement::From(widget);
-    if (!e) {
+    if (e) {
+        in.width = e->GetValue(FrameworkElement::WidthProperty);
+        in.height = e->GetValue(FrameworkElement::HeightProperty);
+        in.minWidth = std::max(in.minWidth, e->GetValue(FrameworkElement::MinWidthProperty));
+        in.minHeight = std::max(in.minHeight, e->GetValue(FrameworkElement::MinHeightProperty));
+        in.maxWidth = std::min(in.maxWidth, e->GetValue(FrameworkElement::MaxWidthProperty));
+        in.maxHeight = std::min(in.maxHeight, e->GetValue(FrameworkElement::MaxHeightProperty));
+        in.margin = e->GetValue(FrameworkElement::MarginProperty);
+        in.horizontal = e->GetValue(FrameworkElement::HorizontalAlignmentProperty);
+        in.vertical = e->GetValue(FrameworkElement::VerticalAlignmentProperty);
+        in.visibility = e->GetValue(FrameworkElement::VisibilityProperty);
+    } else {
         in.visibility = widget->isHidden() ? Visibility::Collapsed : Visibility::Visible;
-        return in;
     }
-    in.width = e->GetValue(FrameworkElement::WidthProperty);
-    in.height = e->GetValue(FrameworkElement::HeightProperty);
-    in.minWidth = std::max(in.minWidth, e->GetValue(FrameworkElement::MinWidthProperty));
-    in.minHeight = std::max(in.minHeight, e->GetValue(FrameworkElement::MinHeightProperty));
-    in.maxWidth = std::min(in.maxWidth, e->GetValue(FrameworkElement::MaxWidthProperty));
-    in.maxHeight = std::min(in.maxHeight, e->GetValue(FrameworkElement::MaxHeightProperty));
-    in.margin = e->GetValue(FrameworkElement::MarginProperty);
-    in.horizontal = e->GetValue(FrameworkElement::HorizontalAlignmentProperty);
-    in.vertical = e->GetValue(FrameworkElement::VerticalAlignmentProperty);
-    in.visibility = e->GetValue(FrameworkElement::VisibilityProperty);
+    // The content's wish counts only along an axis without a size of its own. Asking for it is what costs
+    // (a combo box measures every entry), so a control placed with both sizes never asks.
+    if (std::isnan(in.width) || std::isnan(in.height)) {
+        const QSize hint = widget->sizeHint().expandedTo(widget->minimumSizeHint()).expandedTo(QSize(0, 0));
+        in.content = QSizeF(hint);
+    }
     return in;
 }
 

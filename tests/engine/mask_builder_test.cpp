@@ -13,6 +13,7 @@
 #include "engine/manager/mask_control_factories.h"
 #include "engine/manager/mask_window_builder.h"
 #include "legacy/model/tev_maske_wpf_control.h"
+#include "platform/ui/automation_id.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/dock_panel.h"
 #include "platform/ui/focus_manager.h"
@@ -194,7 +195,7 @@ TEST_F(MaskBuilderTest, ItemsOfAPageLandOnItsCanvasAndATabControlOfAnotherMaskIs
     const std::vector<ui::TabItem*> pages = tabs->Items();
     ASSERT_EQ(pages.size(), 3u);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(pages[std::size_t(i)]->accessibleName(), QStringLiteral("TabItem_%1").arg(i + 1));
+        EXPECT_EQ(ui::AutomationId::Of(*pages[std::size_t(i)]), QStringLiteral("TabItem_%1").arg(i + 1));
     auto* label = qobject_cast<QWidget*>(mask->GetTevControl(2, Bereich));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->parentWidget(), pages[1]->ContentWidget());

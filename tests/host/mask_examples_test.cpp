@@ -10,6 +10,7 @@
 #include "include/tevkor/dimension_settings.h"
 #include "include/tevkor/gui_dispatch.h"
 #include "include/tevkor/unit_settings.h"
+#include "platform/ui/automation_id.h"
 #include "platform/win/libraries.h"
 #include "platform/win/window_handles.h"
 #include "tests/fixture/test_fixture.h"
@@ -80,11 +81,11 @@ template <class Button = QAbstractButton> Button* ButtonWithText(QWidget& window
     return nullptr;
 }
 
-// The legacy edit box of (ablauf, bereich), found by its automation name, or null.
+// The legacy edit box of (ablauf, bereich), found by its automation id, or null.
 QLineEdit* EditBox(QWidget& window, int ablauf, int bereich) {
     const QString name = QStringLiteral("KorvaneTextBox_%1_%2").arg(ablauf).arg(bereich);
     for (QLineEdit* edit : window.findChildren<QLineEdit*>()) {
-        if (edit->accessibleName() == name)
+        if (ui::AutomationId::Of(*edit) == name)
             return edit;
     }
     return nullptr;

@@ -137,6 +137,10 @@ TEST_F(LocalizationTest, HostBuffersAndMessages) {
     const wchar_t parameters[] = {L'1', MessageValueEnd, MessageEmptyValue, MessageValueEnd, 0};
     ll_get_message(2, parameters, message, 128);
     EXPECT_EQ(std::wstring(message), L"The value must lie between 1 and .");
+    // A value is taken as it stands: its own placeholder is not filled in again.
+    const wchar_t marked[] = {L'0', MessageValueEnd, L'%', L'1', MessageValueEnd, 0};
+    ll_get_message(2, marked, message, 128);
+    EXPECT_EQ(std::wstring(message), L"The value must lie between 0 and %1.");
 }
 
 TEST_F(LocalizationTest, PointSymbolNamesInTheCurrentLanguage) {

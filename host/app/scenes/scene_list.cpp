@@ -2,6 +2,7 @@
 #include "host/app/scenes/about_scene.h"
 #include "host/app/scenes/mask_example_scene.h"
 #include "host/app/scenes/project_scene.h"
+#include "host/app/scenes/welcome_progress_scene.h"
 
 namespace host {
 
@@ -20,6 +21,8 @@ const std::vector<Scene>& AllScenes() {
         {QStringLiteral("input"), QStringLiteral("Offset distance (dynamic legacy mask)"), &OpenInputScene},
         {QStringLiteral("lists"), QStringLiteral("Lists (adaptive lists)"), &OpenListsScene},
         {QStringLiteral("pick"), QStringLiteral("Storey (dynamic legacy mask with a list)"), &OpenPickScene},
+        {QStringLiteral("welcome"), QStringLiteral("Welcome screen"), &OpenWelcomeScene},
+        {QStringLiteral("progress"), QStringLiteral("Progress bar (mid-run)"), &OpenProgressScene},
     };
     return scenes;
 }

@@ -71,8 +71,11 @@ protected:
         return formloom::test::WaitFor([&] { return d.isActiveWindow(); });
     }
     bool m_announced = false;
+    // The bars library installs the real access when it loads; a test's own bar stands in only for the
+    // test, and the real one serves the tests that follow.
+    IDialogBarAccess* m_installedAccess = IDialogBarAccess::Current();
     void TearDown() override {
-        IDialogBarAccess::Install(nullptr);
+        IDialogBarAccess::Install(m_installedAccess);
         FormloomTest::TearDown();
     }
 };

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "include/formloom/formloom_export.h"
+
+#include <QString>
+
+// The module the welcome-screen exports reach: "TevKor_DialogLibrary" unless a test names another.
+FORMLOOM_EXPORT QString WelcomeScreenLibrary();
+FORMLOOM_EXPORT void SetWelcomeScreenLibrary(const QString& moduleName);
