@@ -1,13 +1,16 @@
 #include "controls/lists/item_property_reader.h"
 
+#include "controls/lists/korvane_items_control_document_item.h"
 #include "controls/lists/korvane_items_control_editable_text_item.h"
 #include "controls/lists/korvane_items_control_filling_item.h"
+#include "controls/lists/korvane_items_control_folder_item.h"
 #include "controls/lists/korvane_items_control_font_item.h"
 #include "controls/lists/korvane_items_control_hatching_item.h"
 #include "controls/lists/korvane_items_control_layer_item.h"
 #include "controls/lists/korvane_items_control_line_thickness_item.h"
 #include "controls/lists/korvane_items_control_line_type_item.h"
 #include "controls/lists/korvane_items_control_pattern_item.h"
+#include "controls/lists/korvane_items_control_rgb_filling_item.h"
 #include "controls/lists/korvane_items_control_symbol_item.h"
 #include "controls/lists/korvane_items_control_text_item.h"
 #include "services/converters/filling_text_converter.h"
@@ -54,6 +57,16 @@ QString ItemPropertyReader::Text(const KorvaneItemsControlItemBase& item, const 
             return hatching->ItemName();
         if (const auto* symbol = As<KorvaneItemsControlSymbolItem>(item))
             return symbol->ItemName();
+        if (const auto* folder = As<KorvaneItemsControlFolderItem>(item))
+            return folder->ItemName();
+        if (const auto* rgb = As<KorvaneItemsControlRgbFillingItem>(item))
+            return rgb->ItemName();
+    }
+    if (const auto* document = As<KorvaneItemsControlDocumentItem>(item)) {
+        if (path == u"DocumentNr")
+            return document->DocumentNr();
+        if (path == u"DocumentName")
+            return document->DocumentName();
     }
     if (const auto* layer = As<KorvaneItemsControlLayerItem>(item)) {
         if (path == u"ShortName")
@@ -118,6 +131,14 @@ int ItemPropertyReader::Number(const KorvaneItemsControlItemBase& item, const QS
         return symbol->BitmapId();
     if (const auto* font = As<KorvaneItemsControlFontItem>(item); font && path == u"IconID")
         return font->IconID;
+    if (const auto* folder = As<KorvaneItemsControlFolderItem>(item)) {
+        if (path == u"BitmapId")
+            return folder->BitmapId();
+        if (path == u"Spaces")
+            return folder->Spaces();
+    }
+    if (const auto* document = As<KorvaneItemsControlDocumentItem>(item); document && path == u"BitmapId")
+        return document->BitmapId();
     return 0;
 }
 

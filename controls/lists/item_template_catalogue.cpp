@@ -66,6 +66,8 @@ bool ReadPart(QStringView element, const QXmlStreamAttributes& a, ItemTemplatePa
     part.minWidth = Number(a, "MinWidth");
     part.maxWidth = Number(a, "MaxWidth");
     part.margin = ParseMargin(a.value(QLatin1String("Margin")));
+    if (IsBinding(a.value(QLatin1String("Margin"))))
+        part.marginBinding = BindingPath(a.value(QLatin1String("Margin")));
     part.alignRight = a.value(QLatin1String("HorizontalAlignment")) == u"Right";
     part.stretch = a.value(QLatin1String("HorizontalAlignment")) == u"Stretch";
     if (IsBinding(a.value(QLatin1String("Visibility"))))

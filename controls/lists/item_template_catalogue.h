@@ -22,6 +22,8 @@ struct ItemTemplatePart {
     int minWidth = 0;
     int maxWidth = 0;
     QMargins margin;
+    // An entry property whose number is added to the left margin (a folder's depth); empty for none.
+    QString marginBinding;
     bool alignRight = false;
     // A text whose id is justified (the colour-coding table) rather than right-aligned.
     bool stretch = false;

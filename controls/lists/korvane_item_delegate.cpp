@@ -48,6 +48,13 @@ QIcon IconFor(const QString& name) {
     return QIcon();
 }
 
+// The part's margin, with a left margin taken from the entry where the template binds one.
+QMargins MarginOf(const ItemTemplatePart& part, const KorvaneItemsControlItemBase& item) {
+    if (part.marginBinding.isEmpty())
+        return part.margin;
+    return part.margin + QMargins(std::max(0, ItemPropertyReader::Number(item, part.marginBinding)), 0, 0, 0);
+}
+
 bool IsShown(const ItemTemplatePart& part, const KorvaneItemsControlItemBase& item) {
     return part.visibleWhen.isEmpty() || ItemPropertyReader::Flag(item, part.visibleWhen);
 }
@@ -55,7 +62,8 @@ bool IsShown(const ItemTemplatePart& part, const KorvaneItemsControlItemBase& it
 // The width a part takes before the flexible image shares out the rest; -1 for the flexible image.
 int NaturalWidth(const ItemTemplatePart& part, const KorvaneItemsControlItemBase& item,
                  const QFontMetrics& metrics) {
-    const int margins = part.margin.left() + part.margin.right();
+    const QMargins margin = MarginOf(part, item);
+    const int margins = margin.left() + margin.right();
     if (part.width > 0)
         return part.width + margins;
     switch (part.kind) {
@@ -170,7 +178,7 @@ void KorvaneItemDelegate::PaintItem(QPainter& painter, const QRect& rect, const 
             x += std::max(width, 0);
             continue;
         }
-        const QRect cell = QRect(x, rect.top(), width, rect.height()).marginsRemoved(part.margin);
+        const QRect cell = QRect(x, rect.top(), width, rect.height()).marginsRemoved(MarginOf(part, item));
         x += width;
         switch (part.kind) {
         case Kind::Text: {

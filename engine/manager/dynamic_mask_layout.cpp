@@ -4,6 +4,7 @@
 #include "controls/buttons/button_content.h"
 #include "controls/buttons/korvane_button.h"
 #include "controls/edit/korvane_edit_box.h"
+#include "controls/lists/korvane_adaptive_list_box.h"
 #include "controls/pictures/korvane_image.h"
 #include "controls/wrapped/korvane_check_box.h"
 #include "controls/wrapped/korvane_label.h"
@@ -32,24 +33,8 @@ namespace {
 using SDB = KorvaneStandardDialogBar::SDBButtonType;
 constexpr double Automatic = std::numeric_limits<double>::quiet_NaN();
 
-// Whether the widget's class, or a base of it, has this name (namespace left out): the list control is
-// not built yet, so it is known by name.
-bool IsA(const QWidget* widget, const char* name) {
-    for (const QMetaObject* m = widget ? widget->metaObject() : nullptr; m; m = m->superClass()) {
-        const QByteArray full(m->className());
-        if (full.mid(full.lastIndexOf(':') + 1) == name)
-            return true;
-    }
-    return false;
-}
-
-// A dependency property of the widget's class by name; null when it has none.
-const ui::DependencyProperty* PropertyOf(const QWidget* widget, QStringView name) {
-    return widget ? ui::DependencyProperty::Find(widget->metaObject(), name) : nullptr;
-}
-
 struct Found {
-    QWidget* list = nullptr;
+    KorvaneAdaptiveListBox* list = nullptr;
     std::vector<KorvaneLabel*> labels;
     KorvaneEditBox* editBox = nullptr;
     KorvaneCheckBox* checkBox = nullptr;
@@ -60,8 +45,8 @@ struct Found {
 void Search(ui::FrameworkElement* element, Found& found) {
     for (ui::FrameworkElement* child : element->LogicalChildren()) {
         QWidget* w = child->Widget();
-        if (!found.list && IsA(w, "KorvaneAdaptiveListBox"))
-            found.list = w;
+        if (!found.list)
+            found.list = qobject_cast<KorvaneAdaptiveListBox*>(w);
         if (auto* label = qobject_cast<KorvaneLabel*>(w))
             found.labels.push_back(label);
         // Legacy text boxes are edit boxes too.
@@ -105,21 +90,18 @@ void MoveBarBelow(KorvaneStandardDialogBar* bar, ui::Panel& stack) {
 
 void ListLayout(Found& f, ui::Grid& grid) {
     ui::StackPanel* stack = NewVerticalStack(grid);
-    ui::FrameworkElement* list = ui::FrameworkElement::From(f.list);
+    KorvaneAdaptiveListBox* list = f.list;
     // The single-value lists may grow beyond their width.
-    static const QLatin1String growing[] = {QLatin1String("SingleString"), QLatin1String("SingleInt"),
-                                            QLatin1String("SingleDouble"), QLatin1String("SingleDoubleDim")};
-    if (const ui::DependencyProperty* type = PropertyOf(f.list, u"ListBoxType")) {
-        const QString name = list->GetValue(*type).toString();
-        if (std::find(std::begin(growing), std::end(growing), name) != std::end(growing)) {
-            list->SetValue(ui::FrameworkElement::MinWidthProperty,
-                           list->GetValue(ui::FrameworkElement::WidthProperty));
-            list->SetValue(ui::FrameworkElement::WidthProperty, Automatic);
-        }
+    using Type = KorvaneAdaptiveListBox::ListBoxTypeEnum;
+    const Type type = list->ListBoxType();
+    if (type == Type::SingleString || type == Type::SingleInt || type == Type::SingleDouble ||
+        type == Type::SingleDoubleDim) {
+        list->SetValue(ui::FrameworkElement::MinWidthProperty,
+                       list->GetValue(ui::FrameworkElement::WidthProperty));
+        list->SetValue(ui::FrameworkElement::WidthProperty, Automatic);
     }
-    MoveInto(f.list, *stack, ui::Thickness());
-    if (const ui::DependencyProperty* title = PropertyOf(f.list, u"IsTitleVisible"))
-        list->SetValue(*title, false);
+    MoveInto(list, *stack, ui::Thickness());
+    list->SetValue(KorvaneAdaptiveListBox::IsTitleVisibleProperty, false);
     MoveBarBelow(f.bar, *stack);
     const bool ok = f.bar->HasButton(SDB::eOK_BUTTON);
     const bool cancel = f.bar->HasButton(SDB::eCANCEL_BUTTON);

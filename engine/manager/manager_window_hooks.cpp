@@ -1,8 +1,10 @@
 #include "engine/manager/manager_window_hooks.h"
 
 #include "bars/dialog_bar/korvane_standard_dialog_bar.h"
+#include "controls/buttons/korvane_button.h"
 #include "controls/edit/korvane_text_box.h"
 #include "controls/grid/korvane_grid_control.h"
+#include "controls/lists/korvane_adaptive_list_box.h"
 #include "controls/menus/numbered_context_menu.h"
 #include "controls/wrapped/korvane_combo_box.h"
 #include "engine/manager/c_wpf_dialogs_manager.h"
@@ -15,6 +17,7 @@
 #include "legacy/visitors/ctev_wpf_describe_mouse_action_visitor.h"
 #include "legacy/visitors/ctev_wpf_update_control_visitor.h"
 #include "legacy/visitors/tev_wpf_post_init_hosted_control_visitor.h"
+#include "services/utilities/korvane_logical_tree_helper.h"
 
 #include <QWidget>
 
@@ -27,6 +30,62 @@ namespace KorvaneWpfControls {
 namespace {
 
 constexpr bool kDistributed = true;
+
+using Action = KorWEN_ActionType;
+
+void Clamp(KORWEN_TransferActionData& record, const ActionRect& rect) {
+    record.x = std::int16_t(std::min(std::max(int(record.x), rect.left), rect.right));
+    record.y = std::int16_t(std::min(std::max(int(record.y), rect.top), rect.bottom));
+}
+
+// An adaptive list's report: its text for typed input, its double click as the OK button's click.
+bool CompleteListRecord(CTevMaskeWpfWindow& window, KorvaneAdaptiveListBox& list, int action,
+                        KORWEN_TransferActionData& record, ActionRect& rect) {
+    // A folder list being dragged reports nothing.
+    if (list.Get_ProhibitSelectionChange())
+        return false;
+    if (action == int(Action::LBTextInput)) {
+        KorWEN_ActionType taken = Action::LBTextInput;
+        record.Text = list.GetTextToProcess(taken).toStdWString();
+        return true;
+    }
+    if (action == int(Action::LBDoubleClick) &&
+        list.GetValue(KorvaneAdaptiveListBox::IsSimulateOkButtonClickProperty)) {
+        auto* ok = qobject_cast<KorvaneButton*>(
+            window.FindControl(CTevMaskeWpfWindow::OkButtonAblauf, CTevMaskeWpfWindow::FrameButtonBereich));
+        if (ok) {
+            record.Action = int(Action::LeftButton);
+            record.Ablauf = std::int16_t(CTevMaskeWpfWindow::OkButtonAblauf);
+            record.Bereich = std::int16_t(CTevMaskeWpfWindow::FrameButtonBereich);
+            record.ControlType = int(ok->GetKorvaneType());
+            record.Text = ok->GetText().toStdWString();
+            rect = CTevMaskeWpfWindow::ControlsPlacement(ok);
+            return true;
+        }
+        record.Action = int(Action::LBSelectionChange);
+    }
+    record.ControlType = int(KorWEN_TypeItem::Listbox);
+    return true;
+}
+
+// The OK button of a dynamic mask with a single-selection list carries the list's choice or typed text.
+void CompleteDynamicOk(CTevMaskeWpfWindow& window, KORWEN_TransferActionData& record, ActionRect& rect) {
+    auto* list = WpfGuiHelpers::KorvaneLogicalTreeHelper::FindChild<KorvaneAdaptiveListBox>(&window);
+    if (!list || list->SelectionMode() != KorvaneAdaptiveListBox::SelectionModeEnum::Single)
+        return;
+    KorWEN_ActionType taken = Action::LBSelectionChange;
+    const QString text = list->GetTextToProcess(taken);
+    const bool typed = taken == Action::LBTextInput;
+    const int exit = list->GetExitStatus();
+    if (text.isEmpty() || !((typed && (exit == 0 || exit == 1)) || exit == 1))
+        return;
+    record.Text = text.toStdWString();
+    record.Ablauf = std::int16_t(CTevMaskeWpfWindow::GetAblaufNum(list) & 0xFFFF);
+    record.Bereich = std::int16_t(CTevMaskeWpfWindow::GetBereichNum(list) & 0xFFFF);
+    record.ControlType = typed ? int(list->GetKorvaneType()) : int(KorWEN_TypeItem::Listbox);
+    rect = CTevMaskeWpfWindow::ControlsPlacement(list);
+    Clamp(record, rect);
+}
 
 // Installed for the life of the library.
 struct Installer {
@@ -81,8 +140,15 @@ bool ManagerMaskWindowHooks::Describe(QObject* sender, QEvent* args, KORWEN_Tran
     return CTevWpfDescribeMouseActionVisitor::instance().Describe(sender, args, &record);
 }
 
-bool ManagerMaskWindowHooks::CompleteActionRecord(CTevMaskeWpfWindow&, QObject* sender, int,
+bool ManagerMaskWindowHooks::CompleteActionRecord(CTevMaskeWpfWindow& window, QObject* sender, int action,
                                                   KORWEN_TransferActionData& record, ActionRect& rect) {
+    if (auto* list = qobject_cast<KorvaneAdaptiveListBox*>(sender))
+        return CompleteListRecord(window, *list, action, record, rect);
+    if (auto* button = qobject_cast<KorvaneButton*>(sender);
+        button && window.IsDynamicWinDialog() &&
+        CTevMaskeWpfWindow::GetAblaufNum(button) == CTevMaskeWpfWindow::OkButtonAblauf &&
+        CTevMaskeWpfWindow::GetBereichNum(button) == CTevMaskeWpfWindow::FrameButtonBereich)
+        CompleteDynamicOk(window, record, rect);
     // A grid reports from its centre, with its last change.
     if (auto* grid = qobject_cast<KorvaneGridControl*>(sender)) {
         record.x = std::int16_t(rect.left + (rect.right - rect.left) / 2);

@@ -12,6 +12,7 @@
 #include "controls/edit/korvane_text_box.h"
 #include "controls/edit/text_box_spin_control_behavior.h"
 #include "controls/grid/korvane_grid_control.h"
+#include "controls/lists/korvane_adaptive_list_box.h"
 #include "controls/wrapped/korvane_check_box.h"
 #include "controls/wrapped/korvane_combo_box.h"
 #include "controls/wrapped/korvane_group_box.h"
@@ -21,6 +22,8 @@
 #include "controls/wrapped/korvane_tab_control.h"
 #include "include/formloom/korwen_dlg_item_template.h"
 #include "include/formloom/korwen_types.h"
+
+#include <QMetaEnum>
 
 #include <array>
 #include <utility>
@@ -77,9 +80,21 @@ QWidget* MakeFillingCombo(const KORWEN_DlgItemTemplate& item) {
     return combo;
 }
 
+// The list types become adaptive lists of the matching kind, titled by the kind's name until their item
+// text names them.
+QWidget* MakeAdaptiveList(const KORWEN_DlgItemTemplate& item) {
+    auto* list = new KorvaneAdaptiveListBox;
+    list->SetListTypeFromKorwenType(KorWEN_TypeItem(item.ItemType));
+    list->SetValue(
+        KorvaneAdaptiveListBox::ListBoxTitleProperty,
+        QString::fromLatin1(QMetaEnum::fromType<KorvaneAdaptiveListBox::ListBoxTypeEnum>().valueToKey(
+            int(list->ListBoxType()))));
+    return list;
+}
+
 // Which control each legacy item type becomes; the creation visitor gives it place, size and content.
 // Every kind of button is a push button here; its look comes from its record.
-const std::array<std::pair<KorWEN_TypeItem, MaskControlFactory>, 22> kFactories{{
+const std::array<std::pair<KorWEN_TypeItem, MaskControlFactory>, 35> kFactories{{
     {KorWEN_TypeItem::Button, &Make<KorvaneButton>},
     {KorWEN_TypeItem::OwnerDrawButton, &Make<KorvaneButton>},
     {KorWEN_TypeItem::AnimationButton, &Make<KorvaneButton>},
@@ -102,6 +117,19 @@ const std::array<std::pair<KorWEN_TypeItem, MaskControlFactory>, 22> kFactories{
     {KorWEN_TypeItem::Edit, &Make<KorvaneTextBox>},
     {KorWEN_TypeItem::UpDownControl, &MakeUpDown},
     {KorWEN_TypeItem::AttributeGrid, &Make<KorvaneGridControl>},
+    {KorWEN_TypeItem::ColorListbox, &MakeAdaptiveList},
+    {KorWEN_TypeItem::FillingListbox, &MakeAdaptiveList},
+    {KorWEN_TypeItem::PenListbox, &MakeAdaptiveList},
+    {KorWEN_TypeItem::StrokeListbox, &MakeAdaptiveList},
+    {KorWEN_TypeItem::HatchingListbox, &MakeAdaptiveList},
+    {KorWEN_TypeItem::PatternListbox, &MakeAdaptiveList},
+    {KorWEN_TypeItem::IconListbox, &MakeAdaptiveList},
+    {KorWEN_TypeItem::IntegerListbox, &MakeAdaptiveList},
+    {KorWEN_TypeItem::RealListbox, &MakeAdaptiveList},
+    {KorWEN_TypeItem::TextListbox, &MakeAdaptiveList},
+    {KorWEN_TypeItem::FontListbox, &MakeAdaptiveList},
+    {KorWEN_TypeItem::SymbolListbox, &MakeAdaptiveList},
+    {KorWEN_TypeItem::RgbFillingListbox, &MakeAdaptiveList},
 }};
 
 } // namespace

@@ -105,3 +105,60 @@ bool BitmapResOpenDialogW(CRUX_BitmapResources* resources, int kind, wchar_t* pa
     }
     return CopyOut(name, fileName, capacity) && CopyOut(resources->temporaryFolder, path, capacity);
 }
+
+namespace {
+
+struct Surfaces {
+    QMutex mutex;
+    std::map<int, std::map<int, ResSurfaceDefinition>> byDocument;
+};
+
+Surfaces& SurfaceState() {
+    static Surfaces surfaces;
+    return surfaces;
+}
+
+// Spring, as the host's animation settings start.
+constexpr int DefaultSeason = 1;
+
+} // namespace
+
+bool GetSurfaceResources(int documentId) {
+    Surfaces& s = SurfaceState();
+    QMutexLocker lock(&s.mutex);
+    const auto found = s.byDocument.find(documentId);
+    return found != s.byDocument.end() && !found->second.empty();
+}
+
+bool GetSurfaceDefinitionFromID(int documentId, int id, ResSurfaceDefinition& definition) {
+    Surfaces& s = SurfaceState();
+    QMutexLocker lock(&s.mutex);
+    const auto document = s.byDocument.find(documentId);
+    if (document == s.byDocument.end())
+        return false;
+    const auto surface = document->second.find(id);
+    if (surface == document->second.end())
+        return false;
+    definition = surface->second;
+    return true;
+}
+
+void SetSurfaceDefinition(int documentId, int id, const ResSurfaceDefinition& definition) {
+    Surfaces& s = SurfaceState();
+    QMutexLocker lock(&s.mutex);
+    s.byDocument[documentId][id] = definition;
+}
+
+void ClearSurfaceDefinitions(int documentId) {
+    Surfaces& s = SurfaceState();
+    QMutexLocker lock(&s.mutex);
+    s.byDocument.erase(documentId);
+}
+
+unsigned getAniSurfaceDiffuseColor(const ResSurfaceDefinition& definition) {
+    return definition.diffuseColor;
+}
+
+int get_ani_season() {
+    return DefaultSeason;
+}

@@ -31,3 +31,27 @@ TEVKOR_EXPORT void DesignResources_CloseDocument(int documentId);
 // without resources, or when a name does not fit the buffers of `capacity` characters.
 TEVKOR_EXPORT bool BitmapResOpenDialogW(CRUX_BitmapResources* resources, int kind, wchar_t* path,
                                         wchar_t* fileName, int capacity);
+
+// A surface of a document's design resources, as filling lists show it: its texture picture for each of
+// the four seasons (a local image file; empty for none), whether it is the resources' default surface, and
+// its diffuse colour (0x00RRGGBB).
+struct ResSurfaceDefinition {
+    static constexpr int Seasons = 4;
+    std::wstring textures[Seasons];
+    bool isDefault = true;
+    unsigned diffuseColor = 0x808080;
+};
+
+// Whether the document has surface resources at all.
+TEVKOR_EXPORT bool GetSurfaceResources(int documentId);
+// The surface with filling number `id`; false when the document has none of that number.
+TEVKOR_EXPORT bool GetSurfaceDefinitionFromID(int documentId, int id, ResSurfaceDefinition& definition);
+// Gives the document a surface (for the host's document and its modules); the document then has surface
+// resources.
+TEVKOR_EXPORT void SetSurfaceDefinition(int documentId, int id, const ResSurfaceDefinition& definition);
+// Forgets every surface of the document.
+TEVKOR_EXPORT void ClearSurfaceDefinitions(int documentId);
+// The diffuse colour of a surface (0x00RRGGBB).
+TEVKOR_EXPORT unsigned getAniSurfaceDiffuseColor(const ResSurfaceDefinition& definition);
+// The current season of the animation settings, 1 to 4.
+TEVKOR_EXPORT int get_ani_season();

@@ -8,6 +8,7 @@
 #include "bars/dialog_bar/korvane_standard_dialog_bar.h"
 #include "controls/buttons/korvane_button.h"
 #include "controls/grid/korvane_grid_control.h"
+#include "controls/lists/korvane_adaptive_list_box.h"
 #include "controls/pictures/korvane_image.h"
 #include "engine/windows/ctev_maske_wpf_window.h"
 #include "include/formloom/wpf_dialog_id.h"
@@ -67,7 +68,8 @@ bool ShouldSerialize(const QObject& object, const ui::DependencyProperty& proper
         AskClass<KorvaneButton>(object, property, answer) ||
         AskClass<KorvaneImage>(object, property, answer) ||
         AskClass<KorvaneGridControl>(object, property, answer) ||
-        AskClass<KorvaneStandardDialogBar>(object, property, answer);
+        AskClass<KorvaneStandardDialogBar>(object, property, answer) ||
+        AskClass<KorvaneAdaptiveListBox>(object, property, answer);
     return answer;
 }
 

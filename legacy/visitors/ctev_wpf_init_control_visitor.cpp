@@ -21,6 +21,7 @@
 #include "controls/edit/korvane_edit_box.h"
 #include "controls/edit/korvane_text_box.h"
 #include "controls/grid/korvane_grid_control.h"
+#include "controls/lists/korvane_adaptive_list_box.h"
 #include "controls/pictures/korvane_image.h"
 #include "controls/pictures/vector_drawing.h"
 #include "controls/wrapped/korvane_check_box.h"
@@ -415,6 +416,19 @@ void CTevWpfInitControlVisitor::visit(KorvaneListBox& control) {
     CTevMaskeWpfWindow::AssignData(&control, d->item);
     SetSize(control, d->Width(), d->Height());
     control.setContentsMargins(0, 0, 0, 0);
+    d->Place(control, true);
+    d->SetToolTip(control, ContentRule::Empty, false);
+}
+
+// The list's title is the item text; without one the list shows none.
+void CTevWpfInitControlVisitor::visit(KorvaneAdaptiveListBox& control) {
+    CTevMaskeWpfWindow::AssignData(&control, d->item);
+    SetSize(control, d->Width(), d->Height());
+    const QString title = TextOf(d->item->Text);
+    control.SetValue(KorvaneAdaptiveListBox::IsTitleVisibleProperty, !title.isEmpty());
+    if (!title.isEmpty())
+        control.SetValue(KorvaneAdaptiveListBox::ListBoxTitleProperty, title);
+    control.ConfigureEditBoxFromControlProperty();
     d->Place(control, true);
     d->SetToolTip(control, ContentRule::Empty, false);
 }

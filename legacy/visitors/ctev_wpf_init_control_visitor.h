@@ -49,6 +49,7 @@ public:
     void visit(KorvaneTabControl& control) override;
     void visit(KorvaneRadioButton& control) override;
     void visit(KorvaneListBox& control) override;
+    void visit(KorvaneAdaptiveListBox& control) override;
     void visit(KorvaneComboBox& control) override;
     void visit(KorvaneSymbolComboBox& control) override;
     void visit(KorvaneScaleComboBox& control) override;

@@ -57,6 +57,7 @@ public:
     void visit(KorvaneHatchingComboBox& control) override;
     void visit(KorvanePatternComboBox& control) override;
     void visit(KorvaneListBox& control) override;
+    void visit(KorvaneAdaptiveListBox& control) override;
     void visit(KorvaneGroupBox& control) override;
     void visit(KorvaneLabel& control) override;
     void visit(KorvaneCheckBox& control) override;

@@ -29,31 +29,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include "controls/lists/korvane_adaptive_list_box.h"
+
 #include <cmath>
 #include <memory>
 #include <vector>
-
-namespace builder_test {
-
-// Stands in for the control library's adaptive list, which the list layout knows by its class name.
-class KorvaneAdaptiveListBox : public QListWidget,
-                               public ui::FrameworkElement,
-                               public KorvaneWpfControls::ITevMaskeWpfControl {
-    Q_OBJECT
-public:
-    static const ui::Property<bool> IsTitleVisibleProperty;
-    static const ui::Property<QString> ListBoxTypeProperty;
-    KorvaneAdaptiveListBox() : FrameworkElement(this) {}
-    void accept(KorvaneWpfControls::ITevMaskeWpfVisitor&) override {}
-    QString GetText() const override { return {}; }
-    KorWEN_TypeItem GetKorvaneType() const override { return KorWEN_TypeItem::TextListbox; }
-};
-const ui::Property<bool> KorvaneAdaptiveListBox::IsTitleVisibleProperty{"IsTitleVisible", &staticMetaObject,
-                                                                        true};
-const ui::Property<QString> KorvaneAdaptiveListBox::ListBoxTypeProperty{"ListBoxType", &staticMetaObject,
-                                                                        QStringLiteral("SingleString")};
-
-} // namespace builder_test
 
 namespace {
 
@@ -283,7 +263,7 @@ TEST_F(MaskBuilderTest, ADynamicChoiceGetsThePanelLayoutWithTheFirstLabelsPictur
 TEST_F(MaskBuilderTest, ADynamicListWithOnlyOkGetsTheListLayoutAndTheListsOkText) {
     CTevMaskeWpfWindow* mask = Open(DynamicId, DynamicId, {FrameButton(OkId)});
     ASSERT_NE(mask, nullptr);
-    auto* list = new builder_test::KorvaneAdaptiveListBox;
+    auto* list = new KorvaneWpfControls::KorvaneAdaptiveListBox;
     list->SetValue(ui::FrameworkElement::WidthProperty, 150.0);
     mask->MainCanvasForDialogItems()->AddChild(list);
     m_service->AddDialogItemsCompleted();
@@ -299,7 +279,7 @@ TEST_F(MaskBuilderTest, ADynamicListWithOnlyOkGetsTheListLayoutAndTheListsOkText
     // A single-value list may grow; its title goes, as the bar's width.
     EXPECT_EQ(list->GetValue(ui::FrameworkElement::MinWidthProperty), 150);
     EXPECT_TRUE(std::isnan(list->GetValue(ui::FrameworkElement::WidthProperty)));
-    EXPECT_FALSE(list->GetValue(builder_test::KorvaneAdaptiveListBox::IsTitleVisibleProperty));
+    EXPECT_FALSE(list->GetValue(KorvaneWpfControls::KorvaneAdaptiveListBox::IsTitleVisibleProperty));
     EXPECT_TRUE(std::isnan(bar->GetValue(ui::FrameworkElement::WidthProperty)));
     EXPECT_EQ(bar->GetValue(ui::FrameworkElement::MarginProperty), ui::Thickness(0, 8, 0, 0));
     EXPECT_EQ(bar->Button(SDB::eOK_BUTTON)->text(),
@@ -421,5 +401,3 @@ TEST_F(MaskBuilderTest, ACombosChoiceByKeyboardReachesNativeCodeAndAResettingCom
 }
 
 } // namespace
-
-#include "mask_builder_test.moc"

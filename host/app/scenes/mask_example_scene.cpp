@@ -124,4 +124,12 @@ std::unique_ptr<QWidget> OpenLayersScene() {
     return OpenMaskExample(kLayersMaskExample);
 }
 
+std::unique_ptr<QWidget> OpenListsScene() {
+    return OpenMaskExample(kListsMaskExample);
+}
+
+std::unique_ptr<QWidget> OpenPickScene() {
+    return OpenMaskExample(kPickMaskExample);
+}
+
 } // namespace host

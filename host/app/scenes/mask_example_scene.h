@@ -26,4 +26,9 @@ std::unique_ptr<QWidget> OpenInputScene();
 // lengths.
 std::unique_ptr<QWidget> OpenLayersScene();
 
+// The scene "lists": a converted mask with text, number, colour, pattern, symbol, folder and drawing-file
+// lists, filled by the module.
+std::unique_ptr<QWidget> OpenListsScene();
+// The scene "pick": a dynamic mask asking for one storey, laid out as a list.
+std::unique_ptr<QWidget> OpenPickScene();
 } // namespace host

@@ -22,6 +22,8 @@ const std::vector<Scene>& AllScenes() {
         {QStringLiteral("wall"), QStringLiteral("Wall (legacy mask with edit boxes)"), &OpenWallScene},
         {QStringLiteral("input"), QStringLiteral("Offset distance (dynamic legacy mask)"), &OpenInputScene},
         {QStringLiteral("layers"), QStringLiteral("Wall layers (attribute grid)"), &OpenLayersScene},
+        {QStringLiteral("lists"), QStringLiteral("Lists (adaptive lists)"), &OpenListsScene},
+        {QStringLiteral("pick"), QStringLiteral("Storey (dynamic legacy mask with a list)"), &OpenPickScene},
         {QStringLiteral("welcome"), QStringLiteral("Welcome screen"), &OpenWelcomeScene},
         {QStringLiteral("progress"), QStringLiteral("Progress bar (mid-run)"), &OpenProgressScene},
         {QStringLiteral("views"), QStringLiteral("Model views with their toolbars"), &OpenViewsScene},

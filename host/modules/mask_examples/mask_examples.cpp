@@ -4,7 +4,9 @@
 #include "host/modules/mask_examples/format_mask.h"
 #include "host/modules/mask_examples/input_mask.h"
 #include "host/modules/mask_examples/layers_mask.h"
+#include "host/modules/mask_examples/lists_mask.h"
 #include "host/modules/mask_examples/options_mask.h"
+#include "host/modules/mask_examples/pick_mask.h"
 #include "host/modules/mask_examples/question_mask.h"
 #include "host/modules/mask_examples/wall_mask.h"
 
@@ -27,5 +29,9 @@ IMaskExample* MaskExamples_Create(const wchar_t* name) {
         return new InputMask();
     if (std::wcscmp(name, kLayersMaskExample) == 0)
         return new LayersMask();
+    if (std::wcscmp(name, kListsMaskExample) == 0)
+        return new ListsMask();
+    if (std::wcscmp(name, kPickMaskExample) == 0)
+        return new PickMask();
     return nullptr;
 }

@@ -77,6 +77,8 @@ inline constexpr wchar_t kFormatMaskExample[] = L"format";
 inline constexpr wchar_t kWallMaskExample[] = L"wall";
 inline constexpr wchar_t kInputMaskExample[] = L"input";
 inline constexpr wchar_t kLayersMaskExample[] = L"layers";
+inline constexpr wchar_t kListsMaskExample[] = L"lists";
+inline constexpr wchar_t kPickMaskExample[] = L"pick";
 
 // The module's entry point, found by name: a new run of the example `name`, null for an unknown name; the
 // caller deletes it.

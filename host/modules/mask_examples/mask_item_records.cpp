@@ -17,6 +17,17 @@ constexpr size_t kEntryStateOffset = 20;
 constexpr size_t kEntryTextOffset = 22;
 constexpr size_t kEntryTextLength = (kListEntryBytes - kEntryTextOffset) / sizeof(char16_t);
 constexpr std::int16_t kSingleSelection = 1;
+// The header of an adaptive list's block, and where an entry's text ends (its RGB filling id follows).
+constexpr size_t kListOptionsOffset = 10;
+constexpr size_t kListEditBoxOffset = 12;
+constexpr size_t kListTitleOffset = 13;
+constexpr size_t kListAllNoneOffset = 14;
+constexpr size_t kListFilterOffset = 15;
+constexpr size_t kListCheckedButtonOffset = 16;
+constexpr size_t kListMinimumOffset = 24;
+constexpr size_t kListMaximumOffset = 32;
+constexpr size_t kListExitStatusOffset = 44;
+constexpr size_t kListEntryTextChars = (1024 - kEntryTextOffset) / sizeof(char16_t);
 constexpr std::int16_t kEntrySelected = 0x4;
 
 template <class T> void Put(std::uint8_t* block, size_t offset, T value) {
@@ -107,6 +118,34 @@ void SetListBlock(KORWEN_DlgItemTemplate& item, std::initializer_list<const char
             Put(block, entry + kEntryStateOffset, kEntrySelected);
         for (size_t i = 0; text[i] && i + 1 < kEntryTextLength; ++i)
             Put(block, entry + kEntryTextOffset + i * sizeof(char16_t), text[i]);
+        entry += kListEntryBytes;
+    }
+}
+
+void SetAdaptiveListBlock(KORWEN_DlgItemTemplate& item, const ListOptions& options,
+                          std::initializer_list<ListEntry> entries) {
+    std::free(item.TypeBlock);
+    const size_t size = kListHeaderBytes + entries.size() * kListEntryBytes;
+    auto* block = static_cast<std::uint8_t*>(std::calloc(1, size));
+    item.TypeBlock = block;
+    if (!block)
+        return;
+    Put(block, kListCountOffset, std::int32_t(entries.size()));
+    Put(block, kListSelectionModeOffset, options.selectionMode);
+    Put(block, kListOptionsOffset, options.options);
+    Put(block, kListEditBoxOffset, std::uint8_t(options.editBoxVisible));
+    Put(block, kListTitleOffset, std::uint8_t(options.titleVisible));
+    Put(block, kListAllNoneOffset, std::uint8_t(options.allNoneVisible));
+    Put(block, kListFilterOffset, std::uint8_t(options.filterVisible));
+    Put(block, kListCheckedButtonOffset, std::int32_t(options.checkedButton));
+    Put(block, kListMinimumOffset, options.minimum);
+    Put(block, kListMaximumOffset, options.maximum);
+    Put(block, kListExitStatusOffset, std::int32_t(options.exitStatus));
+    size_t entry = kListHeaderBytes;
+    for (const ListEntry& e : entries) {
+        Put(block, entry + kEntryStateOffset, e.state);
+        for (size_t i = 0; i < e.text.size() && i + 1 < kListEntryTextChars; ++i)
+            Put(block, entry + kEntryTextOffset + i * sizeof(char16_t), e.text[i]);
         entry += kListEntryBytes;
     }
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 // Building item records for a mask, as a native module writes them.
 namespace MaskItemRecords {
@@ -38,6 +39,27 @@ unsigned ColourOf(const KORWEN_DlgItemTemplate& item);
 // Gives `item` a list block with `entries` (the first one selected), as the set-state call that fills a
 // list box carries.
 void SetListBlock(KORWEN_DlgItemTemplate& item, std::initializer_list<const char16_t*> entries);
+// What an adaptive list's block tells besides its entries.
+struct ListOptions {
+    std::int16_t selectionMode = 1; // 0 none, 1 single, 2 multiple
+    std::int16_t options = 0;       // 0x1 add button, 0x2 adaptive
+    bool editBoxVisible = true;
+    bool titleVisible = true;
+    bool allNoneVisible = false;
+    bool filterVisible = false;
+    int checkedButton = 0;
+    double minimum = -1.0;
+    double maximum = -1.0;
+    int exitStatus = 1;
+};
+// One entry of an adaptive list: its state bits (0x2 disabled, 0x4 selected) and text.
+struct ListEntry {
+    std::int16_t state = 0;
+    std::u16string text;
+};
+// Gives `item` an adaptive list's block with the options and entries.
+void SetAdaptiveListBlock(KORWEN_DlgItemTemplate& item, const ListOptions& options,
+                          std::initializer_list<ListEntry> entries);
 // A set-state call for (ablauf, bereich) changing what `state` says.
 KORWEN_DlgItemTemplate StateCall(int ablauf, int bereich, std::uint32_t state);
 

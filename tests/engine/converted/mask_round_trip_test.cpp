@@ -5,9 +5,9 @@
 #include "tests/engine/converted/converted_mask_fixture.h"
 
 #include "controls/buttons/button_content.h"
+#include "controls/lists/adaptive_list_block.h"
 #include "engine/windows/mask_action_queue.h"
 #include "include/tevkor/array_data.h"
-#include "include/tevkor/dialog_draw.h"
 #include "include/tevkor/language_texts.h"
 #include "tests/legacy/visitors/visitor_test_support.h"
 
@@ -77,7 +77,6 @@ struct Row {
     };
     std::vector<std::pair<int, Qt::Key>> keys = {}; // keys pressed in controls after the clicks
     std::size_t keyReports = 0;                     // action records the keys must cause at least
-    bool withDocument = false;                      // the mask shows the sample document's data
 };
 
 // Asks for its choices to be reported: the external-response bit of the button property.
@@ -90,6 +89,25 @@ KORWEN_DlgItemTemplate ComboFill(int ablauf) {
     fill.ItemType = int(Type::Combobox);
     fill.State = State::ScrollBarValues;
     formloom::test::GiveList(fill, {{0, u"Oak"}, {std::int16_t(State::Checked), u"Ash"}, {0, u"Elm"}});
+    return fill;
+}
+
+// Fills an adaptive text list: entries, the second one selected, with the add toggle checked.
+KORWEN_DlgItemTemplate AdaptiveListFill(int ablauf) {
+    KORWEN_DlgItemTemplate fill = formloom::test::SetStateItem(ablauf, kBereich, State::ScrollBarValues);
+    fill.ItemType = int(Type::TextListbox);
+    KorvaneWpfControls::AdaptiveListBlock block;
+    block.selectionMode = 1;
+    block.options = KorvaneWpfControls::AdaptiveListBlock::OptionAddButton;
+    block.editBoxVisible = true;
+    block.checkedButton = 1101;
+    block.minimum = block.maximum = -1.0;
+    block.exitStatus = 1;
+    block.entries = {{0, QStringLiteral("Oak"), 0},
+                     {KorvaneWpfControls::AdaptiveListBlock::EntrySelected, QStringLiteral("Ash"), 0},
+                     {0, QStringLiteral("Elm"), 0}};
+    std::free(fill.TypeBlock);
+    fill.TypeBlock = KorvaneWpfControls::AdaptiveListBlock::Write(block);
     return fill;
 }
 
@@ -143,10 +161,6 @@ void PublishGrid() {
 
 class MaskRoundTripTest : public ConvertedMaskTest {
 protected:
-    double m_documentSettings[4] = {};
-    KorvnDocumentResources m_documentResources{0};
-    ArrayData m_document{m_documentSettings, &m_documentResources};
-
     // An edit box whose item format (length, decimals, limits) is `format`.
     static KORWEN_DlgItemTemplate EditBox(int ablauf, const wchar_t* format) {
         KORWEN_DlgItemTemplate box = Item(ablauf, Type::Edit);
@@ -167,17 +181,15 @@ protected:
     Pass Run(int folge, const Row& row, bool expectFromXaml) {
         Pass pass;
         const std::vector<KORWEN_DlgItemTemplate> items = row.items();
-        if (m_service->CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, kTb, folge,
-                                          row.withDocument ? &m_document : nullptr, false) != 1)
+        // Native modules hand their masks the document, which controls of its resources need.
+        if (m_service->CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, kTb, folge, &m_arrayData, false) !=
+            1)
             return pass;
         KORWEN_DlgTemplate t;
         t.cx = CanvasWidth;
         t.cy = CanvasHeight;
         t.Title = L"Round trip";
-        if (row.withDocument)
-            m_service->InitTmpKorWenDialog(&t, m_documentSettings, 0, &m_document, nullptr);
-        else
-            m_service->InitTmpKorWenDialog(&t, nullptr, 0, nullptr, nullptr);
+        m_service->InitTmpKorWenDialog(&t, m_settings, kDocument, &m_arrayData, nullptr);
         for (KORWEN_DlgItemTemplate item : items)
             m_service->AddItemTmpKorWenDialog(&item);
         m_service->AddDialogItemsCompleted();
@@ -229,6 +241,11 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return pass;
     }
+
+    static constexpr int kDocument = 0;
+    double m_settings[8] = {};
+    KorvnDocumentResources m_resources{kDocument};
+    ArrayData m_arrayData{m_settings, &m_resources};
 
     std::vector<Answers> Ask(const std::vector<KORWEN_DlgItemTemplate>& items) {
         std::vector<Answers> answers;
@@ -295,6 +312,16 @@ TEST_F(MaskRoundTripTest, AMaskReadFromItsExportAnswersAsTheMaskBuiltFromRecords
          },
          {}},
         {"list box", [] { return std::vector{At(Item(1, Type::Listbox), 10, 10)}; }, {}},
+        // A click into the list's edit box with the add toggle checked is that tool button.
+        {"adaptive list",
+         [] {
+             KORWEN_DlgItemTemplate list = At(Texted(Item(1, Type::TextListbox), 1), 10, 10);
+             list.cx = 200;
+             list.cy = 140;
+             return std::vector{list};
+         },
+         {1},
+         [] { return std::vector{AdaptiveListFill(1)}; }},
         {"combo box",
          [] {
              KORWEN_DlgItemTemplate combo = At(Item(1, Type::Combobox), 10, 10);
@@ -341,8 +368,7 @@ TEST_F(MaskRoundTripTest, AMaskReadFromItsExportAnswersAsTheMaskBuiltFromRecords
          {},
          [] { return std::vector<KORWEN_DlgItemTemplate>(); },
          {{1, Qt::Key_Down}},
-         1,
-         true},
+         1},
     };
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Row& row = rows[i];

@@ -1,0 +1,88 @@
+#include "host/modules/mask_examples/pick_mask.h"
+
+#include "host/modules/mask_examples/mask_item_records.h"
+#include "include/formloom/korwen_types.h"
+#include "include/formloom/wpf_dialog_id.h"
+#include "include/tevkor/array_data.h"
+
+namespace {
+
+using namespace PickMaskIds;
+using MaskItemRecords::Item;
+using Type = KorWEN_TypeItem;
+namespace State = KorWenState;
+
+constexpr short kWidth = 260;
+constexpr short kHeight = 240;
+constexpr int kOkButton = 103;
+constexpr int kCancelButton = 104;
+constexpr int kSampleDocument = 0;
+constexpr std::int16_t kSelected = 0x4;
+
+// Numbers of the mask's texts in the host's text table (global id (Tb + 100) * 100000 + n).
+namespace Text {
+constexpr int Title = 51;
+constexpr int Prompt = 52;
+} // namespace Text
+
+ArrayData& SampleArrayData() {
+    constexpr int SettingsCount = 64;
+    static double settings[SettingsCount] = {};
+    static KorvnDocumentResources resources(kSampleDocument);
+    static ArrayData data(settings, &resources);
+    return data;
+}
+
+bool IsFrameButton(const KORWEN_TransferActionData& action, int id) {
+    return action.Ablauf == id && std::uint16_t(action.Bereich) == KorWenFrameButtonBereich;
+}
+
+} // namespace
+
+PickMask::PickMask() : MaskExampleRoad(TevWpfDynamicMaskeNumber, TevWpfDynamicMaskeNumber) {}
+
+void PickMask::Build(IKorvaneWinDialogs& service) {
+    ArrayData& document = SampleArrayData();
+    service.CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, Tb(), Folge(), &document, false);
+    KORWEN_DlgTemplate dialog;
+    dialog.cx = kWidth;
+    dialog.cy = kHeight;
+    dialog.Title = L"Storey";
+    dialog.TitleTextNumber = Text::Title;
+    service.InitTmpKorWenDialog(&dialog, document.holeArraySetting_STW(), kSampleDocument, &document,
+                                nullptr);
+    KORWEN_DlgItemTemplate items[] = {
+        Item(Type::TextListbox, Storeys, Bereich, {8, 8, 240, 180}, Text::Prompt, L"Choose the storey:"),
+        MaskItemRecords::FrameButton(kOkButton, {84, 200, 80, 24}),
+        MaskItemRecords::FrameButton(kCancelButton, {172, 200, 80, 24}),
+    };
+    for (KORWEN_DlgItemTemplate& item : items)
+        service.AddItemTmpKorWenDialog(&item);
+    service.AddDialogItemsCompleted();
+    MaskItemRecords::ListOptions options;
+    options.titleVisible = false;
+    KORWEN_DlgItemTemplate fill = MaskItemRecords::StateCall(Storeys, Bereich, State::ScrollBarValues);
+    fill.ItemType = int(Type::TextListbox);
+    MaskItemRecords::SetAdaptiveListBlock(fill, options,
+                                          {{0, u"Basement"},
+                                           {kSelected, u"Ground floor"},
+                                           {0, u"First floor"},
+                                           {0, u"Second floor"},
+                                           {0, u"Attic"},
+                                           {0, u"Roof"}});
+    service.SetStateItemKorWenDialog(&fill);
+}
+
+MaskOutcome PickMask::Answer(IKorvaneWinDialogs&, const KORWEN_TransferActionData& action) {
+    // The OK of a list mask carries the list's choice.
+    if (IsFrameButton(action, kOkButton) || action.Action == int(KorWEN_ActionType::RETURN_code) ||
+        (action.Ablauf == Storeys && action.Action == int(KorWEN_ActionType::SIMULATE_RETURN_code)))
+        return MaskOutcome::Accepted;
+    if (IsFrameButton(action, kCancelButton) || action.Action == int(KorWEN_ActionType::ESC_code))
+        return MaskOutcome::Cancelled;
+    return MaskOutcome::None;
+}
+
+void PickMask::ReadAccepted(IKorvaneWinDialogs& service, MaskExampleResult& result) {
+    result.formatValues.push_back(service.GetItemValueKorWenDialog(Storeys, Bereich, int(State::Value)));
+}
