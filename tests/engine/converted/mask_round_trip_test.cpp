@@ -8,6 +8,7 @@
 #include "controls/lists/adaptive_list_block.h"
 #include "engine/windows/mask_action_queue.h"
 #include "include/tevkor/array_data.h"
+#include "include/tevkor/dialog_draw.h"
 #include "include/tevkor/language_texts.h"
 #include "tests/legacy/visitors/visitor_test_support.h"
 
