@@ -22,5 +22,7 @@ std::unique_ptr<QWidget> OpenFormatOpenScene();
 std::unique_ptr<QWidget> OpenWallScene();
 // The scene "input": a dynamic mask asking for one distance, laid out as an input.
 std::unique_ptr<QWidget> OpenInputScene();
+// The building preview with its hover toolbar brought up.
+std::unique_ptr<QWidget> OpenPreviewScene();
 
 } // namespace host
