@@ -123,8 +123,9 @@ std::unique_ptr<QWidget> OpenInputScene() {
 }
 
 std::unique_ptr<QWidget> OpenPreviewScene() {
-    // The preview draws its picture in the background; the photograph waits for it.
-    constexpr int kDrawingWaitMs = 600;
+    // The preview draws its picture in the background; the photograph waits for it, though not as long as
+    // the module waits before it answers the user.
+    constexpr int kDrawingWaitMs = kAnswerDelayMs / 2;
     std::unique_ptr<QWidget> mask = OpenMaskExample(kPreviewMaskExample);
     if (!mask)
         return nullptr;
