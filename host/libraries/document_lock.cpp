@@ -18,7 +18,16 @@ ArrayWriteLockGuardImpl::ArrayWriteLockGuardImpl() {
     ++g_locksHeld;
 }
 
+ArrayWriteLockGuardImpl::ArrayWriteLockGuardImpl(TryToLockTag, int) : m_owns(g_documentLock.try_lock()) {
+    if (!m_owns)
+        return;
+    ++t_locksHeld;
+    ++g_locksHeld;
+}
+
 ArrayWriteLockGuardImpl::~ArrayWriteLockGuardImpl() {
+    if (!m_owns)
+        return;
     --g_locksHeld;
     --t_locksHeld;
     g_documentLock.unlock();

@@ -127,6 +127,7 @@ inline constexpr UINT WM_SETTEXT = 0x000C;
 inline constexpr UINT WM_GETTEXT = 0x000D;
 inline constexpr UINT WM_CLOSE = 0x0010;
 inline constexpr UINT WM_QUIT = 0x0012;
+inline constexpr UINT WM_CHILDACTIVATE = 0x0022;
 inline constexpr UINT WM_SETFONT = 0x0030;
 inline constexpr UINT WM_COPYDATA = 0x004A;
 inline constexpr UINT WM_SETICON = 0x0080;

@@ -8,10 +8,12 @@
 #include "platform/win/window_table.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QWidget>
 
 #include <cmath>
 #include <unistd.h>
+#include <vector>
 
 namespace win {
 
@@ -263,8 +265,19 @@ BOOL DestroyWindow(HWND hwnd) {
     if (proc && *proc)
         (*proc)(hwnd, WM_DESTROY, 0, 0);
     if (self.IsGuiThread()) {
-        if (QWidget* widget = LiveWidget(hwnd))
-            WidgetWindows::Instance().Remove(widget);
+        if (QWidget* widget = LiveWidget(hwnd)) {
+            // As on Windows, the child windows go after their parent got WM_DESTROY.
+            std::vector<QPointer<QWidget>> children;
+            for (QWidget* child : widget->findChildren<QWidget*>())
+                if (WidgetWindows::Instance().Find(child))
+                    children.emplace_back(child);
+            for (const QPointer<QWidget>& child : children)
+                if (child)
+                    if (const HWND childHwnd = WidgetWindows::Instance().Find(child); IsWindow(childHwnd))
+                        DestroyWindow(childHwnd);
+            if (QWidget* still = LiveWidget(hwnd))
+                WidgetWindows::Instance().Remove(still);
+        }
     }
     KernelGuard lock(KernelLock());
     WindowTable::Instance().Retire(hwnd);

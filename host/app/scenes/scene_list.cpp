@@ -2,6 +2,7 @@
 #include "host/app/scenes/about_scene.h"
 #include "host/app/scenes/mask_example_scene.h"
 #include "host/app/scenes/project_scene.h"
+#include "host/app/scenes/views_scene.h"
 
 namespace host {
 
@@ -19,6 +20,7 @@ const std::vector<Scene>& AllScenes() {
         {QStringLiteral("wall"), QStringLiteral("Wall (legacy mask with edit boxes)"), &OpenWallScene},
         {QStringLiteral("input"), QStringLiteral("Offset distance (dynamic legacy mask)"), &OpenInputScene},
         {QStringLiteral("preview"), QStringLiteral("Building preview (data preview)"), &OpenPreviewScene},
+        {QStringLiteral("views"), QStringLiteral("Model views with their toolbars"), &OpenViewsScene},
     };
     return scenes;
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "bars/toolbars/wpf_toolbar.h"
+
+namespace KorvaneWpfControls {
+
+// The strip of an assistant view: zoom, interaction and a few display toggles.
+class FORMLOOM_EXPORT AssistantToolbar : public WpfToolbar {
+    Q_OBJECT
+public:
+    AssistantToolbar(win::HWND parentHwnd, ViewPanes::IVPane* vpane,
+                     ViewPanes::IVPaneZoomStackWrapper* zoomStackWrapper);
+
+    void Show(int horizMargin, int vertMargin, int nearToEdge) override;
+    void UpdateToolbarProperties(ViewPanes::IVPane* containingVPane) override;
+    // Sections and navigation do not apply here.
+    void SetCurrentSection(int archSectionID, int archSectionTBNumber) override;
+    void SetNavigationModeTooltip() override;
+
+private:
+    void OnStatusChanged(const ControlKit::StatusEventArgs& args);
+};
+
+} // namespace KorvaneWpfControls

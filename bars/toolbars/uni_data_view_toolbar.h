@@ -1,0 +1,24 @@
+#pragma once
+
+#include "bars/toolbars/wpf_toolbar.h"
+
+namespace KorvaneWpfControls {
+
+// The strip of a data preview view: projections, zoom all, openings and the render type.
+class FORMLOOM_EXPORT UniDataViewToolbar : public WpfToolbar {
+    Q_OBJECT
+public:
+    UniDataViewToolbar(win::HWND parentHwnd, ViewPanes::IVPane* vpane,
+                       ViewPanes::IVPaneZoomStackWrapper* zoomStackWrapper);
+
+    void Show(int horizMargin, int vertMargin, int nearToEdge) override;
+    void UpdateToolbarProperties(ViewPanes::IVPane* containingVPane) override;
+    // Sections and navigation do not apply here.
+    void SetCurrentSection(int archSectionID, int archSectionTBNumber) override;
+    void SetNavigationModeTooltip() override;
+
+private:
+    void OnStatusChanged(const ControlKit::StatusEventArgs& args);
+};
+
+} // namespace KorvaneWpfControls

@@ -1,0 +1,116 @@
+#include "host/app/scenes/views_scene.h"
+
+#include "include/formloom/interface_manager.h"
+#include "include/formloom/object_ids.h"
+#include "include/tevkor/model_view_pane.h"
+#include "include/tevkor/view_settings.h"
+#include "include/tevkor/wpf_toolbar.h"
+#include "platform/runtime/type_registry.h"
+#include "platform/ui/dependency_object.h"
+#include "platform/ui/dependency_property.h"
+#include "platform/ui/framework_element.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace host {
+
+namespace {
+
+constexpr int StripMargin = 2;
+constexpr int EdgeTop = 12;
+constexpr int EdgeBottom = 15;
+
+// A pane with its strip; the manager goes with the pane.
+template <class OBJID> ViewPanes::ModelViewPane* AddPane(QWidget* parent, int viewId, int edge) {
+    auto* pane = new ViewPanes::ModelViewPane(parent, viewId);
+    std::shared_ptr<ITevWpfToolbar> manager = VQ_InterfaceManager::CreateShared<OBJID>();
+    if (!manager)
+        return pane;
+    manager->Init(pane->Hwnd(), pane, pane);
+    pane->AttachToolbar(manager.get(), edge);
+    QObject::connect(pane, &QObject::destroyed, [manager] {});
+    manager->Show(StripMargin, StripMargin, edge);
+    manager->UpdateToolbarProperties(pane);
+    return pane;
+}
+
+void ShowView(ViewPanes::ModelViewPane* pane, int projection, int renderType) {
+    ModelViewState state = pane->State();
+    state.place.projection = projection;
+    state.renderType = renderType;
+    pane->SetState(state);
+    if (ITevWpfToolbar* toolbar = pane->Toolbar())
+        toolbar->UpdateToolbarProperties(pane);
+}
+
+QWidget* Titled(const QString& title, QWidget* pane) {
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    auto* label = new QLabel(title, box);
+    label->setTextFormat(Qt::PlainText);
+    column->addWidget(label);
+    column->addWidget(pane, 1);
+    pane->setParent(box);
+    return box;
+}
+
+// The floating toolbar, made late-bound as host code makes it, with a few view commands as its content.
+void AddFloatingToolbar(ViewPanes::ModelViewPane* over) {
+    std::unique_ptr<QObject> made =
+        runtime::TypeRegistry::Create(QStringLiteral("KorvaneWpfControls.KorvaneToolbar"));
+    auto* window = qobject_cast<QWidget*>(made.get());
+    auto* element = dynamic_cast<ui::DependencyObject*>(made.get());
+    if (!window || !element)
+        return;
+    made.release();
+    const QMetaObject* type = window->metaObject();
+    const auto set = [&](const char* name, const QVariant& value) {
+        if (const ui::DependencyProperty* property =
+                ui::DependencyProperty::Find(type, QString::fromLatin1(name)))
+            element->SetValue(*property, value);
+    };
+    set("ToolbarTitle", QStringLiteral("Walk-through"));
+    set("IsPinButtonShown", true);
+    set("IsPinned", true);
+    auto* content = new QLabel(QStringLiteral("Eye height 1.70 m\nStep 0.50 m"));
+    content->setTextFormat(Qt::PlainText);
+    QMetaObject::invokeMethod(window, "SetToolbarContent", Q_ARG(QWidget*, content));
+    // Shown inside the view it belongs to, so that it stays with it.
+    window->setParent(over, Qt::Widget);
+    window->adjustSize();
+    window->move(over->width() - window->width() - 12, over->height() - window->height() - 28);
+    window->show();
+}
+
+} // namespace
+
+std::unique_ptr<QWidget> OpenViewsScene() {
+    ViewPanes::IVPanesHost* installed = ViewPanes::GetVPanesHostInstance();
+    if (!installed)
+        ViewPanes::SetVPanesHostInstance(&ViewPanes::ModelViewPanesHost::Instance());
+    auto window = std::make_unique<QWidget>();
+    window->setWindowTitle(QStringLiteral("Model views"));
+    auto* grid = new QGridLayout(window.get());
+    ViewPanes::ModelViewPane* main = AddPane<OBJID_WpfTopCoreToolbar>(window.get(), 1, EdgeTop);
+    ViewPanes::ModelViewPane* preview = AddPane<OBJID_WpfUniDataToolbar>(window.get(), 2, EdgeBottom);
+    ViewPanes::ModelViewPane* assistant = AddPane<OBJID_WpfAssistantToolbar>(window.get(), 3, EdgeTop);
+    main->setMinimumSize(760, 420);
+    // The smaller views look at the building from other sides.
+    ShowView(preview, 7, 2);
+    ShowView(assistant, 2, 1);
+    grid->addWidget(Titled(QStringLiteral("Model view"), main), 0, 0, 2, 1);
+    grid->addWidget(Titled(QStringLiteral("Data preview"), preview), 0, 1);
+    grid->addWidget(Titled(QStringLiteral("Assistant"), assistant), 1, 1);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 2);
+    window->resize(1280, 640);
+    AddFloatingToolbar(main);
+    main->setFocus();
+    return window;
+}
+
+} // namespace host
