@@ -1,5 +1,6 @@
 #include "host/app/main_window.h"
 
+#include "host/app/main_model_view.h"
 #include "host/app/scene.h"
 #include "host/app/unit_menu.h"
 #include "include/tevkor/string_formatter.h"
@@ -10,6 +11,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPointer>
+#include <QSplitter>
 
 namespace host {
 
@@ -36,8 +38,12 @@ struct MainWindow::Private {
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), d(std::make_unique<Private>()) {
     setWindowTitle(tr("Formloom host"));
-    d->list = new QListWidget(this);
-    setCentralWidget(d->list);
+    auto* centre = new QSplitter(this);
+    d->list = new QListWidget(centre);
+    centre->addWidget(d->list);
+    centre->addWidget(new MainModelView(centre));
+    centre->setStretchFactor(1, 1);
+    setCentralWidget(centre);
     QMenu* examples = menuBar()->addMenu(tr("&Examples"));
     for (const Scene& scene : AllScenes()) {
         auto* item = new QListWidgetItem(scene.title, d->list);
@@ -53,7 +59,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), d(std::make_uniqu
     connect(d->units, &UnitMenu::UnitsChanged, this, [this] { d->unitSample->setText(UnitSample()); });
     connect(d->list, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { OpenScene(item->data(Qt::UserRole).toString()); });
-    resize(640, 420);
+    resize(1100, 560);
 }
 
 MainWindow::~MainWindow() = default;

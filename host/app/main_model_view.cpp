@@ -1,0 +1,54 @@
+#include "host/app/main_model_view.h"
+
+#include "include/formloom/interface_manager.h"
+#include "include/formloom/object_ids.h"
+#include "include/tevkor/model_view_pane.h"
+#include "include/tevkor/wpf_toolbar.h"
+
+#include <QVBoxLayout>
+
+namespace host {
+
+namespace {
+constexpr int StripMargin = 2;
+constexpr int EdgeTop = 12;
+} // namespace
+
+struct MainModelView::Private {
+    ViewPanes::ModelViewPane* pane = nullptr;
+    // Declared after the pane's owner is built; released before the pane goes (see the destructor).
+    std::shared_ptr<ITevWpfToolbar> toolbar;
+};
+
+MainModelView::MainModelView(QWidget* parent) : QWidget(parent), d(std::make_unique<Private>()) {
+    if (!ViewPanes::GetVPanesHostInstance())
+        ViewPanes::SetVPanesHostInstance(&ViewPanes::ModelViewPanesHost::Instance());
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    d->pane = new ViewPanes::ModelViewPane(this);
+    column->addWidget(d->pane);
+}
+
+MainModelView::~MainModelView() {
+    d->pane->AttachToolbar(nullptr);
+    d->toolbar.reset();
+}
+
+ViewPanes::ModelViewPane* MainModelView::Pane() const {
+    return d->pane;
+}
+
+void MainModelView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (d->toolbar)
+        return;
+    d->toolbar = VQ_InterfaceManager::CreateShared<OBJID_WpfTopCoreToolbar>();
+    if (!d->toolbar)
+        return;
+    d->toolbar->Init(d->pane->Hwnd(), d->pane, d->pane);
+    d->pane->AttachToolbar(d->toolbar.get(), EdgeTop);
+    d->toolbar->Show(StripMargin, StripMargin, EdgeTop);
+    d->toolbar->UpdateToolbarProperties(d->pane);
+}
+
+} // namespace host
