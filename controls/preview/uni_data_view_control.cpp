@@ -2,12 +2,12 @@
 
 #include "controls/pictures/korvane_image.h"
 #include "controls/preview/array_data_drawer.h"
-#include "controls/preview/preview_toolbar_strip.h"
 #include "controls/preview/uni_data_view_control_helper.h"
 #include "controls/preview/wpf_uni_data_view_control.h"
 #include "engine/windows/ctev_maske_wpf_window.h"
 #include "engine/windows/cwpf_window_helper.h"
 #include "include/tevkor/language_texts.h"
+#include "include/tevkor/popup_toolbar.h"
 #include "include/tevkor/preview_settings.h"
 #include "legacy/model/tev_maske_wpf_visitor.h"
 
@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <array>
+#include <cmath>
 
 namespace KorvaneWpfControls {
 
@@ -31,9 +32,9 @@ namespace R = UniDataViewRules;
 
 constexpr int WheelSide = 16;
 constexpr double WheelMargin = 3;
-constexpr int ToolbarHeight = 24;
-constexpr int ViewTypeCombo = PreviewToolbarStrip::ViewTypeCombo;
-constexpr int ZoomAllToggle = PreviewToolbarStrip::ZoomAllButton;
+constexpr int ToolbarHeight = ControlKit::WpfPopupWnd::StripHeight + 2;
+constexpr int ViewTypeCombo = int(ControlKit::ToggleButton::RenderType);
+constexpr ControlKit::ToggleButton ZoomAllToggle = ControlKit::ToggleButton::ZoomAll;
 constexpr std::array<int, 15> kHiddenToggles{2, 3, 4, 5, 6, 7, 8, 9, 13, 14, 15, 16, 18, 23, 24};
 constexpr std::array<unsigned, 3> kViewTypeTexts{100709, 100710, 100711};
 constexpr int TextCapacity = 100;
@@ -73,11 +74,11 @@ protected:
 class ToolbarLayer : public QWidget, public ui::FrameworkElement {
 public:
     explicit ToolbarLayer(QWidget* parent)
-        : QWidget(parent), FrameworkElement(this), strip(new PreviewToolbarStrip(this)) {
+        : QWidget(parent), FrameworkElement(this), strip(new ControlKit::WpfPopupWnd(this)) {
         setFocusPolicy(Qt::NoFocus);
         setMinimumHeight(ToolbarHeight);
     }
-    PreviewToolbarStrip* strip;
+    ControlKit::WpfPopupWnd* strip;
 
 protected:
     void resizeEvent(QResizeEvent*) override { strip->setGeometry(rect()); }
@@ -156,20 +157,23 @@ struct UniDataViewControl::Private {
                              R::getWheelProjectionIconID(q->ViewDirection()));
         toolbarWheel->entered = [this] { ShowToolbar(); };
         toolbar->SetValue(ui::FrameworkElement::VisibilityProperty, ui::Visibility::Collapsed);
-        PreviewToolbarStrip* strip = toolbar->strip;
-        strip->StatusChanged.Subscribe(
-            [this](int status, int type, long long value) { OnToolbarStatus(status, type, value); });
+        ControlKit::WpfPopupWnd* strip = toolbar->strip;
+        // The strip sits at the bottom: its drop-downs open upwards.
+        strip->SetPopupPlacement(ControlKit::WpfPopupWnd::PlacementTop);
+        QObject::connect(strip, &ControlKit::WpfPopupWnd::StatusChanged, q,
+                         [this](const ControlKit::StatusEventArgs& args) {
+                             OnToolbarStatus(int(args.Status), int(args.Type), std::llround(args.Value));
+                         });
         for (int toggle : kHiddenToggles)
-            strip->SetToggleButtonVisible(toggle, false);
+            strip->SetToggleButtonVisibility(ControlKit::ToggleButton(toggle), false);
         strip->SetProjection(q->ViewDirection());
-        QStringList texts;
+        strip->RemoveComboBoxItems(ViewTypeCombo);
         for (unsigned id : kViewTypeTexts) {
             wchar_t text[TextCapacity] = {};
             ll_get_text(id, text, TextCapacity);
-            texts << QString::fromWCharArray(text);
+            strip->AddComboBoxItem(ViewTypeCombo, QString::fromWCharArray(text));
         }
-        strip->SetComboTexts(ViewTypeCombo, texts);
-        strip->SetRenderType((unsigned long long)(q->ViewType()));
+        strip->SetRenderType(int(q->ViewType()));
         toolbarTimer.setSingleShot(true);
         toolbarTimer.setInterval(ToolbarTimeoutMs);
         QObject::connect(&toolbarTimer, &QTimer::timeout, q, [this] { OnToolbarTimer(); });
@@ -365,7 +369,7 @@ QWidget* UniDataViewControl::ToolbarWheel() const {
     return d->toolbarWheel;
 }
 
-PreviewToolbarStrip* UniDataViewControl::Toolbar() const {
+ControlKit::WpfPopupWnd* UniDataViewControl::Toolbar() const {
     return d->toolbar ? d->toolbar->strip : nullptr;
 }
 
@@ -476,7 +480,7 @@ void UniDataViewControl::OnViewTypeChanged(const ViewTypeEnum& oldValue, const V
     if (!d || !d->templated)
         return;
     const bool external = GetValue(ExternalHandlingProperty);
-    PreviewToolbarStrip* strip = Toolbar();
+    ControlKit::WpfPopupWnd* strip = Toolbar();
     if (newValue == ViewTypeEnum::WireFrame) {
         if (!external)
             d->DrawPreviewData();
@@ -488,7 +492,7 @@ void UniDataViewControl::OnViewTypeChanged(const ViewTypeEnum& oldValue, const V
             d->ReportViewChange();
         if (strip) {
             strip->SetRenderType(0);
-            strip->SetToggleButtonVisible(ZoomAllToggle, false);
+            strip->SetToggleButtonVisibility(ZoomAllToggle, false);
         }
         return;
     }
@@ -502,8 +506,8 @@ void UniDataViewControl::OnViewTypeChanged(const ViewTypeEnum& oldValue, const V
         d->hosted->SetRenderType((unsigned long long)(newValue));
     }
     if (strip) {
-        strip->SetRenderType((unsigned long long)(newValue));
-        strip->SetToggleButtonVisible(ZoomAllToggle, true);
+        strip->SetRenderType(int(newValue));
+        strip->SetToggleButtonVisibility(ZoomAllToggle, true);
     }
     if (external)
         d->ReportViewChange();
@@ -512,7 +516,7 @@ void UniDataViewControl::OnViewTypeChanged(const ViewTypeEnum& oldValue, const V
 void UniDataViewControl::OnViewDirectionChanged(const int&, const int& newValue) {
     if (!d || !d->templated)
         return;
-    if (PreviewToolbarStrip* strip = Toolbar())
+    if (ControlKit::WpfPopupWnd* strip = Toolbar())
         strip->SetProjection(newValue);
     if (d->wheelImage)
         d->wheelImage->SetValue(KorvaneImage::TevBitmapIdProperty, R::getWheelProjectionIconID(newValue));

@@ -17,10 +17,13 @@ namespace KorvaneWpfHostedControls {
 class WpfUniDataViewControl;
 }
 
+namespace ControlKit {
+class WpfPopupWnd;
+}
+
 namespace KorvaneWpfControls {
 
 class KorvaneImage;
-class PreviewToolbarStrip;
 
 // The preview of a document's model data in a dialog. In the wire-frame view it paints the data as a
 // picture (drawn in the background); in the hidden and animation views it hosts the host's native 3D view.
@@ -79,7 +82,7 @@ public:
     QWidget* AnimBorder() const;
     KorvaneImage* WheelImage() const;
     QWidget* ToolbarWheel() const;
-    PreviewToolbarStrip* Toolbar() const;
+    ControlKit::WpfPopupWnd* Toolbar() const;
     // The hosted 3D view; null while there is none.
     KorvaneWpfHostedControls::WpfUniDataViewControl* HostedView() const;
     bool IsToolbarShown() const;

@@ -122,6 +122,8 @@ public:
     void SetCurrentSection(int sectionId, int sectionTbNr);
     // The shown section's id; 0 when none is shown.
     int CurrentSectionId() const;
+    // Shows the selector (while it has choices) or keeps it hidden.
+    void SetSelectorVisible(bool visible);
 
 private:
     void OnActivated(int index);

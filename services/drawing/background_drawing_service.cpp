@@ -21,6 +21,9 @@ IBackgroundDrawingServiceClient::~IBackgroundDrawingServiceClient() = default;
 
 namespace {
 
+// The colour owner-drawn pictures leave transparent.
+constexpr win::COLORREF KeyColour = 0xC1C0C0;
+
 struct Request {
     std::weak_ptr<IBackgroundDrawingServiceClient> client;
     int width = 0;
@@ -165,6 +168,12 @@ private:
             std::lock_guard lock(m_mutex);
             m_surface->Ensure({width, height});
         }
+        // What the last client drew must not show through for this one: the area starts as the key
+        // colour, as a picture element's own context does.
+        const win::HBRUSH key = win::CreateSolidBrush(KeyColour);
+        const win::RECT area{0, 0, width, height};
+        win::FillRect(m_surface->dc, &area, key);
+        win::DeleteObject(key);
         std::function<void(win::HDC)> action;
         try {
             action = client->DoBackgroundDrawing(m_surface->dc, width, height);

@@ -2,16 +2,17 @@
 // 3D view hosted for the two 3D views and kept while the picture shows, the hover toolbar, and the hosted
 // view's stored settings.
 #include "controls/pictures/korvane_image.h"
-#include "controls/preview/preview_toolbar_strip.h"
 #include "controls/preview/uni_data_view_control.h"
 #include "controls/preview/wpf_uni_data_view_control.h"
 #include "include/tevkor/document_core.h"
+#include "include/tevkor/popup_toolbar.h"
 #include "include/tevkor/uni_data_view_control.h"
 #include "tests/fixture/test_fixture.h"
 
 #include "platform/markup/xaml_reader.h"
 #include "platform/win/window_handles.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QTest>
 #include <QToolButton>
@@ -21,8 +22,8 @@
 
 namespace {
 
+using ControlKit::ToggleButton;
 using formloom::test::WaitFor;
-using KorvaneWpfControls::PreviewToolbarStrip;
 using KorvaneWpfControls::UniDataViewControl;
 using KorvaneWpfHostedControls::WpfUniDataViewControl;
 using View = UniDataViewControl::ViewTypeEnum;
@@ -109,12 +110,18 @@ TEST_F(PreviewControlTest, EachProjectionPaintsTheBuildingFromItsSide) {
     }
 }
 
-TEST_F(PreviewControlTest, WithoutDataTheDefaultPictureShows) {
+TEST_F(PreviewControlTest, WithoutDataNothingOfAnEarlierPictureShows) {
     Show();
+    m_preview->SetData(&m_arrays, 0, 0, nullptr);
+    ASSERT_TRUE(Dark(ShownPicture(), kWidth / 2, kHeight / 2));
+    // The drawing surface is shared; a picture that draws nothing must not show the last one again.
     m_preview->SetData(nullptr, 3, 4, nullptr);
     EXPECT_EQ(m_preview->Data(), nullptr);
-    const QImage shown = ShownPicture();
-    EXPECT_FALSE(Dark(shown, kWidth / 2, 20)); // no building
+    EXPECT_TRUE(WaitFor([&] {
+        const QImage shown =
+            m_preview->PreviewImage()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return !Dark(shown, kWidth / 2, kHeight / 2) && !Dark(shown, 10, kHeight / 2);
+    }));
 }
 
 TEST_F(PreviewControlTest, The3DViewsHostTheNativeViewOnlyAfterDataArrivedAndKeepItHidden) {
@@ -157,36 +164,41 @@ TEST_F(PreviewControlTest, The3DViewsHostTheNativeViewOnlyAfterDataArrivedAndKee
 
 TEST_F(PreviewControlTest, TheHoverToolbarSteersTheViewAndStaysWhileItsDropDownIsOpen) {
     Show();
-    PreviewToolbarStrip* toolbar = m_preview->Toolbar();
+    ControlKit::WpfPopupWnd* toolbar = m_preview->Toolbar();
     ASSERT_TRUE(toolbar);
     EXPECT_FALSE(m_preview->IsToolbarShown());
-    EXPECT_EQ(toolbar->ComboTexts(PreviewToolbarStrip::ViewTypeCombo),
-              (QStringList{"Wire frame", "Hidden lines", "Animation"}));
-    EXPECT_FALSE(toolbar->IsToggleButtonVisible(PreviewToolbarStrip::ZoomAllButton));
+    EXPECT_EQ(toolbar->ComboBoxItems(int(ToggleButton::RenderType)),
+              (QStringList{"Wire frame", "Hidden lines", "Shaded"}));
+    for (ToggleButton hidden :
+         {ToggleButton::ZoomAll, ToggleButton::Grid, ToggleButton::Layers, ToggleButton::Camera})
+        EXPECT_FALSE(toolbar->IsToggleButtonVisible(hidden)) << int(hidden);
+    EXPECT_TRUE(toolbar->IsToggleButtonVisible(ToggleButton::Projections));
 
     QTest::mouseMove(m_preview->ToolbarWheel(), QPoint(20, 5));
     ASSERT_TRUE(WaitFor([&] { return m_preview->IsToolbarShown(); }));
-    QToolButton* front = toolbar->DirectionButton(2);
-    ASSERT_TRUE(front);
-    ASSERT_TRUE(WaitFor([&] { return front->isVisible() && front->width() > 0; }))
-        << front->isVisible() << " " << front->width() << " strip " << toolbar->isVisible() << " "
-        << toolbar->width() << "x" << toolbar->height();
-    QTest::mouseClick(front, Qt::LeftButton);
+    ExpectWarning(QStringLiteral("does not support (raise|grabbing the keyboard)"));
+    QTest::mouseClick(toolbar->ButtonWidget(ToggleButton::Projections), Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return toolbar->ProjectionWidget(2) != nullptr; }));
+    QTest::mouseClick(toolbar->ProjectionWidget(2), Qt::LeftButton);
     EXPECT_EQ(m_preview->ViewDirection(), 2);
     EXPECT_EQ(m_preview->WheelImage()->GetValue(KorvaneWpfControls::KorvaneImage::TevBitmapIdProperty),
               18023);
-    toolbar->ViewTypeBox()->activated(1); // the user picks "Hidden lines"
-    EXPECT_EQ(m_preview->ViewType(), View::Hidden);
-    EXPECT_TRUE(toolbar->IsToggleButtonVisible(PreviewToolbarStrip::ZoomAllButton));
 
-    // While the drop-down is open the toolbar stays, however long; then it goes within the timeout.
-    ExpectWarning(QStringLiteral("does not support raise"));
-    ExpectWarning(QStringLiteral("does not support grabbing the keyboard"));
-    toolbar->ViewTypeBox()->showPopup();
-    QTest::mouseMove(m_preview->PreviewImage(), QPoint(100, 20));
+    // The user picks "Hidden lines" in the drop-down; while its list is open the toolbar stays, however
+    // long, and it goes within the timeout once the list closed and the pointer left.
+    auto* combo = qobject_cast<QComboBox*>(toolbar->ButtonWidget(ToggleButton::RenderType));
+    ASSERT_TRUE(combo);
+    QTest::mouseClick(combo, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return combo->view()->isVisible(); }));
     QTest::qWait(3 * UniDataViewControl::ToolbarTimeoutMs);
     EXPECT_TRUE(m_preview->IsToolbarShown());
-    toolbar->ViewTypeBox()->hidePopup();
+    QAbstractItemView* list = combo->view();
+    QTest::keyClick(list, Qt::Key_Home);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_TRUE(WaitFor([&] { return !list->isVisible(); }));
+    EXPECT_EQ(m_preview->ViewType(), View::Hidden);
+    EXPECT_TRUE(toolbar->IsToggleButtonVisible(ToggleButton::ZoomAll));
     QTest::mouseMove(m_preview->PreviewImage(), QPoint(100, 30));
     EXPECT_TRUE(
         WaitFor([&] { return !m_preview->IsToolbarShown(); }, 3 * UniDataViewControl::ToolbarTimeoutMs));
