@@ -2,6 +2,7 @@
 
 #include "engine/windows/hosted_controls_init_collector.h"
 #include "engine/windows/hwnd_hosting_helper_wnd.h"
+#include "include/tevkor/model_drawing.h"
 
 #include "platform/ui/component_dispatcher.h"
 #include "platform/win/messages.h"
@@ -28,13 +29,16 @@ win::HWND Win32BasicHostedWindow::BuildWindowCore() {
     m_helper = std::make_unique<HwndHostingHelperWnd>(this);
     m_helper->SetHostedChildNotifyHandler(getHostedChildNotifyHandler());
     const win::HWND helper = m_helper->Create(parent);
-    // The font of hosted controls: this host's native controls take the application font, so there is
-    // nothing to send.
+    // The host's dialog font, asked for again on every build while the host has none.
+    const win::HFONT font = GetDialogFont();
+    win::SendMessageW(helper, win::WM_SETFONT, win::WPARAM(font), win::TRUE);
     m_helper->setGeometry(rect());
     m_helper->show();
     m_child = createHostedWindow(m_helper->width(), m_helper->height(), helper);
     m_helper->SetSingleChildWindow(m_child);
     m_helper->SetKeyboardInputSite(std::make_shared<HostedKeyboardInputSite>(this));
+    if (win::IsWindow(m_child))
+        win::SendMessageW(m_child, win::WM_SETFONT, win::WPARAM(font), win::FALSE);
     m_helper->SetHostedChildForwardedMessageHandler(getHostedChildForwardedMessageHandler());
     m_helper->SetTranslateAccelerator(
         [this](const win::MSG& message) { return Hosted_TranslateAccelerator(message); });
