@@ -2,6 +2,7 @@
 // 3D view hosted for the two 3D views and kept while the picture shows, the hover toolbar, and the hosted
 // view's stored settings.
 #include "controls/pictures/korvane_image.h"
+#include "controls/preview/bitmap_file_drawer.h"
 #include "controls/preview/uni_data_view_control.h"
 #include "controls/preview/wpf_uni_data_view_control.h"
 #include "include/tevkor/document_core.h"
@@ -10,6 +11,7 @@
 #include "tests/fixture/test_fixture.h"
 
 #include "platform/markup/xaml_reader.h"
+#include "platform/win/device_context.h"
 #include "platform/win/window_handles.h"
 
 #include <QAbstractItemView>
@@ -274,6 +276,42 @@ TEST_F(PreviewControlTest, ConvertedMaskXamlNamesThePreviewWithItsViewAndTheHost
     std::unique_ptr<QObject> hosted(markup::XamlReader::Load(
         QStringLiteral(R"(<WpfUniDataViewControl xmlns="http://schemas.formloom.org/controls"/>)")));
     EXPECT_TRUE(qobject_cast<WpfUniDataViewControl*>(hosted.get()));
+}
+
+} // namespace
+
+namespace {
+
+// Draws with the drawer into a fresh 40 x 30 context and returns the picture.
+QImage DrawnBy(WpfGuiHelpers::BitmapFileDrawer& drawer, bool* shown = nullptr) {
+    const win::HDC dc = win::CreateCompatibleDC(nullptr);
+    const win::HBITMAP bitmap = win::CreateCompatibleBitmap(dc, 40, 30);
+    const win::HGDIOBJ old = win::SelectObject(dc, bitmap);
+    const bool result = drawer.DrawItem(dc, 40, 30, nullptr);
+    if (shown)
+        *shown = result;
+    win::SelectObject(dc, old);
+    const QImage image = win::BitmapImage(bitmap).convertToFormat(QImage::Format_RGB32);
+    win::DeleteObject(bitmap);
+    win::DeleteDC(dc);
+    return image;
+}
+
+TEST_F(PreviewControlTest, AnImageFileIsDrawnAndAMissingOneShowsTheGreyDefaultPicture) {
+    WpfGuiHelpers::BitmapFileDrawer drawer;
+    drawer.SetBitmapFile(TempPath(QStringLiteral("missing.png")));
+    bool shown = false;
+    EXPECT_EQ(DrawnBy(drawer, &shown).pixel(1, 1), qRgb(0xE7, 0xE7, 0xE7));
+    EXPECT_TRUE(shown);
+    QImage red(8, 8, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const QString file = TempPath(QStringLiteral("red.png"));
+    ASSERT_TRUE(red.save(file));
+    drawer.SetBitmapFile(file);
+    EXPECT_EQ(DrawnBy(drawer).pixel(20, 15), qRgb(255, 0, 0)) << "scaled over the whole picture";
+    drawer.DisplayImage(false);
+    EXPECT_EQ(DrawnBy(drawer).pixel(1, 1), qRgb(0xE7, 0xE7, 0xE7));
+    EXPECT_FALSE(drawer.DrawItem(nullptr, 40, 30, nullptr));
 }
 
 } // namespace
