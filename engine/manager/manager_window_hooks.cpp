@@ -6,6 +6,7 @@
 #include "controls/grid/korvane_grid_control.h"
 #include "controls/lists/korvane_adaptive_list_box.h"
 #include "controls/menus/numbered_context_menu.h"
+#include "controls/preview/uni_data_view_control.h"
 #include "controls/wrapped/korvane_combo_box.h"
 #include "engine/manager/c_wpf_dialogs_manager.h"
 #include "engine/manager/mask_item_queries.h"
@@ -162,6 +163,17 @@ bool ManagerMaskWindowHooks::CompleteActionRecord(CTevMaskeWpfWindow& window, QO
     if (auto* combo = qobject_cast<KorvaneComboBox*>(sender)) {
         record.Index = std::int16_t(combo->ActionRecordIndex(combo->currentIndex()));
         record.ControlType = int(combo->ActionRecordType());
+    }
+    // A view change of the data preview reaches native code as a radio choice: 1000 + the direction in the
+    // picture, 333 in the 3D views.
+    if (auto* preview = qobject_cast<UniDataViewControl*>(sender);
+        preview && record.Action == UniDataViewControl::ViewChangedAction) {
+        constexpr int kDirectionAblaufBase = 1000;
+        constexpr int k3DViewAblauf = 333;
+        record.Ablauf = std::int16_t(record.ControlType == int(KorWEN_TypeItem::PreviewPicture)
+                                         ? preview->ViewDirection() + kDirectionAblaufBase
+                                         : k3DViewAblauf);
+        record.ControlType = int(KorWEN_TypeItem::Radiobutton);
     }
     // An up-down box tells its number where a list tells its entry; the field holds 16 bits.
     if (auto* box = qobject_cast<KorvaneTextBox*>(sender);

@@ -68,6 +68,8 @@ public:
     void visit(KorvaneButton& control) override;
     void visit(KorvaneEditBox& control) override;
     void visit(KorvaneTextBox& control) override;
+    void visit(UniDataViewControl& control) override;
+    void visit(KorvaneWpfHostedControls::WpfUniDataViewControl& control) override;
 
 private:
     CTevWpfUpdateControlVisitor();

@@ -1,5 +1,6 @@
 #include "legacy/visitors/tev_wpf_post_init_hosted_control_visitor.h"
 
+#include "controls/preview/wpf_uni_data_view_control.h"
 #include "legacy/model/tev_maske_wpf_control.h"
 
 #include <utility>
@@ -16,6 +17,10 @@ void TevWpfPostInitHostedControlVisitor::HostedControlsPostInitialize(ITevMaskeW
     m_initObject = std::move(initObject);
     if (control)
         control->accept(*this);
+}
+
+void TevWpfPostInitHostedControlVisitor::visit(KorvaneWpfHostedControls::WpfUniDataViewControl& control) {
+    control.InitializeControl();
 }
 
 } // namespace KorvaneWpfControls

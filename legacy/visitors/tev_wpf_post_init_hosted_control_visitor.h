@@ -15,6 +15,8 @@ public:
 
     // Keeps the window's init object and visits the control; nothing for null.
     void HostedControlsPostInitialize(ITevMaskeWpfControl* control, WpfControlInitObjectPtr initObject);
+    // A hosted 3D view initialises its native view.
+    void visit(KorvaneWpfHostedControls::WpfUniDataViewControl& control) override;
 
 private:
     TevWpfPostInitHostedControlVisitor() = default;

@@ -7,6 +7,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -130,6 +132,35 @@ std::unique_ptr<QWidget> OpenListsScene() {
 
 std::unique_ptr<QWidget> OpenPickScene() {
     return OpenMaskExample(kPickMaskExample);
+}
+
+std::unique_ptr<QWidget> OpenPreviewScene() {
+    // The preview draws its picture in the background; the photograph waits for it, though not as long as
+    // the module waits before it answers the user.
+    constexpr int kDrawingWaitMs = kAnswerDelayMs / 2;
+    std::unique_ptr<QWidget> mask = OpenMaskExample(kPreviewMaskExample);
+    if (!mask)
+        return nullptr;
+    mask->show();
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < kDrawingWaitMs)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    // The pointer rests on the preview's bottom edge: its toolbar comes up.
+    if (QWidget* strip = mask->findChild<QWidget*>(QStringLiteral("toolbarWheel"))) {
+        const QPointF inside(strip->width() / 2.0, strip->height() / 2.0);
+        QEnterEvent enter(inside, strip->mapTo(mask.get(), inside), strip->mapToGlobal(inside));
+        QCoreApplication::sendEvent(strip, &enter);
+        QApplication::processEvents();
+    }
+    const QPixmap picture = mask->grab();
+    auto label = std::make_unique<QLabel>();
+    label->setPixmap(picture);
+    label->setFixedSize(picture.size());
+    label->setWindowTitle(mask->windowTitle());
+    QWidget* shown = mask.release();
+    QObject::connect(label.get(), &QObject::destroyed, shown, [shown] { delete shown; });
+    return label;
 }
 
 } // namespace host

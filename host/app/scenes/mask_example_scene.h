@@ -25,6 +25,8 @@ std::unique_ptr<QWidget> OpenInputScene();
 // The scene "layers": the module's wall-layers mask, an attribute grid of pens, colours, check boxes and
 // lengths.
 std::unique_ptr<QWidget> OpenLayersScene();
+// The building preview with its hover toolbar brought up.
+std::unique_ptr<QWidget> OpenPreviewScene();
 
 // The scene "lists": a converted mask with text, number, colour, pattern, symbol, folder and drawing-file
 // lists, filled by the module.

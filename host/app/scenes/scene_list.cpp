@@ -26,6 +26,7 @@ const std::vector<Scene>& AllScenes() {
         {QStringLiteral("pick"), QStringLiteral("Storey (dynamic legacy mask with a list)"), &OpenPickScene},
         {QStringLiteral("welcome"), QStringLiteral("Welcome screen"), &OpenWelcomeScene},
         {QStringLiteral("progress"), QStringLiteral("Progress bar (mid-run)"), &OpenProgressScene},
+        {QStringLiteral("preview"), QStringLiteral("Building preview (data preview)"), &OpenPreviewScene},
         {QStringLiteral("views"), QStringLiteral("Model views with their toolbars"), &OpenViewsScene},
         {QStringLiteral("properties"), QStringLiteral("Wall properties (palette with a child page)"),
          &OpenPropertiesScene},

@@ -7,6 +7,7 @@
 #include "host/modules/mask_examples/lists_mask.h"
 #include "host/modules/mask_examples/options_mask.h"
 #include "host/modules/mask_examples/pick_mask.h"
+#include "host/modules/mask_examples/preview_mask.h"
 #include "host/modules/mask_examples/question_mask.h"
 #include "host/modules/mask_examples/wall_mask.h"
 
@@ -33,5 +34,7 @@ IMaskExample* MaskExamples_Create(const wchar_t* name) {
         return new ListsMask();
     if (std::wcscmp(name, kPickMaskExample) == 0)
         return new PickMask();
+    if (std::wcscmp(name, kPreviewMaskExample) == 0)
+        return new PreviewMask();
     return nullptr;
 }

@@ -79,6 +79,8 @@ inline constexpr wchar_t kInputMaskExample[] = L"input";
 inline constexpr wchar_t kLayersMaskExample[] = L"layers";
 inline constexpr wchar_t kListsMaskExample[] = L"lists";
 inline constexpr wchar_t kPickMaskExample[] = L"pick";
+// A converted mask holding the data preview of the document's building.
+inline constexpr wchar_t kPreviewMaskExample[] = L"preview";
 
 // The module's entry point, found by name: a new run of the example `name`, null for an unknown name; the
 // caller deletes it.

@@ -370,6 +370,15 @@ TEST_F(MaskRoundTripTest, AMaskReadFromItsExportAnswersAsTheMaskBuiltFromRecords
          [] { return std::vector<KORWEN_DlgItemTemplate>(); },
          {{1, Qt::Key_Down}},
          1},
+        // A preview item makes no control (a preview stands only in converted masks): its records reach
+        // nothing, and the mask around it answers and reports the same both times.
+        {"preview item",
+         [] {
+             return std::vector{At(Texted(Item(1, Type::Button), 2), 10, 10),
+                                At(Item(2, Type::PreviewPicture), 10, 40)};
+         },
+         {1},
+         [] { return std::vector{ValueFill(2, 3)}; }},
     };
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Row& row = rows[i];

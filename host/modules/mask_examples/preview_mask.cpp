@@ -1,0 +1,65 @@
+#include "host/modules/mask_examples/preview_mask.h"
+
+#include "include/formloom/interface_manager.h"
+#include "include/formloom/korwen_types.h"
+#include "include/formloom/object_ids.h"
+#include "include/formloom/uni_data_view_control_accessor.h"
+#include "include/formloom/wpf_dialog_id.h"
+#include "include/tevkor/array_data.h"
+
+namespace {
+
+constexpr short kWidth = 400;
+constexpr short kHeight = 320;
+constexpr int kOkButton = 103;
+constexpr int kCancelButton = 104;
+constexpr int kSampleDocument = 1;
+// The whole model: the preview takes the document's own range.
+constexpr int kWholeModel = 0;
+
+// The sample document as the module holds it, alive while the module is loaded.
+ArrayData& SampleDocument() {
+    constexpr int SettingsCount = 64;
+    static double settings[SettingsCount] = {};
+    static KorvnDocumentResources resources(kSampleDocument);
+    static ArrayData data(settings, &resources);
+    return data;
+}
+
+bool IsFrameButton(const KORWEN_TransferActionData& action, int id) {
+    return action.Ablauf == id && std::uint16_t(action.Bereich) == KorWenFrameButtonBereich;
+}
+
+} // namespace
+
+PreviewMask::PreviewMask() : MaskExampleRoad(PreviewMaskIds::Tb, PreviewMaskIds::Folge) {}
+
+void PreviewMask::Build(IKorvaneWinDialogs& service) {
+    service.CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, Tb(), Folge(), nullptr, false);
+    KORWEN_DlgTemplate dialog;
+    dialog.cx = kWidth;
+    dialog.cy = kHeight;
+    dialog.Title = L"Building preview";
+    service.InitTmpKorWenDialog(&dialog, nullptr, 0, nullptr, nullptr);
+    service.AddDialogItemsCompleted();
+    const std::shared_ptr<IUniDataViewControlAccessor> accessor =
+        VQ_InterfaceManager::CreateShared<OBJID_UniDataViewControlAccessor>();
+    if (accessor && accessor->IsUniDataViewControlAvailable(PreviewMaskIds::Preview, PreviewMaskIds::Bereich))
+        accessor->SetData(PreviewMaskIds::Preview, PreviewMaskIds::Bereich, &SampleDocument(), kWholeModel,
+                          kWholeModel, nullptr);
+}
+
+MaskOutcome PreviewMask::Answer(IKorvaneWinDialogs&, const KORWEN_TransferActionData& action) {
+    if (IsFrameButton(action, kOkButton) || action.Action == int(KorWEN_ActionType::RETURN_code))
+        return MaskOutcome::Accepted;
+    if (IsFrameButton(action, kCancelButton) || action.Action == int(KorWEN_ActionType::ESC_code))
+        return MaskOutcome::Cancelled;
+    // Clicks into the picture and view changes leave the mask open.
+    return MaskOutcome::None;
+}
+
+void PreviewMask::ReadAccepted(IKorvaneWinDialogs& service, MaskExampleResult& result) {
+    // The view the user left the preview in, as native code asks for it.
+    result.answerAblauf = int(service.GetItemValueKorWenDialog(
+        PreviewMaskIds::Preview, PreviewMaskIds::Bereich, KorWenState::SelectedIndex));
+}
