@@ -11,6 +11,8 @@
 #include "controls/combos/korvane_symbol_combo_box.h"
 #include "controls/edit/korvane_text_box.h"
 #include "controls/edit/text_box_spin_control_behavior.h"
+#include "controls/sliders/korvane_scroll_bar.h"
+#include "controls/sliders/korvane_slider.h"
 #include "controls/wrapped/korvane_check_box.h"
 #include "controls/wrapped/korvane_combo_box.h"
 #include "controls/wrapped/korvane_group_box.h"
@@ -78,7 +80,7 @@ QWidget* MakeFillingCombo(const KORWEN_DlgItemTemplate& item) {
 
 // Which control each legacy item type becomes; the creation visitor gives it place, size and content.
 // Every kind of button is a push button here; its look comes from its record.
-const std::array<std::pair<KorWEN_TypeItem, MaskControlFactory>, 21> kFactories{{
+const std::array<std::pair<KorWEN_TypeItem, MaskControlFactory>, 23> kFactories{{
     {KorWEN_TypeItem::Button, &Make<KorvaneButton>},
     {KorWEN_TypeItem::OwnerDrawButton, &Make<KorvaneButton>},
     {KorWEN_TypeItem::AnimationButton, &Make<KorvaneButton>},
@@ -100,6 +102,8 @@ const std::array<std::pair<KorWEN_TypeItem, MaskControlFactory>, 21> kFactories{
     {KorWEN_TypeItem::PatternCombo, &Make<KorvanePatternComboBox>},
     {KorWEN_TypeItem::Edit, &Make<KorvaneTextBox>},
     {KorWEN_TypeItem::UpDownControl, &MakeUpDown},
+    {KorWEN_TypeItem::ScrollBar, &Make<KorvaneScrollBar>},
+    {KorWEN_TypeItem::Slider, &Make<KorvaneSlider>},
 }};
 
 } // namespace

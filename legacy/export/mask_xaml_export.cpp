@@ -8,6 +8,8 @@
 #include "bars/dialog_bar/korvane_standard_dialog_bar.h"
 #include "controls/buttons/korvane_button.h"
 #include "controls/pictures/korvane_image.h"
+#include "controls/sliders/korvane_scroll_bar.h"
+#include "controls/sliders/korvane_slider.h"
 #include "engine/windows/ctev_maske_wpf_window.h"
 #include "include/formloom/wpf_dialog_id.h"
 #include "legacy/model/tev_maske_wpf_control.h"
@@ -65,7 +67,9 @@ bool ShouldSerialize(const QObject& object, const ui::DependencyProperty& proper
     AskClass<CTevMaskeWpfWindow>(object, property, answer) ||
         AskClass<KorvaneButton>(object, property, answer) ||
         AskClass<KorvaneImage>(object, property, answer) ||
-        AskClass<KorvaneStandardDialogBar>(object, property, answer);
+        AskClass<KorvaneStandardDialogBar>(object, property, answer) ||
+        AskClass<KorvaneSlider>(object, property, answer) ||
+        AskClass<KorvaneScrollBar>(object, property, answer);
     return answer;
 }
 
