@@ -27,6 +27,8 @@ constexpr double DefaultCustomMaximum = 100.0;
 constexpr double DefaultMaximum = 100.0;
 // Characters the thumb's box takes.
 constexpr int ThumbBoxLength = 40;
+// The frame and the margins of the thumb's box around its text.
+constexpr int ThumbTextPadding = 14;
 
 void Reconfigure(ui::DependencyObject& object, const ui::PropertyChange&) {
     if (auto* slider = dynamic_cast<KorvaneEditSlider*>(&object))
@@ -115,7 +117,9 @@ void KorvaneEditSlider::Private::PlaceThumb() {
     const int minWidth = int(box->GetValue(MinWidthProperty));
     const int fixed = q.GetValue(ThumbWidthProperty);
     const QSize hint = box->sizeHint();
-    const int width = fixed > 0 ? fixed : std::max(minWidth, hint.width());
+    // An automatic thumb is as wide as the text it shows.
+    const int textWidth = box->fontMetrics().horizontalAdvance(box->text()) + ThumbTextPadding;
+    const int width = fixed > 0 ? fixed : std::max(minWidth, textWidth);
     thumb->setFixedSize(width, hint.height());
     const double lo = q.Minimum();
     const double hi = q.Maximum();
@@ -125,8 +129,11 @@ void KorvaneEditSlider::Private::PlaceThumb() {
     auto* element = ui::FrameworkElement::From(thumb);
     if (!element)
         return;
-    ui::Canvas::SetLeft(*element, std::floor(ratio * std::max(0, track->width() - width)));
+    const double left = std::floor(ratio * std::max(0, track->width() - width));
+    ui::Canvas::SetLeft(*element, left);
     ui::Canvas::SetTop(*element, 0.0);
+    // The canvas places its children when its own layout runs; the thumb follows the value at once.
+    thumb->move(int(left), 0);
     // The track is as high as its thumb; the thin track line is centred on it.
     track->setFixedHeight(hint.height());
     if (selection) {

@@ -3,6 +3,7 @@
 #include "host/app/framework_host.h"
 #include "host/app/scenes/mask_example_scene.h"
 #include "host/modules/mask_examples/input_mask.h"
+#include "host/modules/mask_examples/lighting_mask.h"
 #include "host/modules/mask_examples/mask_examples.h"
 #include "host/modules/mask_examples/options_mask.h"
 #include "host/modules/mask_examples/question_mask.h"
@@ -381,6 +382,38 @@ TEST_F(MaskExamplesTest, InputTheFocusIsInTheBoxAndEnterAcceptsWhatWasTyped) {
                                     });
     EXPECT_EQ(result.outcome, MaskOutcome::Accepted);
     EXPECT_NEAR(result.inputValue, 1500, 1e-9);
+}
+
+TEST_F(MaskExamplesTest, LightingTheUsersStepsOfTheSliderReachTheModuleAndItsOwnValueDoesNot) {
+    using namespace LightingMaskIds;
+    QPointer<QWidget> slider;
+    const auto findSlider = [&](QWidget& mask) {
+        for (QWidget* w : mask.findChildren<QWidget*>())
+            if (QLatin1String(w->metaObject()->className()) ==
+                QLatin1String("KorvaneWpfControls::KorvaneSlider"))
+                slider = w;
+        return slider && slider->isVisible();
+    };
+    const MaskExampleResult result = RunModal(
+        kLightingMaskExample, {
+                                  findSlider,
+                                  [&](QWidget&) {
+                                      QTest::keyClick(slider, Qt::Key_Right);
+                                      QTest::keyClick(slider, Qt::Key_Right);
+                                      return true;
+                                  },
+                                  [&](QWidget& mask) {
+                                      for (QAbstractButton* b : mask.findChildren<QAbstractButton*>())
+                                          if (b->text() == QLatin1String("OK")) {
+                                              b->click();
+                                              return true;
+                                          }
+                                      return false;
+                                  },
+                              });
+    EXPECT_EQ(result.outcome, MaskOutcome::Accepted);
+    EXPECT_EQ(result.brightnessMoves, (std::vector<int>{71, 72}));
+    EXPECT_EQ(result.lightingValues, (std::vector<double>{FirstBrightness + 2, FirstSpotAngle}));
 }
 
 TEST_F(MaskExamplesTest, WallInAMetreDocumentTheModuleReadsMetres) {

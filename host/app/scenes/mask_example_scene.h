@@ -22,5 +22,7 @@ std::unique_ptr<QWidget> OpenFormatOpenScene();
 std::unique_ptr<QWidget> OpenWallScene();
 // The scene "input": a dynamic mask asking for one distance, laid out as an input.
 std::unique_ptr<QWidget> OpenInputScene();
+// The scene "lighting": a converted mask with every kind of slider and scroll bar.
+std::unique_ptr<QWidget> OpenLightingScene();
 
 } // namespace host

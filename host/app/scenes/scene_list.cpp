@@ -18,6 +18,8 @@ const std::vector<Scene>& AllScenes() {
          &OpenFormatOpenScene},
         {QStringLiteral("wall"), QStringLiteral("Wall (legacy mask with edit boxes)"), &OpenWallScene},
         {QStringLiteral("input"), QStringLiteral("Offset distance (dynamic legacy mask)"), &OpenInputScene},
+        {QStringLiteral("lighting"), QStringLiteral("Lighting (sliders and scroll bars)"),
+         &OpenLightingScene},
     };
     return scenes;
 }

@@ -43,6 +43,9 @@ struct MaskExampleResult {
     WallValues wall;
     // The input mask at OK: the distance in the document's unit.
     double inputValue = 0;
+    // The lighting mask at OK: the brightness and the spot angle; and each brightness the user moved to.
+    std::vector<double> lightingValues;
+    std::vector<int> brightnessMoves;
 };
 
 // One run of a mask example.
@@ -76,6 +79,8 @@ inline constexpr wchar_t kDoorMaskExample[] = L"door";
 inline constexpr wchar_t kFormatMaskExample[] = L"format";
 inline constexpr wchar_t kWallMaskExample[] = L"wall";
 inline constexpr wchar_t kInputMaskExample[] = L"input";
+// A converted mask with every kind of slider.
+inline constexpr wchar_t kLightingMaskExample[] = L"lighting";
 
 // The module's entry point, found by name: a new run of the example `name`, null for an unknown name; the
 // caller deletes it.
