@@ -12,6 +12,7 @@
 #include "include/tevkor/gui_dispatch.h"
 #include "include/tevkor/unit_settings.h"
 #include "platform/win/libraries.h"
+#include "platform/win/registry.h"
 #include "platform/win/window_handles.h"
 #include "tests/fixture/test_fixture.h"
 
@@ -25,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -51,6 +53,26 @@ void StartFrameworkOnce() {
         QString error;
         ASSERT_TRUE(host::FrameworkHost::StartFramework(main, &error)) << error.toStdString();
     }
+}
+
+// Converted masks are read from their XAML while the framework's switch "WPFFromXAML" is on. The framework
+// writes it when it starts, once for the process, but every test has a registry of its own.
+void SwitchOnConvertedMasks() {
+    const win::HMODULE registry = win::LoadLibraryW(L"TevKor_RegistryAccess.dll");
+    const auto base = registry ? reinterpret_cast<int (*)(wchar_t*, int)>(
+                                     win::GetProcAddress(registry, "DOTNET_GetResRegBaseStr"))
+                               : nullptr;
+    ASSERT_NE(base, nullptr);
+    wchar_t path[260] = {};
+    base(path, 260);
+    const std::wstring settings = std::wstring(path) + L"\\Settings\\ZuvaduVadovezer";
+    win::HKEY key = nullptr;
+    ASSERT_EQ(win::RegCreateKeyW(win::HKEY_CURRENT_USER, settings.c_str(), &key), win::ERROR_SUCCESS);
+    const win::DWORD on = 1;
+    win::RegSetValueExW(key, L"WPFFromXAML", 0, win::REG_DWORD, reinterpret_cast<const win::BYTE*>(&on),
+                        sizeof on);
+    win::RegCloseKey(key);
+    win::FreeLibrary(registry);
 }
 
 std::unique_ptr<IMaskExample> NewExample(const wchar_t* name) {
@@ -386,31 +408,38 @@ TEST_F(MaskExamplesTest, InputTheFocusIsInTheBoxAndEnterAcceptsWhatWasTyped) {
 
 TEST_F(MaskExamplesTest, LightingTheUsersStepsOfTheSliderReachTheModuleAndItsOwnValueDoesNot) {
     using namespace LightingMaskIds;
+    SwitchOnConvertedMasks();
     QPointer<QWidget> slider;
     const auto findSlider = [&](QWidget& mask) {
         for (QWidget* w : mask.findChildren<QWidget*>())
             if (QLatin1String(w->metaObject()->className()) ==
                 QLatin1String("KorvaneWpfControls::KorvaneSlider"))
                 slider = w;
-        return slider && slider->isVisible();
+        // Read from its XAML: the edit sliders stand only there.
+        const QList<QWidget*> widgets = mask.findChildren<QWidget*>();
+        const bool converted = std::any_of(widgets.cbegin(), widgets.cend(), [](QWidget* w) {
+            return QLatin1String(w->metaObject()->className()) ==
+                   QLatin1String("KorvaneWpfControls::KorvaneEditFStopSlider");
+        });
+        return converted && slider && slider->isVisible();
     };
-    const MaskExampleResult result = RunModal(
-        kLightingMaskExample, {
-                                  findSlider,
-                                  [&](QWidget&) {
-                                      QTest::keyClick(slider, Qt::Key_Right);
-                                      QTest::keyClick(slider, Qt::Key_Right);
-                                      return true;
-                                  },
-                                  [&](QWidget& mask) {
-                                      for (QAbstractButton* b : mask.findChildren<QAbstractButton*>())
-                                          if (b->text() == QLatin1String("OK")) {
-                                              b->click();
-                                              return true;
-                                          }
-                                      return false;
-                                  },
-                              });
+    const MaskExampleResult result =
+        RunModal(kLightingMaskExample, {
+                                           findSlider,
+                                           [&](QWidget&) {
+                                               QTest::keyClick(slider, Qt::Key_Right);
+                                               QTest::keyClick(slider, Qt::Key_Right);
+                                               return true;
+                                           },
+                                           [&](QWidget& mask) {
+                                               QAbstractButton* ok =
+                                                   ButtonWithText(mask, QStringLiteral("OK"));
+                                               if (!ok || !ok->isVisible())
+                                                   return false;
+                                               QTest::mouseClick(ok, Qt::LeftButton);
+                                               return true;
+                                           },
+                                       });
     EXPECT_EQ(result.outcome, MaskOutcome::Accepted);
     EXPECT_EQ(result.brightnessMoves, (std::vector<int>{71, 72}));
     EXPECT_EQ(result.lightingValues, (std::vector<double>{FirstBrightness + 2, FirstSpotAngle}));
