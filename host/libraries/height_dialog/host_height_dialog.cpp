@@ -53,17 +53,20 @@ struct SideEditors {
     QDoubleSpinBox* offset = nullptr;
     QComboBox* dependency = nullptr;
 
-    void Add(QDialog& dialog, QFormLayout& form, unsigned levelText, unsigned offsetText,
+    void Add(QDialog& dialog, QFormLayout& form, const QString& side, unsigned levelText, unsigned offsetText,
              unsigned dependencyText, const RefPlaneID& plane, double value, int dependencyNumber) {
         level = new QComboBox(&dialog);
+        level->setObjectName(side + QStringLiteral("Level"));
         for (const HostReferenceLevel& row : Levels)
             level->addItem(QString::fromWCharArray(row.name), row.id);
         level->setCurrentIndex(std::max(level->findData(plane.levelId), 0));
         offset = new QDoubleSpinBox(&dialog);
+        offset->setObjectName(side + QStringLiteral("Offset"));
         offset->setRange(-OffsetLimit, OffsetLimit);
         offset->setDecimals(OffsetDecimals);
         offset->setValue(std::isfinite(value) ? value : 0.0);
         dependency = new QComboBox(&dialog);
+        dependency->setObjectName(side + QStringLiteral("Dependency"));
         for (int i = 0; i < DependencyCount; ++i)
             dependency->addItem(Text(FirstDependencyText + unsigned(i)), i);
         dependency->setCurrentIndex(std::max(dependency->findData(dependencyNumber), 0));
@@ -87,24 +90,26 @@ bool RunDialog(ComponentHeight& height, bool withTop, bool withMaximum) {
     // The two-level record keeps bottom and top dependency in one number: top * 10 + bottom.
     const int bottomDependency = withTop ? height.levelDependencies % 10 : height.levelDependencies;
     SideEditors bottom;
-    bottom.Add(dialog, *form, BottomLevelText, BottomOffsetText, BottomDependencyText, height.bottom,
-               height.bottomOffset,
+    bottom.Add(dialog, *form, QStringLiteral("bottom"), BottomLevelText, BottomOffsetText,
+               BottomDependencyText, height.bottom, height.bottomOffset,
                bottomDependency == ComponentHeight::HeightOfBottom ? int(ComponentHeight::Height)
                                                                    : bottomDependency);
     SideEditors top;
     QDoubleSpinBox* maximum = nullptr;
     QComboBox* kind = nullptr;
     if (withTop) {
-        top.Add(dialog, *form, TopLevelText, TopOffsetText, TopDependencyText, height.top, height.topOffset,
-                height.levelDependencies / 10);
+        top.Add(dialog, *form, QStringLiteral("top"), TopLevelText, TopOffsetText, TopDependencyText,
+                height.top, height.topOffset, height.levelDependencies / 10);
         if (withMaximum) {
             maximum = new QDoubleSpinBox(&dialog);
+            maximum->setObjectName(QStringLiteral("maximum"));
             maximum->setRange(0.0, OffsetLimit);
             maximum->setDecimals(OffsetDecimals);
             maximum->setValue(std::isfinite(height.maxEditableHeight) ? height.maxEditableHeight : 0.0);
             form->addRow(Text(MaxHeightText), maximum);
         }
         kind = new QComboBox(&dialog);
+        kind->setObjectName(QStringLiteral("kind"));
         for (int i = 0; i < KindCount; ++i)
             kind->addItem(Text(FirstKindText + unsigned(i)), i);
         kind->setCurrentIndex(std::max(kind->findData(height.kind), 0));
