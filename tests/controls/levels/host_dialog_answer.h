@@ -5,6 +5,8 @@
 
 #include "include/tevkor/interface_registry.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -39,6 +41,11 @@ public:
                     poll->deleteLater();
                     live->ran = true;
                     live->act(*dialog);
+                    // An answer that left the dialog open would leave the test waiting for ever.
+                    if (dialog->isVisible()) {
+                        ADD_FAILURE() << "the dialog " << objectName.toStdString() << " was left open";
+                        dialog->reject();
+                    }
                     return;
                 }
             }
