@@ -2,6 +2,7 @@
 #include "host/app/scenes/about_scene.h"
 #include "host/app/scenes/mask_example_scene.h"
 #include "host/app/scenes/project_scene.h"
+#include "host/app/scenes/properties_scene.h"
 
 namespace host {
 
@@ -18,6 +19,8 @@ const std::vector<Scene>& AllScenes() {
          &OpenFormatOpenScene},
         {QStringLiteral("wall"), QStringLiteral("Wall (legacy mask with edit boxes)"), &OpenWallScene},
         {QStringLiteral("input"), QStringLiteral("Offset distance (dynamic legacy mask)"), &OpenInputScene},
+        {QStringLiteral("properties"), QStringLiteral("Wall properties (palette with a child page)"),
+         &OpenPropertiesScene},
     };
     return scenes;
 }
