@@ -1,37 +1,21 @@
 #include "controls/levels/property_palette.h"
 
-#include <mutex>
+#include "include/tevkor/palette_host.h"
 
 namespace KorvaneWpfControls::PropertyPalette {
 
 namespace {
-
-std::mutex g_lock;
-ContainerSwitch g_switch;
-
-ContainerSwitch Current() {
-    std::lock_guard guard(g_lock);
-    return g_switch;
-}
-
+// The container keeps its place in the layout while it is hidden around a dialog.
+constexpr bool Temporarily = true;
 } // namespace
 
-ContainerSwitch SetPaletteManagerSwitch(ContainerSwitch containerSwitch) {
-    std::lock_guard guard(g_lock);
-    std::swap(g_switch, containerSwitch);
-    return containerSwitch;
-}
-
-bool HasPaletteManager() {
-    return bool(Current());
-}
-
 void ShowPropertyPalette(bool shown) {
-    if (const ContainerSwitch containerSwitch = Current())
-        containerSwitch(szTevPropertyPaletteContainerUUID, shown, true);
+    if (ITevPaletteManager* manager = getPaletteManagerInstance())
+        manager->ShowHidePaletteContainer(szTevPropertyPaletteContainerUUID, shown, Temporarily);
 }
 
-ScopedHiddenPropertyPalette::ScopedHiddenPropertyPalette() : m_hidden(HasPaletteManager()) {
+ScopedHiddenPropertyPalette::ScopedHiddenPropertyPalette()
+    : m_hidden(getPaletteManagerInstance() != nullptr) {
     if (m_hidden)
         ShowPropertyPalette(false);
 }

@@ -2,26 +2,17 @@
 
 #include "include/formloom/formloom_export.h"
 
-#include <functional>
-
 namespace KorvaneWpfControls::PropertyPalette {
 
 // The host container of the property palette.
 inline constexpr wchar_t szTevPropertyPaletteContainerUUID[] = L"F9949D14-AEE7-41ab-A8B5-56A254A83827";
 
-// The palette manager's container switch: (container id, shown, keep the content). (false, true) hides
-// a container, (true, true) shows it again.
-using ContainerSwitch = std::function<void(const wchar_t* container, bool shown, bool keepContent)>;
-
-// Installs the palette manager's switch; an empty one stands for a host without palette manager. Returns
-// the switch it replaces. The palettes install theirs when they load.
-FORMLOOM_EXPORT ContainerSwitch SetPaletteManagerSwitch(ContainerSwitch containerSwitch);
-// Whether a palette manager is there.
-FORMLOOM_EXPORT bool HasPaletteManager();
-// Hides (false) or shows again (true) the property palette; nothing without a palette manager.
+// Hides (false) or shows again (true) the property palette through the host's palette manager; nothing
+// when the host has none.
 FORMLOOM_EXPORT void ShowPropertyPalette(bool shown);
 
-// Hides the property palette while it lives and shows it again when it goes, whichever way.
+// Hides the property palette while it lives and shows it again when it goes, whichever way. Without a
+// palette manager when it starts, it does neither.
 class FORMLOOM_EXPORT ScopedHiddenPropertyPalette {
 public:
     ScopedHiddenPropertyPalette();

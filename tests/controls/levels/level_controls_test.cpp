@@ -18,6 +18,7 @@
 #include "include/tevkor/drawing_files.h"
 #include "include/tevkor/height_dialog.h"
 #include "include/tevkor/menu_actions.h"
+#include "include/tevkor/palette_host.h"
 
 #include "platform/ui/stack_panel.h"
 #include "platform/ui/window.h"
@@ -89,6 +90,46 @@ private:
     HeightDialogLog& m_log;
 };
 
+// A palette manager that records how the property palette is hidden and shown; nothing else is asked.
+class RecordingPaletteManager final : public ITevPaletteManager {
+public:
+    void ShowHidePaletteContainer(const wchar_t* container, bool show, bool temporarily) override {
+        EXPECT_EQ(std::wstring(container), PropertyPalette::szTevPropertyPaletteContainerUUID);
+        EXPECT_TRUE(temporarily);
+        calls.push_back(show);
+    }
+    std::vector<bool> calls;
+
+    int GetContainerCount() override { return 0; }
+    bool AddPalette(ITevPalette*) override { return false; }
+    bool CreatePaletteWindow(ITevPalette*) override { return false; }
+    void ShowPaletteContainer(const wchar_t*, bool, bool) override {}
+    void HidePaletteContainer(const wchar_t*, bool) override {}
+    bool IsPaletteContainerVisible(const wchar_t*) override { return false; }
+    bool SaveLayout() override { return false; }
+    bool LoadLayout() override { return false; }
+    bool HasPaletteContainerWindow(const wchar_t*) override { return false; }
+    HWND GetPaletteContainerWindow(const wchar_t*) override { return nullptr; }
+    bool IsFocusInPaletteContainer(const wchar_t*) override { return false; }
+    void FocusPaletteContainer(const wchar_t*) override {}
+    void RemovePalette(ITevPalette*) override {}
+    const wchar_t* GetActivePaletteContainer() override { return nullptr; }
+    bool IsPaletteContainerFloating(const wchar_t*) override { return false; }
+    void SetPaletteContainerFloating(const wchar_t*, bool) override {}
+    int GetPaletteCount(const wchar_t*) override { return 0; }
+    bool HasHelpButtons() override { return false; }
+    void EnablePaletteContainer(const wchar_t*, bool) override {}
+    void CloseAllPaletteContainers() override {}
+    bool IsPaletteContainerHiddenTemporarily(const wchar_t*) override { return false; }
+    int GetTemporaryHideCount() override { return 0; }
+    void UpdatePaletteContainerFrame(const wchar_t*) override {}
+    const wchar_t* GetPaletteContainerTitle(const wchar_t*) override { return nullptr; }
+    int GetPaletteContainerHelpID(const wchar_t*) override { return 0; }
+    ITevPalette* GetPaletteOfContainer(const wchar_t*) override { return nullptr; }
+    void RegisterPaletteObserver(ITevPaletteObserver*, const wchar_t*) override {}
+    void UnregisterPaletteObserver(ITevPaletteObserver*, const wchar_t*) override {}
+};
+
 class LevelControlsTest : public FormloomTest {
 protected:
     void SetUp() override {
@@ -105,15 +146,10 @@ protected:
         m_window->show();
         m_window->activateWindow();
         ASSERT_TRUE(WaitFor([&] { return m_window->isActiveWindow() && m_topBottom->IsLoaded(); }));
-        m_palette =
-            PropertyPalette::SetPaletteManagerSwitch([this](const wchar_t* container, bool shown, bool keep) {
-                EXPECT_EQ(std::wstring(container), PropertyPalette::szTevPropertyPaletteContainerUUID);
-                EXPECT_TRUE(keep);
-                m_paletteCalls.push_back(shown);
-            });
+        m_previousPalettes = SetPaletteManagerInstance(&m_palettes);
     }
     void TearDown() override {
-        PropertyPalette::SetPaletteManagerSwitch(m_palette);
+        SetPaletteManagerInstance(m_previousPalettes);
         m_window.reset();
         FormloomTest::TearDown();
     }
@@ -164,8 +200,9 @@ protected:
     std::unique_ptr<ui::Window> m_window;
     Single* m_single = nullptr;
     TopBottom* m_topBottom = nullptr;
-    PropertyPalette::ContainerSwitch m_palette;
-    std::vector<bool> m_paletteCalls;
+    RecordingPaletteManager m_palettes;
+    ITevPaletteManager* m_previousPalettes = nullptr;
+    std::vector<bool>& m_paletteCalls = m_palettes.calls;
     bool m_announced = false;
 };
 
@@ -391,6 +428,12 @@ TEST_F(LevelControlsTest, TheTwoLevelRecordReachesTheHostAndTheAnswerComesBack) 
     EXPECT_TRUE(IsLockedMenuAction());
     UnlockMenuAction();
     EXPECT_FALSE(IsLockedMenuAction());
+
+    // Without a palette manager the dialog runs all the same.
+    SetPaletteManagerInstance(nullptr);
+    m_paletteCalls.clear();
+    EXPECT_TRUE(failing.RunWith(&host));
+    EXPECT_TRUE(m_paletteCalls.empty());
 }
 
 TEST_F(LevelControlsTest, TheTwoLevelDialogByMouseAcceptedAndCancelled) {
