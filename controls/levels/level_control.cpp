@@ -21,6 +21,7 @@ constexpr double HeightLimit = 99999999.0;
 constexpr int HeightPrecision = 4;
 const ui::Thickness ButtonMargin{5, 0, 1, 0};
 const ui::Thickness IconMargin{5, 0, 0, 0};
+constexpr double IconSide = 16.0;
 
 void Centre(ui::FrameworkElement& element) {
     element.SetValue(ui::FrameworkElement::HorizontalAlignmentProperty, ui::HorizontalAlignment::Center);
@@ -113,6 +114,9 @@ LevelControl::LevelControl(bool onlyBottomLevel, QWidget* parent)
         Centre(*image);
         image->SetValue(IsEnabledProperty, true);
         image->SetValue(MarginProperty, IconMargin);
+        // Host icons are drawings without a size of their own.
+        image->SetValue(WidthProperty, IconSide);
+        image->SetValue(HeightProperty, IconSide);
         ui::DockPanel::SetDock(*image, ui::DockPanel::Dock::Right);
         panel->AddChild(image);
         return image;

@@ -120,4 +120,8 @@ std::unique_ptr<QWidget> OpenInputScene() {
     return OpenMaskExample(kInputMaskExample);
 }
 
+std::unique_ptr<QWidget> OpenHeightsScene() {
+    return OpenMaskExample(kHeightsMaskExample);
+}
+
 } // namespace host

@@ -22,5 +22,8 @@ std::unique_ptr<QWidget> OpenFormatOpenScene();
 std::unique_ptr<QWidget> OpenWallScene();
 // The scene "input": a dynamic mask asking for one distance, laid out as an input.
 std::unique_ptr<QWidget> OpenInputScene();
+// The scene "heights": a converted mask of a wall's heights with level controls, a colour picker and
+// filter buttons, which open the host's height, colour and selection dialogs.
+std::unique_ptr<QWidget> OpenHeightsScene();
 
 } // namespace host

@@ -19,6 +19,8 @@ const std::vector<Scene>& AllScenes() {
          &OpenFormatOpenScene},
         {QStringLiteral("wall"), QStringLiteral("Wall (legacy mask with edit boxes)"), &OpenWallScene},
         {QStringLiteral("input"), QStringLiteral("Offset distance (dynamic legacy mask)"), &OpenInputScene},
+        {QStringLiteral("heights"), QStringLiteral("Wall heights (level controls and filter buttons)"),
+         &OpenHeightsScene},
         {QStringLiteral("properties"), QStringLiteral("Wall properties (palette with a child page)"),
          &OpenPropertiesScene},
     };

@@ -2,6 +2,7 @@
 
 #include "host/modules/mask_examples/door_mask.h"
 #include "host/modules/mask_examples/format_mask.h"
+#include "host/modules/mask_examples/heights_mask.h"
 #include "host/modules/mask_examples/input_mask.h"
 #include "host/modules/mask_examples/options_mask.h"
 #include "host/modules/mask_examples/question_mask.h"
@@ -24,5 +25,7 @@ IMaskExample* MaskExamples_Create(const wchar_t* name) {
         return new WallMask();
     if (std::wcscmp(name, kInputMaskExample) == 0)
         return new InputMask();
+    if (std::wcscmp(name, kHeightsMaskExample) == 0)
+        return new HeightsMask();
     return nullptr;
 }
