@@ -20,6 +20,14 @@ namespace Rules = FilterButtonRules;
 // Shared by every plan-layer button: reactions to the plan kind wait while a dialog's answer is applied.
 std::atomic<bool> g_suppressPlanArt{false};
 
+// Suppresses the reactions while it lives, whichever way the answer's application ends.
+struct PlanArtSuppression {
+    PlanArtSuppression() { g_suppressPlanArt = true; }
+    ~PlanArtSuppression() { g_suppressPlanArt = false; }
+    PlanArtSuppression(const PlanArtSuppression&) = delete;
+    PlanArtSuppression& operator=(const PlanArtSuppression&) = delete;
+};
+
 QString HostText(int id) {
     return WpfGuiHelpers::HostTextLookup::WholeText(quint32(id));
 }
@@ -112,20 +120,21 @@ void PlanLayerButton::OnFilterClick() {
     if (!host->SelectPlanLayers(arrayData, selection.get(), PlanLayerMode, 0))
         return;
 
-    g_suppressPlanArt = true;
-    SetCurrentValue(DisplayTypeProperty, int(selection->displayType));
-    const int kind = selection->planKindZero > 0 ? 0 : selection->storedKind + 1;
-    QList<int> visible;
-    if (kind == 0) {
-        // The count is the host's; it never reaches past the record's ids.
-        const auto count = std::size_t(std::clamp<std::int64_t>(
-            selection->layerIdCount, 0, std::int64_t(PlanLayerDataManager::MaxLayerIds)));
-        visible = QList<int>(selection->layerIds, selection->layerIds + count);
+    {
+        const PlanArtSuppression suppressed;
+        SetCurrentValue(DisplayTypeProperty, int(selection->displayType));
+        const int kind = selection->planKindZero > 0 ? 0 : selection->storedKind + 1;
+        QList<int> visible;
+        if (kind == 0) {
+            // The count is the host's; it never reaches past the record's ids.
+            const auto count = std::size_t(std::clamp<std::int64_t>(
+                selection->layerIdCount, 0, std::int64_t(PlanLayerDataManager::MaxLayerIds)));
+            visible = QList<int>(selection->layerIds, selection->layerIds + count);
+        }
+        AssignList(VisibleLayerIdListProperty, visible);
+        SetCurrentValue(PlanArtProperty, kind);
+        SetCurrentValue(UpdateContentProperty, true);
     }
-    AssignList(VisibleLayerIdListProperty, visible);
-    SetCurrentValue(PlanArtProperty, kind);
-    SetCurrentValue(UpdateContentProperty, true);
-    g_suppressPlanArt = false;
     UpdateButtonContent(context);
     FilterChanged.Raise();
     SetCurrentValue(UpdateContentProperty, false);

@@ -49,6 +49,7 @@ struct SelectionLog {
     std::vector<std::int16_t> planLayers;
     std::wstring presetPath;
     int displayType = 0;
+    std::int64_t answeredCount = 2;
 };
 
 class StandInSelection final : public ITevKor_BasisAccessor {
@@ -81,7 +82,7 @@ public:
         selection->displayType = 9;
         selection->layerIds[0] = 11;
         selection->layerIds[1] = 12;
-        selection->layerIdCount = 2;
+        selection->layerIdCount = m_log.answeredCount;
         return true;
     }
     bool SelectDrawingFileNumber(ArrayData*, int, int* drawingFile) override {
@@ -351,6 +352,18 @@ TEST_F(FilterButtonsTest, PlanLayerTextsAndTheAnswersOfThePlanLayerDialog) {
     EXPECT_EQ(m_plan->GetValue(PlanLayerButton::PlanArtProperty), 4);
     EXPECT_EQ(m_changes[m_plan], 3);
     EXPECT_EQ(standIn->released, 3);
+
+    // A count the record cannot hold is read only as far as the record goes.
+    log.accept = true;
+    for (const std::int64_t count : {std::int64_t(-1), std::int64_t(1) << 40}) {
+        log.answeredCount = count;
+        m_plan->SetValue(PlanLayerButton::PlanArtProperty, 4);
+        QTest::mouseClick(m_plan, Qt::LeftButton);
+        EXPECT_EQ(m_plan->GetValue(PlanLayerButton::PlanArtProperty), 0) << count;
+        EXPECT_EQ(m_plan->GetValue(PlanLayerButton::VisibleLayerIdListProperty).size(),
+                  count < 0 ? 0 : qsizetype(PlanLayerDataManager::MaxLayerIds))
+            << count;
+    }
 }
 
 TEST_F(FilterButtonsTest, ThePlanLayerDialogOfTheHostByKeyboard) {
