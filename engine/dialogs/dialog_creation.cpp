@@ -3,6 +3,7 @@
 #include "engine/dialogs/dialog_native_controller.h"
 #include "engine/dialogs/dialog_strategy_for_native_controller.h"
 #include "engine/dialogs/loosely_coupled_caller.h"
+#include "engine/dialogs/palette_strategy_for_native_controller.h"
 #include "engine/windows/i_korvane_wpf_dialog.h"
 #include "platform/runtime/exceptions.h"
 #include "platform/ui/user_control.h"
@@ -30,10 +31,9 @@ std::unique_ptr<DialogNativeController> createDialogNativeController(QObject* ob
 std::unique_ptr<IDialogNativeControllerStrategy> createStrategyForNativeController(QObject* presentation) {
     if (!presentation || qobject_cast<ui::Window*>(presentation))
         return std::make_unique<DialogStrategyForNativeController>();
-    // Palette contents are shown in the host's palette containers by the palette strategy, which belongs
-    // to the palettes; until it is installed they get no controller.
+    // Palette contents are shown in the host's palette containers.
     if (qobject_cast<ui::UserControl*>(presentation))
-        return nullptr;
+        return std::make_unique<PaletteStrategyForNativeController>();
     throw runtime::ArgumentException(
         QStringLiteral("Cannot create DialogController Strategy for unknown type of"),
         QString::fromUtf8(presentation->metaObject()->className()));

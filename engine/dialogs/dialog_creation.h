@@ -12,15 +12,15 @@ class QObject;
 
 // How the dialog factory turns a created managed object into a native controller. GUI thread.
 
-// A new controller of `object`, or null when the object is neither a framework dialog nor an element, or
-// when it is presented as a palette content (palette contents get their strategy from the palettes). A
+// A new controller of `object`, or null when the object is neither a framework dialog nor an element. A
 // framework dialog that is no element is presented by its GetGUIObject(). Throws ArgumentException for an
 // element that is neither a window nor a palette content. The controller does not adopt the object.
 FORMLOOM_EXPORT std::unique_ptr<DialogNativeController> createDialogNativeController(QObject* object,
                                                                                      bool weakController);
 // The strategy for what presents a dialog: the window strategy for a window and for nothing (the
-// presentation may come only at Init), null for a palette content. Throws ArgumentException "Cannot create
-// DialogController Strategy for unknown type of" with the type's name for anything else.
+// presentation may come only at Init), the palette strategy for a palette content (a user control). Throws
+// ArgumentException "Cannot create DialogController Strategy for unknown type of" with the type's name for
+// anything else.
 FORMLOOM_EXPORT std::unique_ptr<IDialogNativeControllerStrategy>
 createStrategyForNativeController(QObject* presentation);
 // The instance a new LooselyCoupledCaller creates for the module and class; null when none was created.

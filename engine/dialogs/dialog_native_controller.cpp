@@ -1,5 +1,6 @@
 #include "engine/dialogs/dialog_native_controller.h"
 
+#include "bars/palettes/palette_key_down_registration.h"
 #include "engine/dialogs/dialog_callback_helper.h"
 #include "engine/dialogs/value_conversion.h"
 #include "engine/startup/korvane_process_state.h"
@@ -186,7 +187,11 @@ DialogNativeController::DialogNativeController(IKorvaneWpfDialog* functionality,
 }
 
 DialogNativeController::~DialogNativeController() {
-    if (ON_GUI("~DialogNativeController", [this] { d->Shutdown(); }))
+    if (ON_GUI("~DialogNativeController", [this] {
+            // No key may reach a controller that is gone.
+            WpfGuiHelpers::PaletteKeyDownRegistration::Instance().ForgetController(this);
+            d->Shutdown();
+        }))
         return;
     // Without a GUI thread to run on, the objects are let go where they live.
     for (const auto& helper : d->callbacks)

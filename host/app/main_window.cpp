@@ -1,5 +1,7 @@
 #include "host/app/main_window.h"
 
+#include "host/app/palette_manager.h"
+
 #include "host/app/scene.h"
 #include "host/app/unit_menu.h"
 #include "include/tevkor/string_formatter.h"
@@ -22,6 +24,9 @@ constexpr double SampleAngle = 1.5707963267948966; // radians: a right angle
 } // namespace
 
 struct MainWindow::Private {
+    // Declared first, so that it goes last: scene runs and scene windows close their palettes before.
+    std::unique_ptr<PaletteManager> palettes;
+    std::vector<std::shared_ptr<void>> sceneRuns;
     QListWidget* list = nullptr;
     UnitMenu* units = nullptr;
     QLabel* unitSample = nullptr;
@@ -31,6 +36,9 @@ struct MainWindow::Private {
     ~Private() {
         for (const QPointer<QWidget>& window : open)
             delete window.data();
+        sceneRuns.clear();
+        if (palettes)
+            palettes->SaveLayout();
     }
 };
 
@@ -54,12 +62,22 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), d(std::make_uniqu
     connect(d->list, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { OpenScene(item->data(Qt::UserRole).toString()); });
     resize(640, 420);
+    d->palettes = std::make_unique<PaletteManager>(this);
+    d->palettes->LoadLayout();
 }
 
 MainWindow::~MainWindow() = default;
 
 UnitMenu* MainWindow::Units() const {
     return d->units;
+}
+
+PaletteManager* MainWindow::Palettes() const {
+    return d->palettes.get();
+}
+
+void MainWindow::HoldSceneRun(std::shared_ptr<void> run) {
+    d->sceneRuns.push_back(std::move(run));
 }
 
 QString MainWindow::UnitSample() const {

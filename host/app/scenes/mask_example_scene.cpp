@@ -124,4 +124,8 @@ std::unique_ptr<QWidget> OpenLightingScene() {
     return OpenMaskExample(kLightingMaskExample);
 }
 
+std::unique_ptr<QWidget> OpenHeightsScene() {
+    return OpenMaskExample(kHeightsMaskExample);
+}
+
 } // namespace host

@@ -24,5 +24,8 @@ std::unique_ptr<QWidget> OpenWallScene();
 std::unique_ptr<QWidget> OpenInputScene();
 // The scene "lighting": a converted mask with every kind of slider and scroll bar.
 std::unique_ptr<QWidget> OpenLightingScene();
+// The scene "heights": a converted mask of a wall's heights with level controls, a colour picker and
+// filter buttons, which open the host's height, colour and selection dialogs.
+std::unique_ptr<QWidget> OpenHeightsScene();
 
 } // namespace host

@@ -2,6 +2,7 @@
 #include "host/app/scenes/about_scene.h"
 #include "host/app/scenes/mask_example_scene.h"
 #include "host/app/scenes/project_scene.h"
+#include "host/app/scenes/properties_scene.h"
 
 namespace host {
 
@@ -20,6 +21,10 @@ const std::vector<Scene>& AllScenes() {
         {QStringLiteral("input"), QStringLiteral("Offset distance (dynamic legacy mask)"), &OpenInputScene},
         {QStringLiteral("lighting"), QStringLiteral("Lighting (sliders and scroll bars)"),
          &OpenLightingScene},
+        {QStringLiteral("heights"), QStringLiteral("Wall heights (level controls and filter buttons)"),
+         &OpenHeightsScene},
+        {QStringLiteral("properties"), QStringLiteral("Wall properties (palette with a child page)"),
+         &OpenPropertiesScene},
     };
     return scenes;
 }

@@ -2,6 +2,7 @@
 
 #include "host/modules/mask_examples/door_mask.h"
 #include "host/modules/mask_examples/format_mask.h"
+#include "host/modules/mask_examples/heights_mask.h"
 #include "host/modules/mask_examples/input_mask.h"
 #include "host/modules/mask_examples/lighting_mask.h"
 #include "host/modules/mask_examples/options_mask.h"
@@ -27,5 +28,7 @@ IMaskExample* MaskExamples_Create(const wchar_t* name) {
         return new InputMask();
     if (std::wcscmp(name, kLightingMaskExample) == 0)
         return new LightingMask();
+    if (std::wcscmp(name, kHeightsMaskExample) == 0)
+        return new HeightsMask();
     return nullptr;
 }

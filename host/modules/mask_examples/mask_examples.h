@@ -81,6 +81,8 @@ inline constexpr wchar_t kWallMaskExample[] = L"wall";
 inline constexpr wchar_t kInputMaskExample[] = L"input";
 // A converted mask with every kind of slider.
 inline constexpr wchar_t kLightingMaskExample[] = L"lighting";
+// A converted mask with level, height and colour controls and filter buttons.
+inline constexpr wchar_t kHeightsMaskExample[] = L"heights";
 
 // The module's entry point, found by name: a new run of the example `name`, null for an unknown name; the
 // caller deletes it.

@@ -26,7 +26,7 @@ class PlainWindow : public ui::Window {
 class OtherWindow : public ui::Window {
     Q_OBJECT
 };
-// A palette content: its strategy belongs to the palettes.
+// A palette content: it gets the palette strategy.
 class PaletteContent : public ui::UserControl {
     Q_OBJECT
 };
@@ -125,9 +125,12 @@ TEST_F(DialogFactoryTest, TheStrategyFollowsWhatPresentsTheDialog) {
     EXPECT_FALSE(window->Close()) << "only a framework dialog is closed by its controller";
     window.reset();
 
-    EXPECT_EQ(std::unique_ptr<Controller>(
-                  factory->CreateWpfPalette(L"FactoryTests.Module", L"FactoryTests.PaletteContent")),
-              nullptr);
+    std::unique_ptr<Controller> palette(
+        factory->CreateWpfPalette(L"FactoryTests.Module", L"FactoryTests.PaletteContent"));
+    ASSERT_TRUE(palette) << "a user control gets the palette strategy";
+    EXPECT_EQ(ClassOf(palette), QStringLiteral("factory_tests::PaletteContent"));
+    EXPECT_FALSE(palette->Show(nullptr, nullptr)) << "no palette content base, no palette manager";
+    palette.reset();
     ExpectWarning(QStringLiteral("Cannot create DialogController Strategy for unknown type of"));
     EXPECT_EQ(
         std::unique_ptr<Controller>(factory->CreateWpfDialog(L"FactoryTests.Module", L"FactoryTests.Stray")),
@@ -155,7 +158,7 @@ TEST_F(DialogFactoryTest, ADialogThatIsNoElementIsPresentedByItsGuiObject) {
 
     PaletteContent page;
     withNothing.shown = &page;
-    EXPECT_EQ(createDialogNativeController(&withNothing, true), nullptr);
+    EXPECT_TRUE(createDialogNativeController(&withNothing, true)) << "a palette content gets a controller";
     QObject plain;
     EXPECT_EQ(createDialogNativeController(&plain, true), nullptr);
 }

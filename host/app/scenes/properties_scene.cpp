@@ -1,0 +1,48 @@
+#include "host/app/scenes/properties_scene.h"
+
+#include "host/app/main_window.h"
+#include "host/modules/palette_examples/palette_command.h"
+#include "platform/win/libraries.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace host {
+
+namespace {
+constexpr wchar_t kCommandModule[] = L"PaletteCommand.dll";
+constexpr char kCommandEntry[] = "PaletteCommand_Create";
+constexpr int SceneWidth = 900;
+constexpr int SceneHeight = 560;
+} // namespace
+
+std::shared_ptr<IPaletteCommand> NewPaletteCommand() {
+    // The host loads its command modules by name, as it loads the framework.
+    const win::HMODULE module = win::LoadLibraryW(kCommandModule);
+    const auto create =
+        module ? reinterpret_cast<IPaletteCommand* (*)()>(win::GetProcAddress(module, kCommandEntry))
+               : nullptr;
+    return create ? std::shared_ptr<IPaletteCommand>(create()) : nullptr;
+}
+
+std::unique_ptr<QWidget> OpenPropertiesScene() {
+    auto window = std::make_unique<MainWindow>();
+    window->setWindowTitle(QStringLiteral("Formloom host: wall properties"));
+    window->resize(SceneWidth, SceneHeight);
+    std::shared_ptr<IPaletteCommand> command = NewPaletteCommand();
+    if (!command) {
+        std::fprintf(stderr, "the palette command module could not be loaded\n");
+        return nullptr;
+    }
+    window->HoldSceneRun(command);
+    window->show();
+    if (!command->ShowModeless() || !command->OpenMaterialPage()) {
+        std::fprintf(stderr, "the wall palette did not show\n");
+        return nullptr;
+    }
+    QCoreApplication::processEvents();
+    return window;
+}
+
+} // namespace host
