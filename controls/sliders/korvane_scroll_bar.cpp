@@ -23,7 +23,8 @@ const ui::Property<bool> KorvaneScrollBar::IsTextBoxShownProperty{"IsTextBoxShow
                                                                   &KorvaneScrollBar::staticMetaObject, false};
 
 struct KorvaneScrollBar::Private {
-    explicit Private(KorvaneScrollBar& bar) : buddy(bar, "KorvaneScrollBar") {}
+    explicit Private(KorvaneScrollBar& bar)
+        : buddy(bar, "KorvaneScrollBar.BuddyTextBox must be type of IntVal or DoubleVal") {}
     LegacyBarBuddy buddy;
 };
 

@@ -19,7 +19,8 @@ const ui::Property<bool> KorvaneSlider::IsTextBoxShownProperty{"IsTextBoxShown",
                                                                &KorvaneSlider::staticMetaObject, false};
 
 struct KorvaneSlider::Private {
-    explicit Private(KorvaneSlider& slider) : buddy(slider, "KorvaneSlider") {}
+    explicit Private(KorvaneSlider& slider)
+        : buddy(slider, "KorvaneSlider.BuddyTextBox must be type of IntVal or DoubleVal") {}
     LegacyBarBuddy buddy;
     bool inputFromUser = true;
 };

@@ -28,8 +28,8 @@ constexpr int IntegerBoxLength = 12;
 
 } // namespace
 
-LegacyBarBuddy::LegacyBarBuddy(ui::RangeBase& bar, const char* className)
-    : m_bar(bar), m_className(className) {
+LegacyBarBuddy::LegacyBarBuddy(ui::RangeBase& bar, const char* typeError)
+    : m_bar(bar), m_typeError(typeError) {
     m_bar.ValueChanged.Subscribe([this](double, double) { ShowValue(); });
 }
 
@@ -89,13 +89,12 @@ void LegacyBarBuddy::Report(QObject* bar) {
     CWPFWindowHelper::instance().OnScrollChanged(bar, &moved);
 }
 
-double LegacyBarBuddy::BuddyValue(KorvaneEditBox& box, const char* className) {
+double LegacyBarBuddy::BuddyValue(KorvaneEditBox& box, const char* typeError) {
     if (box.EditBoxType() == EditBoxType::IntVal)
         return box.GetIntValue();
     if (box.EditBoxType() == EditBoxType::DoubleVal)
         return box.GetDoubleValue();
-    throw runtime::ArgumentException(QStringLiteral("%1.BuddyTextBox must be type of IntVal or DoubleVal")
-                                         .arg(QString::fromLatin1(className)));
+    throw runtime::ArgumentException(QString::fromLatin1(typeError));
 }
 
 void LegacyBarBuddy::OnLostFocus() {
@@ -103,7 +102,7 @@ void LegacyBarBuddy::OnLostFocus() {
         return;
     double value = 0.0;
     try {
-        value = BuddyValue(*m_box, m_className);
+        value = BuddyValue(*m_box, m_typeError);
     } catch (const runtime::ArgumentException& e) {
         // A mask that pairs a bar with a text box is a programming error; the user's focus move goes on.
         qWarning().noquote() << e.Message();

@@ -20,8 +20,8 @@ class KorvaneEditBox;
 // without one it is an integer box with the bar's limits.
 class LegacyBarBuddy {
 public:
-    // `bar` is the legacy control; `className` names it in programming errors.
-    LegacyBarBuddy(ui::RangeBase& bar, const char* className);
+    // `bar` is the legacy control; `typeError` is the text of the error a box of another type raises.
+    LegacyBarBuddy(ui::RangeBase& bar, const char* typeError);
     ~LegacyBarBuddy();
     LegacyBarBuddy(const LegacyBarBuddy&) = delete;
     LegacyBarBuddy& operator=(const LegacyBarBuddy&) = delete;
@@ -40,15 +40,16 @@ public:
     // bar's value.
     static void Report(QObject* bar);
 
-    // The value of a box: its int or its double. Throws runtime::ArgumentException for any other box type.
-    static double BuddyValue(KorvaneEditBox& box, const char* className);
+    // The value of a box: its int or its double. Throws runtime::ArgumentException with `typeError` for
+    // any other box type.
+    static double BuddyValue(KorvaneEditBox& box, const char* typeError);
 
 private:
     void Initialise();
     void OnLostFocus();
 
     ui::RangeBase& m_bar;
-    const char* m_className;
+    const char* m_typeError;
     QPointer<KorvaneEditBox> m_box;
     ui::FrameworkElement* m_spacer = nullptr;
     bool m_shown = false;

@@ -25,7 +25,7 @@ using KorvaneWpfControls::KorvaneSlider;
 using Type = KorWEN_TypeItem;
 namespace State = KorWenState;
 
-enum { SliderItem = 1, BarItem, BuddySlider };
+enum { SliderItem = 1, BarItem, BuddySlider, TextBuddySlider };
 
 class SliderMaskTest : public formloom::test::MaskBuildTest {
 protected:
@@ -155,6 +155,22 @@ TEST_F(SliderMaskTest, TheBuddyBoxTakesItsOwnValueAndTheBarsLimitsWithoutAModel)
     ASSERT_FALSE(actions.empty());
     EXPECT_EQ(actions.back().Ablauf, BuddySlider);
     EXPECT_EQ(actions.back().IntValue, 12);
+
+    // A mask that pairs a slider with a text box is a programming error, told when the box is left.
+    ExpectWarning(QStringLiteral("KorvaneSlider.BuddyTextBox must be type of IntVal or DoubleVal"));
+    CTevMaskeWpfWindow* wrong =
+        Shown({Bar(TextBuddySlider, Type::Slider, 4, 0, 50, KORWEN_ScrollBarEx::ShowTextBox, L"A20"),
+               Bar(BarItem, Type::ScrollBar, 2, 0, 20, 0)});
+    ASSERT_NE(wrong, nullptr);
+    auto* textual = qobject_cast<KorvaneSlider*>(wrong->GetTevControl(TextBuddySlider, Bereich));
+    ASSERT_TRUE(textual && textual->BuddyTextBox());
+    EXPECT_EQ(textual->BuddyTextBox()->EditBoxType(), KorvaneEditBox::EditBoxTypeEnum::StringVal);
+    textual->BuddyTextBox()->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(WaitFor([&] { return textual->BuddyTextBox()->hasFocus(); }));
+    QTest::keyClicks(textual->BuddyTextBox(), QStringLiteral("9"));
+    qobject_cast<QWidget*>(wrong->GetTevControl(BarItem, Bereich))->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(WaitFor([&] { return !textual->BuddyTextBox()->hasFocus(); }));
+    EXPECT_EQ(textual->Value(), 4.0);
 
     // A bar standing alone has no item model: its buddy is an integer box with the bar's limits.
     KorvaneScrollBar alone;
