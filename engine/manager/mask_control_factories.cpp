@@ -13,6 +13,8 @@
 #include "controls/edit/text_box_spin_control_behavior.h"
 #include "controls/grid/korvane_grid_control.h"
 #include "controls/lists/korvane_adaptive_list_box.h"
+#include "controls/sliders/korvane_scroll_bar.h"
+#include "controls/sliders/korvane_slider.h"
 #include "controls/wrapped/korvane_check_box.h"
 #include "controls/wrapped/korvane_combo_box.h"
 #include "controls/wrapped/korvane_group_box.h"
@@ -94,7 +96,7 @@ QWidget* MakeAdaptiveList(const KORWEN_DlgItemTemplate& item) {
 
 // Which control each legacy item type becomes; the creation visitor gives it place, size and content.
 // Every kind of button is a push button here; its look comes from its record.
-const std::array<std::pair<KorWEN_TypeItem, MaskControlFactory>, 35> kFactories{{
+const std::array<std::pair<KorWEN_TypeItem, MaskControlFactory>, 37> kFactories{{
     {KorWEN_TypeItem::Button, &Make<KorvaneButton>},
     {KorWEN_TypeItem::OwnerDrawButton, &Make<KorvaneButton>},
     {KorWEN_TypeItem::AnimationButton, &Make<KorvaneButton>},
@@ -130,6 +132,8 @@ const std::array<std::pair<KorWEN_TypeItem, MaskControlFactory>, 35> kFactories{
     {KorWEN_TypeItem::FontListbox, &MakeAdaptiveList},
     {KorWEN_TypeItem::SymbolListbox, &MakeAdaptiveList},
     {KorWEN_TypeItem::RgbFillingListbox, &MakeAdaptiveList},
+    {KorWEN_TypeItem::ScrollBar, &Make<KorvaneScrollBar>},
+    {KorWEN_TypeItem::Slider, &Make<KorvaneSlider>},
 }};
 
 } // namespace

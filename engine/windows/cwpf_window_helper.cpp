@@ -291,6 +291,13 @@ void CWPFWindowHelper::OnMouseRightButtonUp(QObject* sender, QEvent* args) {
         top->ClickEvent(sender, args, ContextMenuAction);
 }
 
+void CWPFWindowHelper::OnScrollChanged(QObject* sender, QEvent* args) {
+    if (!IsInsideMaskWindow(sender))
+        return;
+    if (ITevMaskeWindow* top = GetTopWindow())
+        top->ClickEvent(sender, args);
+}
+
 ITevMaskeWindow::~ITevMaskeWindow() = default;
 
 } // namespace KorvaneWpfControls

@@ -59,6 +59,8 @@ public:
     void OnBtnClick(QObject* sender, QEvent* args);
     // Reports a right-button release as a context-menu action.
     void OnMouseRightButtonUp(QObject* sender, QEvent* args);
+    // Reports a movement of a scroll bar or slider.
+    void OnScrollChanged(QObject* sender, QEvent* args);
 
     // The framework's private folder (host folder 29), ending in a backslash.
     static QString GetZuvaduVadovezerPrivateFolder();

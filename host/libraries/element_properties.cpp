@@ -1,5 +1,6 @@
 #include "include/tevkor/element_properties.h"
 
+#include "include/tevkor/document_core.h"
 #include "include/tevkor/setting_values.h"
 
 #include <atomic>
@@ -11,6 +12,7 @@ constexpr std::size_t MaxNameLength = 64;
 constexpr double MaxHeightMillimetres = 100000.0;
 constexpr int MinStoreys = 1;
 constexpr int MaxStoreys = 200;
+constexpr int CurrentDocumentId = 1;
 
 class ElementPropertyData : public IElementPropertyData {
 public:
@@ -30,6 +32,11 @@ public:
             return count && count->Get() >= MinStoreys && count->Get() <= MaxStoreys;
         }
         throw new CElementPropertyException(L"The element property is not known.");
+    }
+    CRUX_DocumentWrapper* GetCurrentDocument() const override {
+        // The host's one open document, with arrays of its own.
+        static ArrayData arrays;
+        return new CRUX_DocumentWrapper(&arrays, CurrentDocumentId);
     }
 };
 

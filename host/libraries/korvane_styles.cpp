@@ -19,3 +19,16 @@ int KorvaneStyles::GetSpinArrowDirection(const ui::DependencyObject& element) {
 void KorvaneStyles::SetSpinArrowDirection(ui::DependencyObject& element, int direction) {
     element.SetValue(SpinArrowDirectionProperty, direction);
 }
+
+namespace {
+// The theme paints the marks: a change only needs a repaint.
+void Repaint(ui::DependencyObject& element, const ui::PropertyChange&) {
+    if (auto* widget = dynamic_cast<QWidget*>(&element))
+        widget->update();
+}
+} // namespace
+
+const ui::Property<bool> KorvaneStyles::HasVariableValueProperty{
+    "HasVariableValue", &QWidget::staticMetaObject, false, ui::PropertyOption::Attached, &Repaint};
+const ui::Property<bool> KorvaneStyles::HasInvalidValueProperty{
+    "HasInvalidValue", &QWidget::staticMetaObject, false, ui::PropertyOption::Attached, &Repaint};

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class CRUX_DocumentWrapper;
 class ISettingValue;
 
 // The host's element properties: the typed properties of building elements and their rules.
@@ -30,6 +31,8 @@ public:
     // property it does not know.
     virtual bool ValidatePropertyValue(const ISettingValue& value, const GUID& propertyId,
                                        const std::vector<GUID>& dependencies) const = 0;
+    // A new handle of the current document, which the caller deletes; null while none is open.
+    virtual CRUX_DocumentWrapper* GetCurrentDocument() const = 0;
 };
 
 // The way to the property data.

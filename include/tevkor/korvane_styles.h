@@ -17,4 +17,9 @@ public:
     static const ui::Property<int> SpinArrowDirectionProperty;
     static int GetSpinArrowDirection(const ui::DependencyObject& element);
     static void SetSpinArrowDirection(ui::DependencyObject& element, int direction);
+
+    // Attached to a value control: its value differs among the edited objects.
+    static const ui::Property<bool> HasVariableValueProperty;
+    // Attached to a value control: its value is not valid for the edited objects.
+    static const ui::Property<bool> HasInvalidValueProperty;
 };

@@ -10,6 +10,8 @@
 #include "controls/grid/korvane_grid_control.h"
 #include "controls/lists/korvane_adaptive_list_box.h"
 #include "controls/pictures/korvane_image.h"
+#include "controls/sliders/korvane_scroll_bar.h"
+#include "controls/sliders/korvane_slider.h"
 #include "engine/windows/ctev_maske_wpf_window.h"
 #include "include/formloom/wpf_dialog_id.h"
 #include "legacy/model/tev_maske_wpf_control.h"
@@ -69,7 +71,9 @@ bool ShouldSerialize(const QObject& object, const ui::DependencyProperty& proper
         AskClass<KorvaneImage>(object, property, answer) ||
         AskClass<KorvaneGridControl>(object, property, answer) ||
         AskClass<KorvaneStandardDialogBar>(object, property, answer) ||
-        AskClass<KorvaneAdaptiveListBox>(object, property, answer);
+        AskClass<KorvaneAdaptiveListBox>(object, property, answer) ||
+        AskClass<KorvaneSlider>(object, property, answer) ||
+        AskClass<KorvaneScrollBar>(object, property, answer);
     return answer;
 }
 

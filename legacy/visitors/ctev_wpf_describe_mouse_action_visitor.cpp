@@ -6,6 +6,8 @@
 #include "controls/combos/korvane_line_thickness_combo_box.h"
 #include "controls/combos/korvane_line_type_combo_box.h"
 #include "controls/combos/korvane_pattern_combo_box.h"
+#include "controls/sliders/korvane_scroll_bar.h"
+#include "controls/sliders/korvane_slider.h"
 #include "controls/wrapped/item_source_event.h"
 #include "controls/wrapped/korvane_combo_box.h"
 #include "controls/wrapped/korvane_list_box.h"
@@ -15,6 +17,10 @@
 #include "platform/ui/tab_item.h"
 
 #include <QObject>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
 
 namespace KorvaneWpfControls {
 
@@ -102,6 +108,29 @@ void CTevWpfDescribeMouseActionVisitor::visit(KorvanePatternComboBox& control) {
 void CTevWpfDescribeMouseActionVisitor::visit(KorvaneListBox&) {
     if (const ItemSourceEvent* source = SourceItem(m_event))
         m_record->Index = std::int16_t(source->ItemIndex());
+}
+
+namespace {
+
+// A bar's movement carries its value, cut to an integer, in both value fields.
+void DescribeBar(const ui::RangeBase& bar, QEvent* event, KORWEN_TransferActionData& record) {
+    if (!event)
+        return;
+    const double value = bar.Value();
+    const double truncated =
+        std::isfinite(value) ? std::trunc(std::clamp(value, double(INT_MIN), double(INT_MAX))) : 0.0;
+    record.IntValue = std::int32_t(truncated);
+    record.Value = double(record.IntValue);
+}
+
+} // namespace
+
+void CTevWpfDescribeMouseActionVisitor::visit(KorvaneSlider& control) {
+    DescribeBar(control, m_event, *m_record);
+}
+
+void CTevWpfDescribeMouseActionVisitor::visit(KorvaneScrollBar& control) {
+    DescribeBar(control, m_event, *m_record);
 }
 
 } // namespace KorvaneWpfControls

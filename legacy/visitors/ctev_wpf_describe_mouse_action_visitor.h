@@ -29,6 +29,8 @@ public:
     void visit(KorvaneHatchingComboBox& control) override;
     void visit(KorvanePatternComboBox& control) override;
     void visit(KorvaneListBox& control) override;
+    void visit(KorvaneSlider& control) override;
+    void visit(KorvaneScrollBar& control) override;
 
 private:
     CTevWpfDescribeMouseActionVisitor() = default;

@@ -24,6 +24,8 @@
 #include "controls/lists/korvane_adaptive_list_box.h"
 #include "controls/pictures/korvane_image.h"
 #include "controls/pictures/vector_drawing.h"
+#include "controls/sliders/korvane_scroll_bar.h"
+#include "controls/sliders/korvane_slider.h"
 #include "controls/wrapped/korvane_check_box.h"
 #include "controls/wrapped/korvane_combo_box.h"
 #include "controls/wrapped/korvane_group_box.h"
@@ -131,6 +133,8 @@ struct CTevWpfInitControlVisitor::Private {
     void InitRefPointButton(RefPointButtonBase& button);
     // Width, position, text, focus rule and tool tip of an edit box.
     void InitEditBox(KorvaneEditBox& box);
+    // Size, position, orientation, buddy and range of a scroll bar or slider.
+    void InitBar(ui::FrameworkElement& bar, const ui::Property<bool>& textBoxShown);
 };
 
 CTevWpfInitControlVisitor::CTevWpfInitControlVisitor() : d(std::make_unique<Private>()) {}
@@ -337,6 +341,25 @@ void CTevWpfInitControlVisitor::Private::InitEditBox(KorvaneEditBox& box) {
     box.SetTextToEditBox(TextOf(item->Text), false);
     if (item->ExtraFlags & KorWenExtraFlag::NoFocusMoveAfterEdit)
         box.SetValue(KorvaneEditBox::IsAutomaticFocusOnProperty, false);
+}
+
+void CTevWpfInitControlVisitor::Private::InitBar(ui::FrameworkElement& bar,
+                                                 const ui::Property<bool>& textBoxShown) {
+    CTevMaskeWpfWindow::AssignData(&bar, item);
+    SetSize(bar, Width(), Height());
+    // The values are set before the bar joins the mask, so that they are not taken for the user's.
+    if (const std::optional<BarBlock> block =
+            ReadBarBlock(item->TypeBlock, KorWenBlockSize(item->TypeBlock))) {
+        bar.SetValue(ui::RangeBase::OrientationProperty, block->vertical ? Qt::Vertical : Qt::Horizontal);
+        bar.SetValue(textBoxShown, block->showTextBox);
+        bar.SetValue(ui::RangeBase::MinimumProperty, block->minimum);
+        bar.SetValue(ui::RangeBase::MaximumProperty, block->maximum);
+        bar.SetValue(ui::RangeBase::ValueProperty, block->value);
+        bar.SetValue(ui::RangeBase::SmallChangeProperty, BarSmallChange);
+        bar.SetValue(ui::RangeBase::LargeChangeProperty, BarLargeChange);
+    }
+    Place(bar, true);
+    SetToolTip(bar, ContentRule::Empty, false);
 }
 
 // --- Visits
@@ -562,6 +585,14 @@ void CTevWpfInitControlVisitor::visit(KorvaneEditBox& control) {
 
 void CTevWpfInitControlVisitor::visit(KorvaneTextBox& control) {
     d->InitEditBox(control);
+}
+
+void CTevWpfInitControlVisitor::visit(KorvaneSlider& control) {
+    d->InitBar(control, KorvaneSlider::IsTextBoxShownProperty);
+}
+
+void CTevWpfInitControlVisitor::visit(KorvaneScrollBar& control) {
+    d->InitBar(control, KorvaneScrollBar::IsTextBoxShownProperty);
 }
 
 } // namespace KorvaneWpfControls

@@ -73,6 +73,8 @@ public:
     void visit(KorvaneButton& control) override;
     void visit(KorvaneEditBox& control) override;
     void visit(KorvaneTextBox& control) override;
+    void visit(KorvaneSlider& control) override;
+    void visit(KorvaneScrollBar& control) override;
 
 private:
     CTevWpfInitControlVisitor();

@@ -70,6 +70,8 @@ public:
     void visit(KorvaneTextBox& control) override;
     void visit(UniDataViewControl& control) override;
     void visit(KorvaneWpfHostedControls::WpfUniDataViewControl& control) override;
+    void visit(KorvaneSlider& control) override;
+    void visit(KorvaneScrollBar& control) override;
 
 private:
     CTevWpfUpdateControlVisitor();
@@ -81,6 +83,8 @@ private:
     void UpdateControlProperty(QWidget& control) const;
     // The rows every attribute combo shares: value, selection quad, list states and the by-layer redraw.
     void UpdateAttributeCombo(WPFInPlaceList& control);
+    // The value and range rows the scroll bar and the slider share.
+    void UpdateBar(QWidget& control);
     // The image visit for a picture shown as a control's content.
     void VisitContentImage(QObject* content);
 

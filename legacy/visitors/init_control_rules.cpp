@@ -89,6 +89,15 @@ int TabPageCount(const void* block, std::size_t blockBytes) {
     return int(std::min<std::size_t>(std::size_t(count), titles));
 }
 
+std::optional<BarBlock> ReadBarBlock(const void* block, std::size_t blockBytes) {
+    if (!block || blockBytes < sizeof(KORWEN_ScrollBarEx))
+        return std::nullopt;
+    KORWEN_ScrollBarEx bar;
+    std::memcpy(&bar, block, sizeof bar);
+    return BarBlock{bar.Value, bar.Minimum, bar.Maximum, (bar.Flags & KORWEN_ScrollBarEx::Vertical) != 0,
+                    (bar.Flags & KORWEN_ScrollBarEx::ShowTextBox) != 0};
+}
+
 int PictureComboHeight(int height) {
     return std::max(height - ComboListHeight, ComboMinimumHeight);
 }

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace KorvaneWpfControls::InitControlRules {
 
@@ -65,5 +66,19 @@ FORMLOOM_EXPORT double AtLeastOne(double value);
 // The page count of a tab block of `blockBytes` bytes, at most as many pages as the block has titles for;
 // 0 when the block is missing, shorter than its header or counts no pages.
 FORMLOOM_EXPORT int TabPageCount(const void* block, std::size_t blockBytes);
+
+// The scroll-bar block of a scroll bar or slider item (a KORWEN_ScrollBarEx).
+struct BarBlock {
+    double value = 0.0;
+    double minimum = 0.0;
+    double maximum = 0.0;
+    bool vertical = false;
+    bool showTextBox = false;
+};
+// The block read within its `blockBytes`; nothing when it is missing or too short.
+FORMLOOM_EXPORT std::optional<BarBlock> ReadBarBlock(const void* block, std::size_t blockBytes);
+// The steps every legacy bar gets.
+inline constexpr double BarSmallChange = 1.0;
+inline constexpr double BarLargeChange = 10.0;
 
 } // namespace KorvaneWpfControls::InitControlRules

@@ -3,6 +3,7 @@
 #include "host/app/framework_host.h"
 #include "host/app/scenes/mask_example_scene.h"
 #include "host/modules/mask_examples/input_mask.h"
+#include "host/modules/mask_examples/lighting_mask.h"
 #include "host/modules/mask_examples/mask_examples.h"
 #include "host/modules/mask_examples/options_mask.h"
 #include "host/modules/mask_examples/question_mask.h"
@@ -12,6 +13,7 @@
 #include "include/tevkor/unit_settings.h"
 #include "platform/ui/automation_id.h"
 #include "platform/win/libraries.h"
+#include "platform/win/registry.h"
 #include "platform/win/window_handles.h"
 #include "tests/fixture/test_fixture.h"
 
@@ -25,6 +27,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -51,6 +54,26 @@ void StartFrameworkOnce() {
         QString error;
         ASSERT_TRUE(host::FrameworkHost::StartFramework(main, &error)) << error.toStdString();
     }
+}
+
+// Converted masks are read from their XAML while the framework's switch "WPFFromXAML" is on. The framework
+// writes it when it starts, once for the process, but every test has a registry of its own.
+void SwitchOnConvertedMasks() {
+    const win::HMODULE registry = win::LoadLibraryW(L"TevKor_RegistryAccess.dll");
+    const auto base = registry ? reinterpret_cast<int (*)(wchar_t*, int)>(
+                                     win::GetProcAddress(registry, "DOTNET_GetResRegBaseStr"))
+                               : nullptr;
+    ASSERT_NE(base, nullptr);
+    wchar_t path[260] = {};
+    base(path, 260);
+    const std::wstring settings = std::wstring(path) + L"\\Settings\\ZuvaduVadovezer";
+    win::HKEY key = nullptr;
+    ASSERT_EQ(win::RegCreateKeyW(win::HKEY_CURRENT_USER, settings.c_str(), &key), win::ERROR_SUCCESS);
+    const win::DWORD on = 1;
+    win::RegSetValueExW(key, L"WPFFromXAML", 0, win::REG_DWORD, reinterpret_cast<const win::BYTE*>(&on),
+                        sizeof on);
+    win::RegCloseKey(key);
+    win::FreeLibrary(registry);
 }
 
 std::unique_ptr<IMaskExample> NewExample(const wchar_t* name) {
@@ -382,6 +405,45 @@ TEST_F(MaskExamplesTest, InputTheFocusIsInTheBoxAndEnterAcceptsWhatWasTyped) {
                                     });
     EXPECT_EQ(result.outcome, MaskOutcome::Accepted);
     EXPECT_NEAR(result.inputValue, 1500, 1e-9);
+}
+
+TEST_F(MaskExamplesTest, LightingTheUsersStepsOfTheSliderReachTheModuleAndItsOwnValueDoesNot) {
+    using namespace LightingMaskIds;
+    SwitchOnConvertedMasks();
+    QPointer<QWidget> slider;
+    const auto findSlider = [&](QWidget& mask) {
+        for (QWidget* w : mask.findChildren<QWidget*>())
+            if (QLatin1String(w->metaObject()->className()) ==
+                QLatin1String("KorvaneWpfControls::KorvaneSlider"))
+                slider = w;
+        // Read from its XAML: the edit sliders stand only there.
+        const QList<QWidget*> widgets = mask.findChildren<QWidget*>();
+        const bool converted = std::any_of(widgets.cbegin(), widgets.cend(), [](QWidget* w) {
+            return QLatin1String(w->metaObject()->className()) ==
+                   QLatin1String("KorvaneWpfControls::KorvaneEditFStopSlider");
+        });
+        return converted && slider && slider->isVisible();
+    };
+    const MaskExampleResult result =
+        RunModal(kLightingMaskExample, {
+                                           findSlider,
+                                           [&](QWidget&) {
+                                               QTest::keyClick(slider, Qt::Key_Right);
+                                               QTest::keyClick(slider, Qt::Key_Right);
+                                               return true;
+                                           },
+                                           [&](QWidget& mask) {
+                                               QAbstractButton* ok =
+                                                   ButtonWithText(mask, QStringLiteral("OK"));
+                                               if (!ok || !ok->isVisible())
+                                                   return false;
+                                               QTest::mouseClick(ok, Qt::LeftButton);
+                                               return true;
+                                           },
+                                       });
+    EXPECT_EQ(result.outcome, MaskOutcome::Accepted);
+    EXPECT_EQ(result.brightnessMoves, (std::vector<int>{71, 72}));
+    EXPECT_EQ(result.lightingValues, (std::vector<double>{FirstBrightness + 2, FirstSpotAngle}));
 }
 
 TEST_F(MaskExamplesTest, WallInAMetreDocumentTheModuleReadsMetres) {

@@ -163,4 +163,12 @@ std::unique_ptr<QWidget> OpenPreviewScene() {
     return label;
 }
 
+std::unique_ptr<QWidget> OpenLightingScene() {
+    return OpenMaskExample(kLightingMaskExample);
+}
+
+std::unique_ptr<QWidget> OpenHeightsScene() {
+    return OpenMaskExample(kHeightsMaskExample);
+}
+
 } // namespace host

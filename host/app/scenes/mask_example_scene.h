@@ -27,6 +27,11 @@ std::unique_ptr<QWidget> OpenInputScene();
 std::unique_ptr<QWidget> OpenLayersScene();
 // The building preview with its hover toolbar brought up.
 std::unique_ptr<QWidget> OpenPreviewScene();
+// The scene "lighting": a converted mask with every kind of slider and scroll bar.
+std::unique_ptr<QWidget> OpenLightingScene();
+// The scene "heights": a converted mask of a wall's heights with level controls, a colour picker and
+// filter buttons, which open the host's height, colour and selection dialogs.
+std::unique_ptr<QWidget> OpenHeightsScene();
 
 // The scene "lists": a converted mask with text, number, colour, pattern, symbol, folder and drawing-file
 // lists, filled by the module.

@@ -28,6 +28,10 @@ const std::vector<Scene>& AllScenes() {
         {QStringLiteral("progress"), QStringLiteral("Progress bar (mid-run)"), &OpenProgressScene},
         {QStringLiteral("preview"), QStringLiteral("Building preview (data preview)"), &OpenPreviewScene},
         {QStringLiteral("views"), QStringLiteral("Model views with their toolbars"), &OpenViewsScene},
+        {QStringLiteral("lighting"), QStringLiteral("Lighting (sliders and scroll bars)"),
+         &OpenLightingScene},
+        {QStringLiteral("heights"), QStringLiteral("Wall heights (level controls and filter buttons)"),
+         &OpenHeightsScene},
         {QStringLiteral("properties"), QStringLiteral("Wall properties (palette with a child page)"),
          &OpenPropertiesScene},
     };

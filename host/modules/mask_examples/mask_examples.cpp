@@ -2,9 +2,11 @@
 
 #include "host/modules/mask_examples/door_mask.h"
 #include "host/modules/mask_examples/format_mask.h"
+#include "host/modules/mask_examples/heights_mask.h"
 #include "host/modules/mask_examples/input_mask.h"
 #include "host/modules/mask_examples/layers_mask.h"
 #include "host/modules/mask_examples/lists_mask.h"
+#include "host/modules/mask_examples/lighting_mask.h"
 #include "host/modules/mask_examples/options_mask.h"
 #include "host/modules/mask_examples/pick_mask.h"
 #include "host/modules/mask_examples/preview_mask.h"
@@ -36,5 +38,9 @@ IMaskExample* MaskExamples_Create(const wchar_t* name) {
         return new PickMask();
     if (std::wcscmp(name, kPreviewMaskExample) == 0)
         return new PreviewMask();
+    if (std::wcscmp(name, kLightingMaskExample) == 0)
+        return new LightingMask();
+    if (std::wcscmp(name, kHeightsMaskExample) == 0)
+        return new HeightsMask();
     return nullptr;
 }

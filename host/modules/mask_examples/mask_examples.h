@@ -43,6 +43,9 @@ struct MaskExampleResult {
     WallValues wall;
     // The input mask at OK: the distance in the document's unit.
     double inputValue = 0;
+    // The lighting mask at OK: the brightness and the spot angle; and each brightness the user moved to.
+    std::vector<double> lightingValues;
+    std::vector<int> brightnessMoves;
 };
 
 // One run of a mask example.
@@ -81,6 +84,10 @@ inline constexpr wchar_t kListsMaskExample[] = L"lists";
 inline constexpr wchar_t kPickMaskExample[] = L"pick";
 // A converted mask holding the data preview of the document's building.
 inline constexpr wchar_t kPreviewMaskExample[] = L"preview";
+// A converted mask with every kind of slider.
+inline constexpr wchar_t kLightingMaskExample[] = L"lighting";
+// A converted mask with level, height and colour controls and filter buttons.
+inline constexpr wchar_t kHeightsMaskExample[] = L"heights";
 
 // The module's entry point, found by name: a new run of the example `name`, null for an unknown name; the
 // caller deletes it.

@@ -129,6 +129,20 @@ KORWEN_DlgItemTemplate ValueFill(int ablauf, double value) {
     return fill;
 }
 
+// A scroll bar or slider with its value, limits and flags (0x1 vertical, 0x2 a buddy box).
+KORWEN_DlgItemTemplate WithBar(KORWEN_DlgItemTemplate item, double value, double minimum, double maximum,
+                               std::uint32_t flags) {
+    auto* block =
+        reinterpret_cast<KORWEN_ScrollBarEx*>(formloom::test::GiveBlock(item, sizeof(KORWEN_ScrollBarEx)));
+    block->Value = value;
+    block->Minimum = minimum;
+    block->Maximum = maximum;
+    block->Flags = flags;
+    item.cx = 200;
+    item.cy = 22;
+    return item;
+}
+
 KORWEN_DlgItemTemplate At(KORWEN_DlgItemTemplate item, int x, int y) {
     item.x = std::int16_t(x);
     item.y = std::int16_t(y);
@@ -379,6 +393,24 @@ TEST_F(MaskRoundTripTest, AMaskReadFromItsExportAnswersAsTheMaskBuiltFromRecords
          },
          {1},
          [] { return std::vector{ValueFill(2, 3)}; }},
+        // Bars keep their limits and buddy, take native values and report the user's steps with the value.
+        {"scroll bar",
+         [] { return std::vector{At(WithBar(Item(1, Type::ScrollBar), 4, 0, 40, 0), 10, 10)}; },
+         {},
+         [] { return std::vector{ValueFill(1, 12)}; },
+         {{1, Qt::Key_Right}, {1, Qt::Key_PageDown}},
+         2},
+        {"slider",
+         [] {
+             KORWEN_DlgItemTemplate slider =
+                 WithBar(Item(1, Type::Slider), 7.5, 0, 60, KORWEN_ScrollBarEx::ShowTextBox);
+             slider.ButtonText = L"I5;MIN=0.0;MAX=60.0";
+             return std::vector{At(slider, 10, 10)};
+         },
+         {},
+         [] { return std::vector{ValueFill(1, 20)}; },
+         {{1, Qt::Key_Left}, {1, Qt::Key_End}},
+         2},
     };
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Row& row = rows[i];

@@ -1,0 +1,55 @@
+#include "host/modules/mask_examples/heights_mask.h"
+
+#include "include/formloom/korwen_types.h"
+#include "include/formloom/wpf_dialog_id.h"
+#include "include/tevkor/array_data.h"
+
+namespace {
+
+constexpr short kWidth = 360;
+constexpr short kHeight = 320;
+constexpr int kOkButton = 103;
+constexpr int kCancelButton = 104;
+// The sample document, whose levels, layers and drawing files the dialogs offer.
+constexpr int kSampleDocument = 1;
+
+bool IsFrameButton(const KORWEN_TransferActionData& action, int id) {
+    return action.Ablauf == id && std::uint16_t(action.Bereich) == KorWenFrameButtonBereich;
+}
+
+// The sample document as the module holds it: settings and resources, alive while the module is loaded.
+ArrayData& SampleArrayData() {
+    constexpr int SettingsCount = 64;
+    static double settings[SettingsCount] = {};
+    static KorvnDocumentResources resources(kSampleDocument);
+    static ArrayData data(settings, &resources);
+    return data;
+}
+
+} // namespace
+
+HeightsMask::HeightsMask() : MaskExampleRoad(HeightsMaskIds::Tb, HeightsMaskIds::Folge) {}
+
+void HeightsMask::Build(IKorvaneWinDialogs& service) {
+    ArrayData& document = SampleArrayData();
+    service.CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, Tb(), Folge(), &document, false);
+    KORWEN_DlgTemplate dialog;
+    dialog.cx = kWidth;
+    dialog.cy = kHeight;
+    dialog.Title = L"Heights";
+    // The controls need the document: its settings and arrays reach them as their context.
+    service.InitTmpKorWenDialog(&dialog, document.holeArraySetting_STW(), kSampleDocument, &document,
+                                nullptr);
+    service.AddDialogItemsCompleted();
+}
+
+MaskOutcome HeightsMask::Answer(IKorvaneWinDialogs&, const KORWEN_TransferActionData& action) {
+    if (IsFrameButton(action, kOkButton) || action.Action == int(KorWEN_ActionType::RETURN_code))
+        return MaskOutcome::Accepted;
+    if (IsFrameButton(action, kCancelButton) || action.Action == int(KorWEN_ActionType::ESC_code))
+        return MaskOutcome::Cancelled;
+    // The controls answer their dialogs themselves; the mask goes on.
+    return MaskOutcome::None;
+}
+
+void HeightsMask::ReadAccepted(IKorvaneWinDialogs&, MaskExampleResult&) {}
