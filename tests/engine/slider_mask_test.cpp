@@ -44,11 +44,13 @@ protected:
         block->Flags = flags;
         return item;
     }
-    CTevMaskeWpfWindow* Shown(std::initializer_list<KORWEN_DlgItemTemplate> items) {
-        CTevMaskeWpfWindow* mask = Build(31, 7, items);
+    // A mask with a real id writes itself out, and opens from that export the next time when converted
+    // masks are switched on: a second mask of other records in one test takes a Folge of its own.
+    CTevMaskeWpfWindow* Shown(std::initializer_list<KORWEN_DlgItemTemplate> items, int folge = 7) {
+        CTevMaskeWpfWindow* mask = Build(31, folge, items);
         if (!mask)
             return nullptr;
-        EXPECT_EQ(m_service->DisplayKorWenDialog(31, 7), 1);
+        EXPECT_EQ(m_service->DisplayKorWenDialog(31, folge), 1);
         EXPECT_TRUE(WaitFor([&] { return mask->isVisible() && mask->isActiveWindow(); }));
         return mask;
     }
@@ -160,7 +162,8 @@ TEST_F(SliderMaskTest, TheBuddyBoxTakesItsOwnValueAndTheBarsLimitsWithoutAModel)
     ExpectWarning(QStringLiteral("KorvaneSlider.BuddyTextBox must be type of IntVal or DoubleVal"));
     CTevMaskeWpfWindow* wrong =
         Shown({Bar(TextBuddySlider, Type::Slider, 4, 0, 50, KORWEN_ScrollBarEx::ShowTextBox, L"A20"),
-               Bar(BarItem, Type::ScrollBar, 2, 0, 20, 0)});
+               Bar(BarItem, Type::ScrollBar, 2, 0, 20, 0)},
+              8);
     ASSERT_NE(wrong, nullptr);
     auto* textual = qobject_cast<KorvaneSlider*>(wrong->GetTevControl(TextBuddySlider, Bereich));
     ASSERT_TRUE(textual && textual->BuddyTextBox());
