@@ -2,9 +2,9 @@
 #include "host/app/scenes/about_scene.h"
 #include "host/app/scenes/mask_example_scene.h"
 #include "host/app/scenes/project_scene.h"
-#include "host/app/scenes/welcome_progress_scene.h"
-#include "host/app/scenes/views_scene.h"
 #include "host/app/scenes/properties_scene.h"
+#include "host/app/scenes/views_scene.h"
+#include "host/app/scenes/welcome_progress_scene.h"
 
 namespace host {
 
