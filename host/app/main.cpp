@@ -1,11 +1,18 @@
 #include "host/app/framework_host.h"
 #include "host/app/main_window.h"
 #include "host/app/screenshots.h"
+#include "include/tevkor/language_texts.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 
 #include <cstdio>
+
+namespace {
+// The host's language numbers.
+constexpr int HostGerman = 0;
+constexpr int HostEnglish = 1;
+} // namespace
 
 int main(int argc, char** argv) {
     // Windows can be placed on X11 only; prefer it where both are offered.
@@ -20,7 +27,17 @@ int main(int argc, char** argv) {
                                    QStringLiteral("Open every scene and save DIR/<id>.png."),
                                    QStringLiteral("DIR"));
     parser.addOption(screenshots);
+    QCommandLineOption language(QStringLiteral("language"),
+                                QStringLiteral("The host language: en (the default) or de."),
+                                QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+    parser.addOption(language);
     parser.process(app);
+    const QString chosen = parser.value(language);
+    if (chosen != QLatin1String("en") && chosen != QLatin1String("de")) {
+        std::fprintf(stderr, "unknown language %s: en or de\n", qPrintable(chosen));
+        return 2;
+    }
+    ll_set_language(chosen == QLatin1String("de") ? HostGerman : HostEnglish);
 
     // The main window exists before the framework starts: the framework keeps its handle as the target of
     // its GUI-thread calls.
