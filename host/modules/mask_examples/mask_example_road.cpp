@@ -1,5 +1,7 @@
 #include "host/modules/mask_examples/mask_example_road.h"
 
+#include "host/modules/mask_examples/mask_item_records.h"
+
 #include "include/formloom/interface_manager.h"
 #include "include/formloom/korwen_types.h"
 #include "include/formloom/object_ids.h"
@@ -81,7 +83,9 @@ bool MaskExampleRoad::Open() {
         Fail(L"the legacy dialog service is not published");
         return false;
     }
+    MaskItemRecords::UseMaskTexts(m_tb);
     Build(*m_service);
+    MaskItemRecords::UseMaskTexts(0);
     BeforeShow(*m_service);
     if (m_service->DisplayKorWenDialog(m_tb, m_folge) != 1) {
         Fail(L"the mask did not open");

@@ -1,5 +1,8 @@
 #include "host/modules/mask_examples/mask_item_records.h"
 
+#include "include/formloom/wpf_dialog_id.h"
+#include "include/tevkor/language_texts.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -36,6 +39,10 @@ template <class T> void Put(std::uint8_t* block, size_t offset, T value) {
 
 } // namespace
 
+namespace {
+thread_local int t_maskTexts = 0; // the text group of the mask being built on this thread
+} // namespace
+
 KORWEN_DlgItemTemplate Item(KorWEN_TypeItem type, int ablauf, int bereich, Place place, int textNumber,
                             const wchar_t* text) {
     KORWEN_DlgItemTemplate item;
@@ -48,7 +55,17 @@ KORWEN_DlgItemTemplate Item(KorWEN_TypeItem type, int ablauf, int bereich, Place
     item.cy = std::int16_t(place.height);
     item.TextNumber = textNumber;
     item.Text = text ? text : L"";
+    if (textNumber != 0 && t_maskTexts != 0) {
+        constexpr int Capacity = 256;
+        wchar_t localised[Capacity] = {};
+        if (ll_get_text(unsigned(KorWenMaskTextId(t_maskTexts, textNumber)), localised, Capacity) > 0)
+            item.Text = localised;
+    }
     return item;
+}
+
+void UseMaskTexts(int tb) {
+    t_maskTexts = tb;
 }
 
 KORWEN_DlgItemTemplate OnPage(KORWEN_DlgItemTemplate item, int page) {

@@ -23,6 +23,10 @@ struct Place {
 // table, which the framework shows in place of `text`.
 KORWEN_DlgItemTemplate Item(KorWEN_TypeItem type, int ablauf, int bereich, Place place, int textNumber,
                             const wchar_t* text);
+// While a mask of group `tb` is built on this thread, a record with a text number takes that text from the
+// host's table in the current language, as a native module passes it; `text` stands in where the table has
+// none. 0 ends it.
+void UseMaskTexts(int tb);
 // The same item on page `page` (1-based) of the mask's tab control.
 KORWEN_DlgItemTemplate OnPage(KORWEN_DlgItemTemplate item, int page);
 // A dialog-frame button, which the mask's dialog bar replaces: OK or Cancel.
