@@ -77,21 +77,18 @@ void KorvaneDataGridImage::SetIcon(int icon) {
 
 KorvaneDataGridColorComboBox::KorvaneDataGridColorComboBox(bool enabledByDefault, bool layerColumnHasCheckBox,
                                                            QWidget* parent)
-    : KorvaneColorComboBox(parent), m_enabledByDefault(enabledByDefault),
-      m_layerCheck(layerColumnHasCheckBox) {}
+    : KorvaneColorComboBox(parent), GridCellComboSettings(enabledByDefault, layerColumnHasCheckBox) {}
 
 void KorvaneDataGridColorComboBox::OnInitObjectChanged(const WpfControlInitObjectPtr&,
                                                        const WpfControlInitObjectPtr&) {}
 
 KorvaneDataGridLineTypeComboBox::KorvaneDataGridLineTypeComboBox(bool enabledByDefault,
                                                                  bool layerColumnHasCheckBox, QWidget* parent)
-    : KorvaneLineTypeComboBox(parent), m_enabledByDefault(enabledByDefault),
-      m_layerCheck(layerColumnHasCheckBox) {}
+    : KorvaneLineTypeComboBox(parent), GridCellComboSettings(enabledByDefault, layerColumnHasCheckBox) {}
 
 KorvaneDataGridLineThicknessComboBox::KorvaneDataGridLineThicknessComboBox(bool enabledByDefault,
                                                                            bool layerColumnHasCheckBox,
                                                                            QWidget* parent)
-    : KorvaneLineThicknessComboBox(parent), m_enabledByDefault(enabledByDefault),
-      m_layerCheck(layerColumnHasCheckBox) {}
+    : KorvaneLineThicknessComboBox(parent), GridCellComboSettings(enabledByDefault, layerColumnHasCheckBox) {}
 
 } // namespace KorvaneWpfControls

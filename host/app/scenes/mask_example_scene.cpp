@@ -59,6 +59,18 @@ std::unique_ptr<QWidget> OpenMaskExample(const wchar_t* name) {
     return std::unique_ptr<QWidget>(mask);
 }
 
+// A picture of a mask shown in place of the mask, which goes when the picture goes: a scene whose state
+// (an open drop-down, a hover toolbar) would not survive being shown again.
+std::unique_ptr<QWidget> ShownAsPicture(std::unique_ptr<QWidget> mask, const QPixmap& picture) {
+    auto label = std::make_unique<QLabel>();
+    label->setPixmap(picture);
+    label->setFixedSize(picture.size());
+    label->setWindowTitle(mask->windowTitle());
+    QWidget* shown = mask.release();
+    QObject::connect(label.get(), &QObject::destroyed, shown, [shown] { delete shown; });
+    return label;
+}
+
 } // namespace
 
 std::unique_ptr<QWidget> OpenOptionsScene() {
@@ -104,14 +116,7 @@ std::unique_ptr<QWidget> OpenFormatOpenScene() {
         painter.drawPixmap(offset - area.topLeft(), popup->grab());
     }
     combo->hidePopup();
-    auto label = std::make_unique<QLabel>();
-    label->setPixmap(picture);
-    label->setFixedSize(picture.size());
-    label->setWindowTitle(mask->windowTitle());
-    // The mask goes with its picture.
-    QWidget* shown = mask.release();
-    QObject::connect(label.get(), &QObject::destroyed, shown, [shown] { delete shown; });
-    return label;
+    return ShownAsPicture(std::move(mask), picture);
 }
 
 std::unique_ptr<QWidget> OpenWallScene() {
@@ -138,6 +143,7 @@ std::unique_ptr<QWidget> OpenPreviewScene() {
     // The preview draws its picture in the background; the photograph waits for it, though not as long as
     // the module waits before it answers the user.
     constexpr int kDrawingWaitMs = kAnswerDelayMs / 2;
+    constexpr int kDrawingPollMs = 20;
     std::unique_ptr<QWidget> mask = OpenMaskExample(kPreviewMaskExample);
     if (!mask)
         return nullptr;
@@ -145,7 +151,7 @@ std::unique_ptr<QWidget> OpenPreviewScene() {
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < kDrawingWaitMs)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QApplication::processEvents(QEventLoop::AllEvents, kDrawingPollMs);
     // The pointer rests on the preview's bottom edge: its toolbar comes up.
     if (QWidget* strip = mask->findChild<QWidget*>(QStringLiteral("toolbarWheel"))) {
         const QPointF inside(strip->width() / 2.0, strip->height() / 2.0);
@@ -154,13 +160,7 @@ std::unique_ptr<QWidget> OpenPreviewScene() {
         QApplication::processEvents();
     }
     const QPixmap picture = mask->grab();
-    auto label = std::make_unique<QLabel>();
-    label->setPixmap(picture);
-    label->setFixedSize(picture.size());
-    label->setWindowTitle(mask->windowTitle());
-    QWidget* shown = mask.release();
-    QObject::connect(label.get(), &QObject::destroyed, shown, [shown] { delete shown; });
-    return label;
+    return ShownAsPicture(std::move(mask), picture);
 }
 
 std::unique_ptr<QWidget> OpenLightingScene() {
