@@ -2,6 +2,7 @@
 #include "host/app/main_window.h"
 #include "host/app/screenshots.h"
 #include "include/tevkor/language_texts.h"
+#include "include/tevkor/skinning.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -12,6 +13,9 @@ namespace {
 // The host's language numbers.
 constexpr int HostGerman = 0;
 constexpr int HostEnglish = 1;
+// The two theme dictionaries of the host's style kit; the skinned host shows the first.
+constexpr char SkinnedTheme[] = "SnowWhiteStyles";
+constexpr char ClassicTheme[] = "WindowsXPStyles";
 } // namespace
 
 int main(int argc, char** argv) {
@@ -31,6 +35,11 @@ int main(int argc, char** argv) {
                                 QStringLiteral("The host language: en (the default) or de."),
                                 QStringLiteral("LANGUAGE"), QStringLiteral("en"));
     parser.addOption(language);
+    QCommandLineOption theme(
+        QStringLiteral("theme"),
+        QStringLiteral("The host's theme: SnowWhiteStyles (the default) or WindowsXPStyles."),
+        QStringLiteral("NAME"), QString::fromLatin1(SkinnedTheme));
+    parser.addOption(theme);
     parser.process(app);
     const QString chosen = parser.value(language);
     if (chosen != QLatin1String("en") && chosen != QLatin1String("de")) {
@@ -38,6 +47,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     ll_set_language(chosen == QLatin1String("de") ? HostGerman : HostEnglish);
+    const QString themeName = parser.value(theme);
+    if (themeName != QLatin1String(SkinnedTheme) && themeName != QLatin1String(ClassicTheme)) {
+        std::fprintf(stderr, "unknown theme %s: %s or %s\n", qPrintable(themeName), SkinnedTheme,
+                     ClassicTheme);
+        return 2;
+    }
+    // The framework picks its theme from the host's skinning switch when it starts.
+    CVisualStylesAbstractSkin::setToolKitProSkinning(themeName == QLatin1String(SkinnedTheme));
 
     // The main window exists before the framework starts: the framework keeps its handle as the target of
     // its GUI-thread calls.
