@@ -6,6 +6,7 @@
 #include "controls/buttons/korvane_toggle_button.h"
 #include "controls/pictures/korvane_image.h"
 #include "engine/windows/ctev_maske_wpf_window.h"
+#include "platform/ui/automation_id.h"
 #include "services/utilities/key_behaviours.h"
 
 #include <QHBoxLayout>
@@ -103,6 +104,13 @@ struct HasProperties {
 };
 const HasProperties g_has;
 
+// "<class>_<Ablauf>_<Bereich>", as for every mask control; the object name carries it too.
+void SetAutomationId(ui::DependencyObject& button) {
+    const QString id = CTevMaskeWpfWindow::CreateAutomationIdText(&button);
+    button.Self()->setObjectName(id);
+    ui::AutomationId::Set(*button.Self(), id);
+}
+
 bool IsKnownType(int id) {
     for (const TypeName& t : TypeNames)
         if (int(t.type) == id)
@@ -197,7 +205,7 @@ KorvaneToggleButton* KorvaneStandardDialogBar::ButtonPlaceholder::ToggleButton()
             image->SetValue(KorvaneImage::WidthProperty, IconSize);
             image->SetValue(KorvaneImage::HeightProperty, IconSize);
         }
-        toggle->setObjectName(CTevMaskeWpfWindow::CreateAutomationIdText(toggle.get()));
+        SetAutomationId(*toggle);
         Take(std::move(toggle));
     }
     return static_cast<KorvaneToggleButton*>(m_button);
@@ -336,7 +344,7 @@ void KorvaneStandardDialogBar::Configure(KorvaneButton& button, const Mask_Butto
         button.SetValue(ui::Button::IsDefaultProperty, true);
     CTevMaskeWpfWindow::SetAblaufNum(&button, record.id);
     CTevMaskeWpfWindow::SetBereichNum(&button, CTevMaskeWpfWindow::FrameButtonBereich);
-    button.setObjectName(CTevMaskeWpfWindow::CreateAutomationIdText(&button));
+    SetAutomationId(button);
 }
 
 void KorvaneStandardDialogBar::SetHasButtonId(SDBButtonType type, bool has) {

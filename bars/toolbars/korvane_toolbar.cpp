@@ -10,10 +10,13 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace KorvaneWpfControls {
 
@@ -91,6 +94,8 @@ struct KorvaneToolbar::Private {
     QToolButton* pin = nullptr;
     QVBoxLayout* contentLayout = nullptr;
     QPointer<QWidget> content;
+    // Where the caption was grabbed, from the window's top left; empty while no drag runs.
+    std::optional<QPoint> grab;
 };
 
 KorvaneToolbar::KorvaneToolbar(QWidget* owner) : KorvaneDialog(owner), d(std::make_unique<Private>()) {
@@ -129,6 +134,8 @@ void KorvaneToolbar::OnApplyTemplate() {
     d->titleBar->setObjectName(QStringLiteral("TitleBar"));
     d->titleBar->setFixedHeight(TitleBarHeight);
     d->titleBar->setAutoFillBackground(false);
+    // The window has no frame of the system's, so the title bar is its caption.
+    d->titleBar->installEventFilter(this);
     auto* bar = new QHBoxLayout(d->titleBar);
     bar->setContentsMargins(TitleMargin, 0, 0, 1);
     bar->setSpacing(0);
@@ -180,6 +187,33 @@ void KorvaneToolbar::OnPropertyChanged(const ui::PropertyChange& change) {
     if (&change.property == &IsCloseButtonShownProperty || &change.property == &IsPinButtonShownProperty ||
         &change.property == &IsPinnedProperty || &change.property == &ToolbarTitleProperty)
         UpdateParts();
+}
+
+bool KorvaneToolbar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != d->titleBar)
+        return KorvaneDialog::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton)
+            break;
+        d->grab = mouse->globalPosition().toPoint() - pos();
+        return true;
+    }
+    case QEvent::MouseMove: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (!d->grab || !(mouse->buttons() & Qt::LeftButton))
+            break;
+        move(mouse->globalPosition().toPoint() - *d->grab);
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        d->grab.reset();
+        break;
+    default:
+        break;
+    }
+    return KorvaneDialog::eventFilter(watched, event);
 }
 
 void KorvaneToolbar::OnPinClicked() {

@@ -47,6 +47,8 @@ protected:
     void OnApplyTemplate() override;
     void OnPropertyChanged(const ui::PropertyChange& change) override;
     void paintEvent(QPaintEvent* event) override;
+    // The title bar is the window's caption: dragging it with the left button moves the window.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void OnPinClicked();

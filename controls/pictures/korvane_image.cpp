@@ -183,9 +183,11 @@ double KorvaneImage::ScreenFactor(eScalingDirection direction) const {
     const QScreen* s = screen();
     if (!s)
         return 1.0;
+    // The device context's pixels per inch: Qt reports its logical inch in device-independent pixels, and
+    // the screen's pixel ratio turns those into the device pixels a drawer paints.
     return (direction == eScalingDirection::eDirection_X ? s->logicalDotsPerInchX()
                                                          : s->logicalDotsPerInchY()) /
-           StandardDpi;
+           StandardDpi * s->devicePixelRatio();
 }
 
 int KorvaneImage::RecalculateKorvaneDrawnImageSizeUpToDpi(win::HDC, double value, eScalingDirection direction,

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSplitter>
 
 namespace host {
@@ -64,6 +65,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), d(std::make_uniqu
     statusBar()->addPermanentWidget(d->unitSample);
     d->unitSample->setText(UnitSample());
     connect(d->units, &UnitMenu::UnitsChanged, this, [this] { d->unitSample->setText(UnitSample()); });
+    // Every scene's title shows whole; the model view takes what is left.
+    d->list->setMinimumWidth(d->list->sizeHintForColumn(0) + 2 * d->list->frameWidth() +
+                             d->list->verticalScrollBar()->sizeHint().width());
+    d->list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(d->list, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { OpenScene(item->data(Qt::UserRole).toString()); });
     resize(1100, 560);

@@ -8,6 +8,7 @@
 #include "tests/controls/fake_mask_window.h"
 
 #include "platform/markup/xaml_reader.h"
+#include "platform/ui/automation_id.h"
 #include "platform/ui/stack_panel.h"
 #include "platform/ui/text_box.h"
 
@@ -78,6 +79,7 @@ TEST_F(DialogBarTest, ShowsTheButtonsItsPropertiesNameInTableOrder) {
     EXPECT_EQ(CTevMaskeWpfWindow::GetAblaufNum(ok), 103);
     EXPECT_EQ(CTevMaskeWpfWindow::GetBereichNum(ok), 65535);
     EXPECT_EQ(ok->objectName(), QStringLiteral("KorvaneButton_103_65535"));
+    EXPECT_EQ(ui::AutomationId::Of(*ok), QStringLiteral("KorvaneButton_103_65535"));
 
     // Two icon buttons are separated by the icon gap, an icon and a text button by the standard gap.
     bar.SetValue(KorvaneStandardDialogBar::GapBetweenIconButtonsProperty, 3);

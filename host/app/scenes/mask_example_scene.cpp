@@ -64,7 +64,8 @@ std::unique_ptr<QWidget> OpenMaskExample(const wchar_t* name) {
 std::unique_ptr<QWidget> ShownAsPicture(std::unique_ptr<QWidget> mask, const QPixmap& picture) {
     auto label = std::make_unique<QLabel>();
     label->setPixmap(picture);
-    label->setFixedSize(picture.size());
+    // The picture holds device pixels; the label is as large as it shows on the screen.
+    label->setFixedSize(picture.deviceIndependentSize().toSize());
     label->setWindowTitle(mask->windowTitle());
     QWidget* shown = mask.release();
     QObject::connect(label.get(), &QObject::destroyed, shown, [shown] { delete shown; });
@@ -108,7 +109,10 @@ std::unique_ptr<QWidget> OpenFormatOpenScene() {
     // The picture: the mask, with the drop-down where it opened.
     const QPoint offset = popup->mapToGlobal(QPoint()) - mask->mapToGlobal(QPoint());
     const QRect area = QRect(QPoint(), mask->size()).united(QRect(offset, popup->size()));
-    QPixmap picture(area.size());
+    // As sharp as the screen: the grabs carry the screen's pixel ratio.
+    const qreal ratio = mask->devicePixelRatioF();
+    QPixmap picture(area.size() * ratio);
+    picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
     {
         QPainter painter(&picture);

@@ -13,7 +13,7 @@ namespace host {
 namespace {
 constexpr wchar_t kCommandModule[] = L"PaletteCommand.dll";
 constexpr char kCommandEntry[] = "PaletteCommand_Create";
-constexpr int SceneWidth = 1280;
+constexpr int SceneWidth = 1400;
 constexpr int SceneHeight = 600;
 } // namespace
 

@@ -62,4 +62,26 @@ TEST_F(KorvaneToolbarTest, PinFollowsThePropertyAndClicksRaiseOnce) {
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(KorvaneToolbarTest, DraggingTheTitleBarMovesTheWindow) {
+    ExpectWarning(QStringLiteral("does not support raise"));
+    auto window = std::make_unique<KorvaneToolbar>();
+    window->SetValue(KorvaneToolbar::ToolbarTitleProperty, QStringLiteral("Walk"));
+    window->SetToolbarContent(new QLabel(QStringLiteral("content")));
+    window->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->move(100, 100);
+    const QPoint start = window->pos();
+    QWidget* caption = window->TitleLabel();
+    QTest::mousePress(caption, Qt::LeftButton, {}, QPoint(20, 8));
+    QTest::mouseMove(caption, QPoint(50, 28));
+    QTest::mouseRelease(caption, Qt::LeftButton, {}, QPoint(50, 28));
+    EXPECT_EQ(window->pos(), start + QPoint(30, 20));
+    // The content is no caption.
+    QTest::mousePress(window->ToolbarContent(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseMove(window->ToolbarContent(), QPoint(45, 25));
+    QTest::mouseRelease(window->ToolbarContent(), Qt::LeftButton, {}, QPoint(45, 25));
+    EXPECT_EQ(window->pos(), start + QPoint(30, 20));
+    window->Close();
+}
+
 } // namespace
