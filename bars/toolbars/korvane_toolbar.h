@@ -7,13 +7,14 @@
 
 class QAbstractButton;
 class QLabel;
-class QToolButton;
 
 namespace KorvaneWpfControls {
 
 // A small borderless tool window: a 21-pixel title bar with the title, a pin toggle and a close button,
 // and the host's content below it. The window is never narrower than 195 pixels and cannot be resized by
-// the user.
+// the user. Its look is the template of the style "korvaneToolbarStyle" in the framework's resources, its
+// title-bar buttons take the templates "korvaneToolbarCloseButtonTemplate" and
+// "korvaneToolbarPinButtonTemplate" of the same dictionary.
 class FORMLOOM_EXPORT KorvaneToolbar : public KorvaneDialog {
     Q_OBJECT
 public:
@@ -38,21 +39,24 @@ public:
     // Raised after a click on the pin button, once IsPinned follows the button.
     ui::Event<KorvaneToolbar&> PinButtonClick;
 
-    // The title-bar parts ("PART_CloseButton", "PART_PinButton"); null before they are built.
+    // The template's parts ("PART_CloseButton", "PART_PinButton", "PART_Title"); null without them.
     QAbstractButton* CloseButton() const;
-    QToolButton* PinButton() const;
+    QAbstractButton* PinButton() const;
     QLabel* TitleLabel() const;
 
 protected:
     void OnApplyTemplate() override;
+    // The template's root becomes the window's content.
+    void AttachTemplateRoot(std::unique_ptr<QWidget> root) override;
     void OnPropertyChanged(const ui::PropertyChange& change) override;
-    void paintEvent(QPaintEvent* event) override;
-    // The title bar is the window's caption: dragging it with the left button moves the window.
+    // The title bar is the window's caption: dragging it with the left button moves the window. The
+    // title-bar buttons show their highlight while the pointer is over them or they are pressed.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void OnPinClicked();
     void UpdateParts();
+    void UpdateHighlight(QAbstractButton* button);
     struct Private;
     std::unique_ptr<Private> d;
 };
