@@ -1,3 +1,4 @@
+#include "include/tevkor/language_texts.h"
 #include "include/tevkor/progress_and_messages.h"
 
 #include "platform/win/window_handles.h"
@@ -20,6 +21,16 @@
 #include <string>
 
 namespace {
+
+// The host's text for the Cancel button, in the host's language.
+constexpr unsigned CancelTextId = 1400540;
+constexpr int TextCapacity = 64;
+
+QString CancelText() {
+    wchar_t buffer[TextCapacity] = {};
+    return ll_get_text(CancelTextId, buffer, TextCapacity) > 0 ? QString::fromWCharArray(buffer)
+                                                               : QStringLiteral("Cancel");
+}
 
 constexpr int BarWidth = 420;
 
@@ -52,7 +63,7 @@ public:
         m_additional = new QLabel(this);
         m_additional->setTextFormat(Qt::PlainText);
         m_bar = new QProgressBar(this);
-        m_cancel = new QPushButton(tr("Cancel"), this);
+        m_cancel = new QPushButton(CancelText(), this);
         m_cancel->setAutoDefault(false);
         m_cancel->setObjectName(QStringLiteral("cancelButton"));
         connect(m_cancel, &QPushButton::clicked, this, [this] {
