@@ -1,3 +1,4 @@
+#include "controls/buttons/button_content.h"
 #include "controls/buttons/korvane_button.h"
 #include "controls/buttons/korvane_font_attribs_button.h"
 #include "controls/buttons/korvane_ref_point_button.h"
@@ -125,6 +126,36 @@ TEST_F(ButtonsTest, ClicksAndRightReleasesReachTheTopMaskWindow) {
     KorvaneButton loose;
     loose.click();
     EXPECT_EQ(mask.reports.size(), 4u);
+}
+
+TEST_F(ButtonsTest, AResourceButtonShowsItsResourceThroughItsPreviewItem) {
+    using Type = KorvaneResourceButton::TypeResourceButton_Type;
+    using ItemType = KorvaneItemsControlResourceImageItem::TypeResource_Type;
+    auto button = std::make_unique<KorvaneResourceButton>();
+    button->SetValue(KorvaneResourceButton::ResourceIdProperty, 4);
+    button->SetValue(KorvaneResourceButton::ResourceBckGColorIDProperty, 2);
+    EXPECT_EQ(ButtonContentWidget(*button), nullptr); // TYPE_NONE shows nothing
+    button->SetValue(KorvaneResourceButton::TypeProperty, Type::TYPE_HATCHING);
+    auto* picture = qobject_cast<KorvaneImage*>(ButtonContentWidget(*button));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->GetValue(KorvaneImage::ImageDrawerProperty),
+              static_cast<const WpfGuiHelpers::IKorvaneImageDrawer*>(&button->Preview()));
+    EXPECT_EQ(button->Preview().ID(), 4);
+    EXPECT_EQ(button->Preview().BckGColorID(), 2);
+    EXPECT_EQ(button->Preview().ResourceType(), ItemType::TYPE_HATCHING);
+    EXPECT_TRUE(button->Preview().WantsDisabledEffect());
+
+    button->SetGradientFillingParams(0x0000FF, 0xFF0000, 0, 1, 0, 45.0);
+    EXPECT_EQ(button->Preview().ResourceType(), ItemType::TYPE_GRADIENTFILLING);
+    EXPECT_EQ(button->Preview().GradientFilling_Style(), 1);
+    EXPECT_EQ(button->Preview().GradientFilling_Angle(), 45.0);
+    EXPECT_TRUE(qobject_cast<KorvaneImage*>(ButtonContentWidget(*button)));
+
+    button->SetRgbColorParams(255, 0, 200, 0);
+    EXPECT_TRUE(qobject_cast<ColourSwatch*>(ButtonContentWidget(*button)));
+    button->SetValue(KorvaneResourceButton::TypeProperty, Type::TYPE_PATTERN);
+    ASSERT_TRUE(qobject_cast<KorvaneImage*>(ButtonContentWidget(*button)));
+    button.reset(); // the picture goes before the item it draws with
 }
 
 TEST_F(ButtonsTest, RefPointTypeForcesItsPositionAndAForbiddenClickChangesNothing) {
