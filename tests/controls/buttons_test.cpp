@@ -12,8 +12,11 @@
 #include "legacy/model/control_property.h"
 #include "legacy/model/tev_maske_wpf_visitor.h"
 #include "tests/controls/fake_mask_window.h"
+#include "tests/legacy/legacy_test_support.h"
 
 #include "tests/fixture/test_fixture.h"
+
+#include "include/tevkor/resource_drawing.h"
 
 #include <QTest>
 
@@ -156,6 +159,24 @@ TEST_F(ButtonsTest, AResourceButtonShowsItsResourceThroughItsPreviewItem) {
     button->SetValue(KorvaneResourceButton::TypeProperty, Type::TYPE_PATTERN);
     ASSERT_TRUE(qobject_cast<KorvaneImage*>(ButtonContentWidget(*button)));
     button.reset(); // the picture goes before the item it draws with
+
+    // Shown in a window, the preview is the host's drawing of the document's hatching.
+    ScopedKorvaneRunning running;
+    FakeMaskWindow mask;
+    auto* shown = mask.Add(new KorvaneResourceButton);
+    shown->setFixedSize(60, 30);
+    shown->SetValue(KorvaneResourceButton::ResourceIdProperty,
+                    KorvnDocumentResources_GetListOfResources(DocumentResourceKind::Hatching, 0).at(0));
+    shown->SetValue(KorvaneResourceButton::TypeProperty, Type::TYPE_HATCHING);
+    Show(mask);
+    QWidget* content = ButtonContentWidget(*shown);
+    ASSERT_TRUE(content);
+    const QImage drawn = content->grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            dark += qGray(drawn.pixel(x, y)) < 64 ? 1 : 0;
+    EXPECT_GT(dark, 10);
 }
 
 TEST_F(ButtonsTest, RefPointTypeForcesItsPositionAndAForbiddenClickChangesNothing) {
