@@ -7,6 +7,7 @@
 
 #include "controls/buttons/button_content.h"
 #include "controls/buttons/click_routing.h"
+#include "controls/pictures/korvane_image.h"
 
 namespace KorvaneWpfControls {
 
@@ -28,11 +29,23 @@ const ui::Property<QColor> KorvaneResourceButton::FillBrushProperty{
 
 KorvaneResourceButton::KorvaneResourceButton(QWidget* parent) : ui::Button(parent) {
     Click.Subscribe([this] { ReportClick(this); });
+    // This host's style always allows greying a disabled preview.
+    m_preview.SetIsDisabledEffectOn(true);
+}
+
+KorvaneResourceButton::~KorvaneResourceButton() {
+    SetButtonContentWidget(*this, nullptr, 0);
 }
 
 void KorvaneResourceButton::SetGradientFillingParams(unsigned color1, unsigned color2, int colorMode,
                                                      int style, int variant, double angle) {
     m_gradient = {color1, color2, colorMode, style, variant, angle};
+    m_preview.SetGradientFilling_Color1(color1);
+    m_preview.SetGradientFilling_Color2(color2);
+    m_preview.SetGradientFilling_ColorMode(colorMode);
+    m_preview.SetGradientFilling_Style(style);
+    m_preview.SetGradientFilling_Variant(variant);
+    m_preview.SetGradientFilling_Angle(angle);
     if (GetValue(TypeProperty) == Kind::TYPE_GRADIENTFILLING)
         Rebuild();
     else
@@ -62,7 +75,8 @@ void KorvaneResourceButton::OnFillBrushChanged(const QColor&, const QColor& newV
 }
 
 void KorvaneResourceButton::OnInitObjectChanged(const WpfControlInitObjectPtr&,
-                                                const WpfControlInitObjectPtr&) {
+                                                const WpfControlInitObjectPtr& newValue) {
+    m_preview.SetInitObject(newValue);
     Rebuild();
 }
 
@@ -70,10 +84,20 @@ void KorvaneResourceButton::Rebuild() {
     SetValue(ToolTipProperty, QVariant());
     SetButtonContentWidget(*this, nullptr, 0);
     SetValue(ContentProperty, QString());
-    if (GetValue(TypeProperty) == Kind::TYPE_RGBCOLOR)
+    const Kind kind = GetValue(TypeProperty);
+    if (kind == Kind::TYPE_RGBCOLOR) {
         SetButtonContentWidget(*this, std::make_unique<ColourSwatch>(GetValue(FillBrushProperty)),
                                SwatchPadding);
-    // Resource previews are drawn by the list items of the attribute combos, which draw from the document.
+    } else if (kind != Kind::TYPE_NONE) {
+        m_preview.SetID(GetValue(ResourceIdProperty));
+        m_preview.SetBckGColorID(GetValue(ResourceBckGColorIDProperty));
+        m_preview.SetResourceType(KorvaneItemsControlResourceImageItem::TypeResource_Type(kind));
+        auto picture = std::make_unique<KorvaneImage>();
+        picture->SetValue(KorvaneImage::IsDPIDependentDrawingProperty, true);
+        picture->SetValue(KorvaneImage::ImageDrawerProperty,
+                          static_cast<WpfGuiHelpers::IKorvaneImageDrawer*>(&m_preview));
+        SetButtonContentWidget(*this, std::move(picture), SwatchPadding);
+    }
     if (const int tip = GetValue(TooltipTextIdProperty); tip != 0)
         SetValue(ToolTipProperty, LocalizedPlainText(tip));
     updateGeometry();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/lists/korvane_items_control_resource_image_item.h"
 #include "engine/windows/i_wpf_control_init_object_consumer.h"
 #include "include/formloom/formloom_export.h"
 #include "legacy/model/tev_maske_wpf_control.h"
@@ -53,12 +54,16 @@ public:
     static const ui::Property<QColor> FillBrushProperty;
 
     explicit KorvaneResourceButton(QWidget* parent = nullptr);
+    // Drops the preview picture before the item that draws it.
+    ~KorvaneResourceButton() override;
 
     // Takes a gradient filling's six values and shows a gradient filling.
     void SetGradientFillingParams(unsigned color1, unsigned color2, int colorMode, int style, int variant,
                                   double angle);
     // The gradient filling's values as last given.
     const GradientFillingParams& GradientFilling() const { return m_gradient; }
+    // The item that draws the resource preview.
+    const KorvaneItemsControlResourceImageItem& Preview() const { return m_preview; }
     // Shows the colour (and so becomes an RGB colour button).
     void SetRgbColorParams(unsigned char a, unsigned char r, unsigned char g, unsigned char b);
 
@@ -78,6 +83,7 @@ private:
     void Rebuild();
 
     GradientFillingParams m_gradient;
+    KorvaneItemsControlResourceImageItem m_preview;
 
 protected:
     // A legacy item that is not disabled starts enabled.

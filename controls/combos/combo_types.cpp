@@ -2,13 +2,16 @@
 #include "controls/combos/korvane_filling_combo_box.h"
 #include "controls/combos/korvane_font_combo_box.h"
 #include "controls/combos/korvane_hatching_combo_box.h"
+#include "controls/combos/korvane_layer_combo_box.h"
 #include "controls/combos/korvane_line_color_by_layer_combo_box.h"
 #include "controls/combos/korvane_line_thickness_by_layer_combo_box.h"
 #include "controls/combos/korvane_line_thickness_combo_box.h"
 #include "controls/combos/korvane_line_type_by_layer_combo_box.h"
 #include "controls/combos/korvane_line_type_combo_box.h"
 #include "controls/combos/korvane_pattern_combo_box.h"
+#include "controls/combos/korvane_scale_combo_box.h"
 #include "controls/combos/korvane_string_combo_box.h"
+#include "controls/combos/korvane_symbol_combo_box.h"
 
 #include "platform/runtime/type_registry.h"
 
@@ -33,6 +36,9 @@ const bool g_registered = [] {
     Register<KorvaneLineColorByLayerComboBox>("KorvaneLineColorByLayerComboBox");
     Register<KorvaneLineTypeByLayerComboBox>("KorvaneLineTypeByLayerComboBox");
     Register<KorvaneLineThicknessByLayerComboBox>("KorvaneLineThicknessByLayerComboBox");
+    Register<KorvaneLayerComboBox>("KorvaneLayerComboBox");
+    Register<KorvaneSymbolComboBox>("KorvaneSymbolComboBox");
+    Register<KorvaneScaleComboBox>("KorvaneScaleComboBox");
     return true;
 }();
 

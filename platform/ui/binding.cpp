@@ -239,8 +239,11 @@ void BindingExpression::Attach(DependencyObject& target, const DependencyPropert
             true);
     }
     ResolveRoot();
-    if (!m_rootKnown && m_element && !m_binding->elementName.isEmpty()) {
-        // The named element may be made after this binding; look again once the tree is loaded.
+    if (!m_rootKnown && m_element &&
+        (!m_binding->elementName.isEmpty() ||
+         m_binding->relativeSource.mode == RelativeSourceMode::TemplatedParent)) {
+        // The named element may be made after this binding, and a template's element learns its templated
+        // parent once the template is built; look again once the tree is loaded.
         m_loaded = m_element->Loaded.Subscribe([this] {
             if (!m_rootKnown) {
                 ResolveRoot();

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <string>
 #include <typeinfo>
@@ -415,6 +416,22 @@ bool FrameworkElement::ApplyTemplate() {
             if (FrameworkElement* e = From(part))
                 e->SetTemplatedParent(this);
         }
+        // Every element the template made belongs to this one, not only the root and the named parts, so
+        // that bindings to the templated parent find it; a nested control's own template keeps its own.
+        const std::function<void(QWidget&)> mark = [&](QWidget& widget) {
+            for (QObject* child : widget.children()) {
+                auto* childWidget = qobject_cast<QWidget*>(child);
+                if (!childWidget)
+                    continue;
+                if (FrameworkElement* e = From(childWidget)) {
+                    if (e->d->templatedParent && e->d->templatedParent != this)
+                        continue;
+                    e->d->templatedParent = this;
+                }
+                mark(*childWidget);
+            }
+        };
+        mark(*instance.root);
         AttachTemplateRoot(std::move(instance.root));
     }
     if (!tmpl->triggers.empty()) {

@@ -1,3 +1,4 @@
+#include "controls/buttons/button_content.h"
 #include "controls/buttons/korvane_button.h"
 #include "controls/buttons/korvane_font_attribs_button.h"
 #include "controls/buttons/korvane_ref_point_button.h"
@@ -11,8 +12,11 @@
 #include "legacy/model/control_property.h"
 #include "legacy/model/tev_maske_wpf_visitor.h"
 #include "tests/controls/fake_mask_window.h"
+#include "tests/legacy/legacy_test_support.h"
 
 #include "tests/fixture/test_fixture.h"
+
+#include "include/tevkor/resource_drawing.h"
 
 #include <QTest>
 
@@ -125,6 +129,54 @@ TEST_F(ButtonsTest, ClicksAndRightReleasesReachTheTopMaskWindow) {
     KorvaneButton loose;
     loose.click();
     EXPECT_EQ(mask.reports.size(), 4u);
+}
+
+TEST_F(ButtonsTest, AResourceButtonShowsItsResourceThroughItsPreviewItem) {
+    using Type = KorvaneResourceButton::TypeResourceButton_Type;
+    using ItemType = KorvaneItemsControlResourceImageItem::TypeResource_Type;
+    auto button = std::make_unique<KorvaneResourceButton>();
+    button->SetValue(KorvaneResourceButton::ResourceIdProperty, 4);
+    button->SetValue(KorvaneResourceButton::ResourceBckGColorIDProperty, 2);
+    EXPECT_EQ(ButtonContentWidget(*button), nullptr); // TYPE_NONE shows nothing
+    button->SetValue(KorvaneResourceButton::TypeProperty, Type::TYPE_HATCHING);
+    auto* picture = qobject_cast<KorvaneImage*>(ButtonContentWidget(*button));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->GetValue(KorvaneImage::ImageDrawerProperty),
+              static_cast<const WpfGuiHelpers::IKorvaneImageDrawer*>(&button->Preview()));
+    EXPECT_EQ(button->Preview().ID(), 4);
+    EXPECT_EQ(button->Preview().BckGColorID(), 2);
+    EXPECT_EQ(button->Preview().ResourceType(), ItemType::TYPE_HATCHING);
+    EXPECT_TRUE(button->Preview().WantsDisabledEffect());
+
+    button->SetGradientFillingParams(0x0000FF, 0xFF0000, 0, 1, 0, 45.0);
+    EXPECT_EQ(button->Preview().ResourceType(), ItemType::TYPE_GRADIENTFILLING);
+    EXPECT_EQ(button->Preview().GradientFilling_Style(), 1);
+    EXPECT_EQ(button->Preview().GradientFilling_Angle(), 45.0);
+    EXPECT_TRUE(qobject_cast<KorvaneImage*>(ButtonContentWidget(*button)));
+
+    button->SetRgbColorParams(255, 0, 200, 0);
+    EXPECT_TRUE(qobject_cast<ColourSwatch*>(ButtonContentWidget(*button)));
+    button->SetValue(KorvaneResourceButton::TypeProperty, Type::TYPE_PATTERN);
+    ASSERT_TRUE(qobject_cast<KorvaneImage*>(ButtonContentWidget(*button)));
+    button.reset(); // the picture goes before the item it draws with
+
+    // Shown in a window, the preview is the host's drawing of the document's hatching.
+    ScopedKorvaneRunning running;
+    FakeMaskWindow mask;
+    auto* shown = mask.Add(new KorvaneResourceButton);
+    shown->setFixedSize(60, 30);
+    shown->SetValue(KorvaneResourceButton::ResourceIdProperty,
+                    KorvnDocumentResources_GetListOfResources(DocumentResourceKind::Hatching, 0).at(0));
+    shown->SetValue(KorvaneResourceButton::TypeProperty, Type::TYPE_HATCHING);
+    Show(mask);
+    QWidget* content = ButtonContentWidget(*shown);
+    ASSERT_TRUE(content);
+    const QImage drawn = content->grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            dark += qGray(drawn.pixel(x, y)) < 64 ? 1 : 0;
+    EXPECT_GT(dark, 10);
 }
 
 TEST_F(ButtonsTest, RefPointTypeForcesItsPositionAndAForbiddenClickChangesNothing) {

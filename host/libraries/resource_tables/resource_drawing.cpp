@@ -278,6 +278,29 @@ void DrawFillingRect(win::HDC dc, int id, const win::RECT& rect, int, bool dpi) 
     });
 }
 
+void DrawGradientFillingRect(win::HDC dc, win::COLORREF color1, win::COLORREF color2, int, int style,
+                             int variant, double angle, const win::RECT& rect, int, bool) {
+    constexpr int RadialStyle = 1;
+    PaintIntoDC(dc, rect, [&](QPainter& painter, const QRect& area) {
+        const QColor from = ColorOf(variant % 2 ? color2 : color1);
+        const QColor to = ColorOf(variant % 2 ? color1 : color2);
+        const QRectF box(area);
+        if (style == RadialStyle) {
+            QRadialGradient gradient(box.center(), std::hypot(box.width(), box.height()) / 2);
+            gradient.setColorAt(0, from);
+            gradient.setColorAt(1, to);
+            painter.fillRect(area, gradient);
+            return;
+        }
+        const double radians = (std::isfinite(angle) ? angle : 0.0) * M_PI / 180.0;
+        const QPointF half(std::cos(radians) * box.width() / 2, -std::sin(radians) * box.height() / 2);
+        QLinearGradient gradient(box.center() - half, box.center() + half);
+        gradient.setColorAt(0, from);
+        gradient.setColorAt(1, to);
+        painter.fillRect(area, gradient);
+    });
+}
+
 void GetMusterItemText(int id, std::wstring& text, int documentId) {
     const PatternEntry* pattern =
         KorvnDocumentResources_IsDefined(DocumentResourceKind::Pattern, documentId, id) ? FindPattern(id)

@@ -1,5 +1,6 @@
 #include "controls/combos/korvane_color_combo_box.h"
 #include "controls/lists/item_template_catalogue.h"
+#include "controls/lists/item_value_converters.h"
 #include "controls/lists/korvane_item_delegate.h"
 #include "controls/lists/korvane_item_template_selector.h"
 #include "controls/lists/korvane_items_control_color_item.h"
@@ -8,6 +9,7 @@
 #include "controls/lists/korvane_items_control_line_thickness_item.h"
 #include "controls/lists/korvane_items_control_line_type_item.h"
 #include "controls/lists/korvane_items_control_pattern_item.h"
+#include "controls/lists/korvane_items_control_resource_image_item.h"
 #include "controls/lists/korvane_items_control_text_item.h"
 #include "tests/fixture/test_fixture.h"
 #include "tests/legacy/legacy_test_support.h"
@@ -17,6 +19,7 @@
 #include <QCryptographicHash>
 
 #include <functional>
+#include <limits>
 #include <set>
 
 namespace {
@@ -123,6 +126,91 @@ TEST_F(AttributeItemsTest, DrawingReportsFalseOnlyWithoutADeviceContext) {
         ASSERT_FALSE(drawn.isNull());
         EXPECT_FALSE(HasVisiblePixel(drawn));
         EXPECT_TRUE(undefined.ItemName().isEmpty());
+    }
+}
+
+TEST_F(AttributeItemsTest, AResourceImageDrawsItsKindIntoTheWholePicture) {
+    using Type = KorvaneItemsControlResourceImageItem::TypeResource_Type;
+    const auto first = [](int kind) {
+        return KorvnDocumentResources_GetListOfResources(kind, SampleDocument)[0];
+    };
+    const struct {
+        Type type;
+        int id;
+    } kinds[] = {{Type::TYPE_PATTERN, first(DocumentResourceKind::Pattern)},
+                 {Type::TYPE_LINETYPE, first(DocumentResourceKind::LineType)},
+                 {Type::TYPE_LINETHICKNESS, first(DocumentResourceKind::Pen)},
+                 {Type::TYPE_HATCHING, first(DocumentResourceKind::Hatching)},
+                 {Type::TYPE_FILLING, 5},
+                 {Type::TYPE_GRADIENTFILLING, 0}};
+    std::set<QByteArray> pictures;
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(int(kind.type));
+        KorvaneItemsControlResourceImageItem item;
+        item.SetID(kind.id);
+        item.SetResourceType(kind.type);
+        item.SetGradientFilling_Color1(0x0000FF);
+        item.SetGradientFilling_Color2(0xFF0000);
+        const QImage picture = KorvaneItemDelegate::DrawnPreview(item, PreviewSize);
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_TRUE(HasVisiblePixel(picture));
+        pictures.insert(Fingerprint(picture));
+    }
+    EXPECT_EQ(pictures.size(), std::size(kinds));
+
+    // A gradient fills the top row too (no list margin), and an odd variant runs the other way.
+    KorvaneItemsControlResourceImageItem gradient;
+    gradient.SetResourceType(Type::TYPE_GRADIENTFILLING);
+    gradient.SetGradientFilling_Color1(0x0000FF); // red
+    gradient.SetGradientFilling_Color2(0xFF0000); // blue
+    const QImage forward = KorvaneItemDelegate::DrawnPreview(gradient, PreviewSize);
+    EXPECT_NE(qAlpha(forward.pixel(PreviewSize.width() / 2, 0)), 0);
+    EXPECT_GT(qRed(forward.pixel(0, PreviewSize.height() / 2)),
+              qBlue(forward.pixel(0, PreviewSize.height() / 2)));
+    gradient.SetGradientFilling_Variant(1);
+    const QImage backward = KorvaneItemDelegate::DrawnPreview(gradient, PreviewSize);
+    EXPECT_GT(qBlue(backward.pixel(0, PreviewSize.height() / 2)),
+              qRed(backward.pixel(0, PreviewSize.height() / 2)));
+
+    KorvaneItemsControlResourceImageItem none;
+    none.SetID(kinds[0].id);
+    EXPECT_FALSE(HasVisiblePixel(KorvaneItemDelegate::DrawnPreview(none, PreviewSize)));
+    EXPECT_EQ(none.GetDataTemplateName(), QStringLiteral("korvaneResourceImageItemDataTemplate"));
+    none.SetGradientFilling_Angle(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(none.GradientFilling_Angle(), 0.0);
+}
+
+TEST_F(AttributeItemsTest, CellConvertersTakeThePackedValueApartAndNamePens) {
+    const TeilbildNrConverter number;
+    const TeilbildIconConverter icon;
+    const struct {
+        QVariant value;
+        int number;
+        int icon;
+    } cases[] = {{1200042, 42, 12},
+                 {42, 42, 0},
+                 {QStringLiteral("300007"), 7, 3},
+                 {std::numeric_limits<double>::quiet_NaN(), 0, 0},
+                 {1e12, 0, 0},
+                 {QVariant(), 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.toString().toStdString());
+        EXPECT_EQ(number.Convert(c.value, {}, {}, {}), c.number);
+        EXPECT_EQ(icon.Convert(c.value, {}, {}, {}), c.icon);
+    }
+    EXPECT_FALSE(number.ConvertBack(42, {}, {}, {}).isValid());
+    EXPECT_FALSE(icon.ConvertBack(12, {}, {}, {}).isValid());
+
+    const LineThicknessID2NameConverter pens;
+    const int pen = KorvnDocumentResources_GetListOfResources(DocumentResourceKind::Pen, SampleDocument)[0];
+    std::wstring expected;
+    GetLineWidthItemText(pen, expected, SampleDocument);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(pens.Convert(pen, {}, SampleDocument, {}), QString::fromStdWString(expected));
+    EXPECT_EQ(pens.ConvertBack(pen, {}, {}, {}), pen);
+    ScopedKorvaneStopped stopped;
+    if (stopped.Stopped()) {
+        EXPECT_EQ(pens.Convert(pen, {}, SampleDocument, {}), QString());
     }
 }
 

@@ -348,6 +348,16 @@ TEST_F(MaskRoundTripTest, AMaskReadFromItsExportAnswersAsTheMaskBuiltFromRecords
          [] { return std::vector{ComboFill(1)}; },
          {{1, Qt::Key_Down}},
          1},
+        // Attribute combos come back as themselves, the icon combo among them.
+        {"attribute combos",
+         [] {
+             KORWEN_DlgItemTemplate icons = At(Item(1, Type::IconCombo), 10, 10);
+             KORWEN_DlgItemTemplate colours = At(Item(2, Type::ColorCombo), 10, 40);
+             KORWEN_DlgItemTemplate pens = At(Item(3, Type::PenCombo), 10, 70);
+             icons.cx = colours.cx = pens.cx = 120;
+             return std::vector{icons, colours, pens};
+         },
+         {}},
         // A picture button keeps its picture framed and centred.
         {"icon button",
          [] {

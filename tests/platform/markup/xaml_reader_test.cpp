@@ -388,6 +388,34 @@ TEST_F(XamlReaderTest, ControlTemplateWithNamedPartsAndTemplateBindings) {
     EXPECT_EQ(TestBadge::live, 0);
 }
 
+TEST_F(XamlReaderTest, TemplatedParentBindingsReachEveryTemplateElement) {
+    // Named and unnamed elements alike, at any depth, and both ways for a two-way binding.
+    auto badge = Load<TestBadge>(R"(<k:TestBadge NS Caption="hello">
+        <k:TestBadge.Template>
+          <ControlTemplate TargetType="k:TestBadge">
+            <StackPanel>
+              <Border><TextBlock Text="{Binding Caption, RelativeSource={RelativeSource TemplatedParent}}"/></Border>
+              <TextBox Name="PART_Box"
+                       Text="{Binding Caption, Mode=TwoWay, UpdateSourceTrigger=PropertyChanged,
+                                      RelativeSource={RelativeSource TemplatedParent}}"/>
+            </StackPanel>
+          </ControlTemplate>
+        </k:TestBadge.Template>
+      </k:TestBadge>)");
+    ASSERT_TRUE(badge);
+    badge->RaiseLoaded(); // builds the template; its elements load after it
+    auto* box = qobject_cast<ui::TextBox*>(badge->GetTemplateChild(u"PART_Box"));
+    const QList<ui::TextBlock*> blocks = badge->findChildren<ui::TextBlock*>();
+    ASSERT_TRUE(box);
+    ASSERT_EQ(blocks.size(), 1);
+    EXPECT_EQ(blocks.front()->Text(), QStringLiteral("hello"));
+    EXPECT_EQ(box->text(), QStringLiteral("hello"));
+    badge->SetValue(TestBadge::CaptionProperty, QStringLiteral("bye"));
+    EXPECT_EQ(blocks.front()->Text(), QStringLiteral("bye"));
+    box->SetCurrentValue(ui::TextBox::TextProperty, QStringLiteral("typed"));
+    EXPECT_EQ(badge->GetValue(TestBadge::CaptionProperty), QStringLiteral("typed"));
+}
+
 TEST_F(XamlReaderTest, DataTemplateBuildsIndependentTrees) {
     auto dict = XamlReader::LoadResourceDictionary(Xaml(R"(<ResourceDictionary NS>
         <DataTemplate x:Key="item" DataType="t:Item">
