@@ -79,40 +79,31 @@ void MaskActionQueue::SetDialogId(const WpfDialogID& id) {
 }
 
 int MaskActionQueue::WaitForNextAction(KORWEN_TransferActionData* out) {
-    // A report pushes its record and then sets the event, so the record can be taken between the two; the
-    // late wake then finds the queue empty. Handing that wake on would give the native code its previous
-    // record again as a new action, so a waiter with a record to fill waits on until one is there.
-    for (;;) {
-        bool reset = false;
-        {
-            SafeActionDataAccess scope;
-            if (d->closed)
-                return 0;
-            // Reset only here, where the queue was seen empty: a record pushed after this check sets the
-            // event again, so it always wakes the wait below.
-            if (d->records.empty() || !out) {
-                win::ResetEvent(d->m_ThreadGetsIdleEvent);
-                reset = true;
-            }
-        }
-        const bool woken = !reset || _msgWaitForEvent(d->m_ThreadGetsIdleEvent, true);
-
+    bool reset = false;
+    {
         SafeActionDataAccess scope;
         if (d->closed)
             return 0;
-        if (!out)
-            return 1;
-        if (d->records.empty()) {
-            if (woken)
-                continue;
-            return 1; // the wait itself failed: nothing to deliver
+        // Reset only here, where the queue was seen empty: a record pushed after this check sets the event
+        // again, so it always wakes the wait below.
+        if (d->records.empty() || !out) {
+            win::ResetEvent(d->m_ThreadGetsIdleEvent);
+            reset = true;
         }
-        *out = d->records.back();
-        const WpfDialogID id = DialogId();
-        ActionLog::WriteQueue(d->records, id.Tb, id.Folge);
-        d->records.pop_back();
-        return 1;
     }
+    if (reset)
+        _msgWaitForEvent(d->m_ThreadGetsIdleEvent, true);
+
+    SafeActionDataAccess scope;
+    if (d->closed)
+        return 0;
+    if (!out || d->records.empty())
+        return 1;
+    *out = d->records.back();
+    const WpfDialogID id = DialogId();
+    ActionLog::WriteQueue(d->records, id.Tb, id.Folge);
+    d->records.pop_back();
+    return 1;
 }
 
 bool MaskActionQueue::_msgWaitForEvent(win::HANDLE event, bool pump) {

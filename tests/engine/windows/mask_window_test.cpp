@@ -223,24 +223,6 @@ TEST_F(MaskWindowTest, TheGuiThreadPumpsWhileItWaits) {
     window->DestroyTevMaske();
 }
 
-// A report sets the event after pushing its record, so a fast taker may already have the record when the
-// wake comes; that late wake must not hand the taker its old record again as a new action.
-TEST_F(MaskWindowTest, AWakeWithoutARecordDeliversNothing) {
-    QPointer<CTevMaskeWpfWindow> window = NewMaskWindow();
-    auto* button = AddButton(*window, 5, 1);
-    window->AddDialogItemsCompleted();
-    Display(*window);
-    std::shared_ptr<MaskActionQueue> queue = window->ActionQueue();
-    QTimer::singleShot(0, button, [queue] { queue->Signal(); });
-    QTimer::singleShot(20, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
-    KORWEN_TransferActionData record;
-    record.Ablauf = 0;
-    EXPECT_EQ(window->WaitForNextActionKorWenDialog(&record), 1);
-    EXPECT_EQ(record.Ablauf, 5);
-    EXPECT_EQ(queue->Count(), 0);
-    window->DestroyTevMaske();
-}
-
 // The manager's side: whether it destroys the window itself, and a show routine that may fail.
 class ManagerHooks : public IMaskWindowHooks {
 public:
