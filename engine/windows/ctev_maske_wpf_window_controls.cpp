@@ -484,10 +484,12 @@ void CTevMaskeWpfWindow::ClickEventEx(QObject* sender, QEvent* args, int action)
         // Described before it is queued, so the native code never takes a half-made record.
         KORWEN_TransferActionData record;
         if (BuildActionRecord(sender, action, record)) {
-            const bool described = IMaskWindowHooks::Current().Describe(sender, args, record);
-            d->m_pLastActionDataQueue->Push(record);
-            if (!described)
+            if (!IMaskWindowHooks::Current().Describe(sender, args, record)) {
+                d->m_pLastActionDataQueue->Push(record);
                 return; // stays queued; the next report wakes the native code
+            }
+            d->m_pLastActionDataQueue->PushAndSignal(record);
+            return;
         }
         d->m_pLastActionDataQueue->Signal();
     });
