@@ -102,7 +102,6 @@ TEST_F(MaskBuilderTest, TheTableChoosesTheControlClassByTypeAndLook) {
     };
     const Case cases[] = {
         {Type::Button, 0, "KorvaneWpfControls::KorvaneButton"},
-        {Type::Bitmapbutton, 0, "KorvaneWpfControls::KorvaneButton"},
         // Without their own look, check boxes and radio buttons are push buttons.
         {Type::Checkbox, 0, "KorvaneWpfControls::KorvaneToggleButton"},
         {Type::Checkbox, State::ButtonLook, "KorvaneWpfControls::KorvaneCheckBox"},
@@ -114,6 +113,17 @@ TEST_F(MaskBuilderTest, TheTableChoosesTheControlClassByTypeAndLook) {
         {Type::TabControl, 0, "KorvaneWpfControls::KorvaneTabControl"},
         {Type::Combobox, 0, "KorvaneWpfControls::KorvaneComboBox"},
         {Type::AttributeGrid, 0, "KorvaneWpfControls::KorvaneGridControl"},
+        {Type::UpDownControl, 0, "KorvaneWpfControls::KorvaneTextBox"},
+        {Type::ColorCombo, 0, "KorvaneWpfControls::KorvaneColorComboBox"},
+        {Type::TextListbox, 0, "KorvaneWpfControls::KorvaneAdaptiveListBox"},
+        {Type::Slider, 0, "KorvaneWpfControls::KorvaneSlider"},
+        // The old owner-draw, animation and bitmap button types and the framework's own types have no row.
+        {Type::OwnerDrawButton, 0, nullptr},
+        {Type::AnimationButton, 0, nullptr},
+        {Type::Bitmapbutton, 0, nullptr},
+        {Type::FolderListbox, 0, nullptr},
+        {Type::SpinControl, 0, nullptr},
+        {Type::PreviewPicture, 0, nullptr},
         {Type(-1), 0, nullptr},
         {Type(999), 0, nullptr},
     };
