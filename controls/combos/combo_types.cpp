@@ -1,14 +1,18 @@
 #include "controls/combos/korvane_color_combo_box.h"
+#include "controls/combos/korvane_face_style_tree_control.h"
 #include "controls/combos/korvane_filling_combo_box.h"
 #include "controls/combos/korvane_font_combo_box.h"
 #include "controls/combos/korvane_hatching_combo_box.h"
+#include "controls/combos/korvane_layer_combo_box.h"
 #include "controls/combos/korvane_line_color_by_layer_combo_box.h"
 #include "controls/combos/korvane_line_thickness_by_layer_combo_box.h"
 #include "controls/combos/korvane_line_thickness_combo_box.h"
 #include "controls/combos/korvane_line_type_by_layer_combo_box.h"
 #include "controls/combos/korvane_line_type_combo_box.h"
 #include "controls/combos/korvane_pattern_combo_box.h"
+#include "controls/combos/korvane_scale_combo_box.h"
 #include "controls/combos/korvane_string_combo_box.h"
+#include "controls/combos/korvane_symbol_combo_box.h"
 
 #include "platform/runtime/type_registry.h"
 
@@ -33,6 +37,12 @@ const bool g_registered = [] {
     Register<KorvaneLineColorByLayerComboBox>("KorvaneLineColorByLayerComboBox");
     Register<KorvaneLineTypeByLayerComboBox>("KorvaneLineTypeByLayerComboBox");
     Register<KorvaneLineThicknessByLayerComboBox>("KorvaneLineThicknessByLayerComboBox");
+    // Without their own names a mask's export would write these as their base class, and the mask read
+    // back from it would lose their kind.
+    Register<KorvaneSymbolComboBox>("KorvaneSymbolComboBox");
+    Register<KorvaneLayerComboBox>("KorvaneLayerComboBox");
+    Register<KorvaneScaleComboBox>("KorvaneScaleComboBox");
+    Register<KorvaneFaceStyleTreeControl>("KorvaneFaceStyleTreeControl");
     return true;
 }();
 
