@@ -49,6 +49,8 @@ constexpr int Appearance = 13;
 constexpr int Settings = 14;
 constexpr int Colour = 15;
 constexpr int Layers = 16;
+constexpr int GeneralPage = 17;
+constexpr int DisplayPage = 18;
 } // namespace Text
 
 // What the unit note says for each radio button: its text number and the English text the table holds.
@@ -91,7 +93,8 @@ void OptionsMask::Build(IKorvaneWinDialogs& service) {
     service.InitTmpKorWenDialog(&dialog, nullptr, 0, nullptr, nullptr);
 
     KORWEN_DlgItemTemplate items[] = {
-        MaskItemRecords::TabControl(TabControl, Bereich, Place{8, 8, 484, 250}, {u"General", u"Display"}),
+        MaskItemRecords::TabControl(TabControl, Bereich, Place{8, 8, 484, 250},
+                                    {{Text::GeneralPage, L"General"}, {Text::DisplayPage, L"Display"}}),
         // General: the grid and the units.
         OnPage(Item(Type::Groupbox, GridGroup, Bereich, {8, 8, 228, 112}, Text::Grid, L"Grid"), kGeneralPage),
         OnPage(
