@@ -8,7 +8,6 @@
 #include "include/tevkor/setting_values.h"
 
 #include "platform/win/message_box.h"
-#include "platform/win/synchronization.h"
 
 #include <QAbstractItemView>
 #include <QMouseEvent>
@@ -269,8 +268,7 @@ void ReportToTopMask(QObject* combo) {
     auto* top = dynamic_cast<CTevMaskeWpfWindow*>(CWPFWindowHelper::instance().GetTopWindow());
     if (!top)
         return;
-    top->FillLastActionData(combo, int(KorWEN_ActionType::LeftButton));
-    win::SetEvent(top->GetThreadGetsIdleEvent());
+    top->ReportLastActionData(combo, int(KorWEN_ActionType::LeftButton));
 }
 
 } // namespace KorvaneWpfControls::EditComboSupport

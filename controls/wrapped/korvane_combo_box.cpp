@@ -6,7 +6,6 @@
 #include "legacy/model/control_property.h"
 #include "legacy/model/tev_maske_wpf_visitor.h"
 #include "legacy/model/update_visit_counter.h"
-#include "platform/win/synchronization.h"
 
 #include "controls/wrapped/item_source_event.h"
 
@@ -309,8 +308,7 @@ void KorvaneComboBox::ReportChoice() {
     auto* top = dynamic_cast<CTevMaskeWpfWindow*>(CWPFWindowHelper::instance().GetTopWindow());
     if (!top)
         return;
-    top->FillLastActionData(this, int(KorWEN_ActionType::LeftButton));
-    win::SetEvent(top->GetThreadGetsIdleEvent());
+    top->ReportLastActionData(this, int(KorWEN_ActionType::LeftButton));
 }
 
 void KorvaneComboBox::ReportItemClick(int itemIndex) {

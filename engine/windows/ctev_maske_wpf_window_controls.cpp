@@ -477,6 +477,16 @@ void CTevMaskeWpfWindow::FillLastActionData(QObject* sender, int action) {
     });
 }
 
+void CTevMaskeWpfWindow::ReportLastActionData(QObject* sender, int action) {
+    OnGuiThread([&] {
+        KORWEN_TransferActionData record;
+        if (BuildActionRecord(sender, action, record))
+            d->m_pLastActionDataQueue->PushAndSignal(record);
+        else
+            d->m_pLastActionDataQueue->Signal();
+    });
+}
+
 void CTevMaskeWpfWindow::ClickEventEx(QObject* sender, QEvent* args, int action) {
     OnGuiThread([&] {
         if (!dynamic_cast<ITevMaskeWpfControl*>(sender))
