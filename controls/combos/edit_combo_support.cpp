@@ -265,10 +265,10 @@ bool IsDeleteClick(Combo& combo, QEvent* event, int iconWidth) {
 }
 
 void ReportToTopMask(QObject* combo) {
-    auto* top = dynamic_cast<CTevMaskeWpfWindow*>(CWPFWindowHelper::instance().GetTopWindow());
-    if (!top)
+    auto* mask = dynamic_cast<CTevMaskeWpfWindow*>(CWPFWindowHelper::instance().ReportingMaskWindow(combo));
+    if (!mask)
         return;
-    top->ReportLastActionData(combo, int(KorWEN_ActionType::LeftButton));
+    mask->ReportLastActionData(combo, int(KorWEN_ActionType::LeftButton));
 }
 
 } // namespace KorvaneWpfControls::EditComboSupport

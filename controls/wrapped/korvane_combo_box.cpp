@@ -305,10 +305,10 @@ void KorvaneComboBox::OnTextEdited(const QString& text) {
 void KorvaneComboBox::ReportChoice() {
     if (!shouldNotifyOldMasksLogicOnSelectionChanged())
         return;
-    auto* top = dynamic_cast<CTevMaskeWpfWindow*>(CWPFWindowHelper::instance().GetTopWindow());
-    if (!top)
+    auto* mask = dynamic_cast<CTevMaskeWpfWindow*>(CWPFWindowHelper::instance().ReportingMaskWindow(this));
+    if (!mask)
         return;
-    top->ReportLastActionData(this, int(KorWEN_ActionType::LeftButton));
+    mask->ReportLastActionData(this, int(KorWEN_ActionType::LeftButton));
 }
 
 void KorvaneComboBox::ReportItemClick(int itemIndex) {
@@ -316,9 +316,9 @@ void KorvaneComboBox::ReportItemClick(int itemIndex) {
     d->indexBeforeUser = itemIndex;
     if (!shouldNotifyOldMasksLogicOnSelectionChanged())
         return;
-    if (ITevMaskeWindow* top = CWPFWindowHelper::instance().GetTopWindow()) {
+    if (ITevMaskeWindow* mask = CWPFWindowHelper::instance().ReportingMaskWindow(this)) {
         ItemSourceEvent args(itemIndex);
-        top->ClickEvent(this, &args, int(KorWEN_ActionType::LeftButton));
+        mask->ClickEvent(this, &args, int(KorWEN_ActionType::LeftButton));
     }
 }
 

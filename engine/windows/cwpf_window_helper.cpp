@@ -277,6 +277,11 @@ ITevMaskeWindow* CWPFWindowHelper::OwningMaskWindow(QObject* control) {
     return dynamic_cast<ITevMaskeWindow*>(root);
 }
 
+ITevMaskeWindow* CWPFWindowHelper::ReportingMaskWindow(QObject* control) const {
+    ITevMaskeWindow* owner = OwningMaskWindow(control);
+    return owner ? owner : GetTopWindow();
+}
+
 bool CWPFWindowHelper::IsInsideMaskWindow(QObject* control) {
     return OwningMaskWindow(control) != nullptr;
 }

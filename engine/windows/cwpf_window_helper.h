@@ -55,6 +55,8 @@ public:
     // --- Routing of control actions inside mask windows to the mask that holds them.
     // The mask window at the root of the control's logical tree; null when the root is no mask window.
     static ITevMaskeWindow* OwningMaskWindow(QObject* control);
+    // The mask a control reports to: the one that holds it, else the top one.
+    ITevMaskeWindow* ReportingMaskWindow(QObject* control) const;
     // True when the root of the control's logical tree is a mask window.
     static bool IsInsideMaskWindow(QObject* control);
     // Reports a click (or a mouse release, a tab change, a scroll) of a control inside a mask window to
