@@ -1,4 +1,5 @@
 #include "controls/combos/korvane_color_combo_box.h"
+#include "controls/combos/korvane_face_style_tree_control.h"
 #include "controls/combos/korvane_filling_combo_box.h"
 #include "controls/combos/korvane_font_combo_box.h"
 #include "controls/combos/korvane_hatching_combo_box.h"
@@ -36,9 +37,12 @@ const bool g_registered = [] {
     Register<KorvaneLineColorByLayerComboBox>("KorvaneLineColorByLayerComboBox");
     Register<KorvaneLineTypeByLayerComboBox>("KorvaneLineTypeByLayerComboBox");
     Register<KorvaneLineThicknessByLayerComboBox>("KorvaneLineThicknessByLayerComboBox");
-    Register<KorvaneLayerComboBox>("KorvaneLayerComboBox");
+    // Without their own names a mask's export would write these as their base class, and the mask read
+    // back from it would lose their kind.
     Register<KorvaneSymbolComboBox>("KorvaneSymbolComboBox");
+    Register<KorvaneLayerComboBox>("KorvaneLayerComboBox");
     Register<KorvaneScaleComboBox>("KorvaneScaleComboBox");
+    Register<KorvaneFaceStyleTreeControl>("KorvaneFaceStyleTreeControl");
     return true;
 }();
 

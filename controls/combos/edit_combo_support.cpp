@@ -8,7 +8,6 @@
 #include "include/tevkor/setting_values.h"
 
 #include "platform/win/message_box.h"
-#include "platform/win/synchronization.h"
 
 #include <QAbstractItemView>
 #include <QMouseEvent>
@@ -266,11 +265,10 @@ bool IsDeleteClick(Combo& combo, QEvent* event, int iconWidth) {
 }
 
 void ReportToTopMask(QObject* combo) {
-    auto* top = dynamic_cast<CTevMaskeWpfWindow*>(CWPFWindowHelper::instance().GetTopWindow());
-    if (!top)
+    auto* mask = dynamic_cast<CTevMaskeWpfWindow*>(CWPFWindowHelper::instance().ReportingMaskWindow(combo));
+    if (!mask)
         return;
-    top->FillLastActionData(combo, int(KorWEN_ActionType::LeftButton));
-    win::SetEvent(top->GetThreadGetsIdleEvent());
+    mask->ReportLastActionData(combo, int(KorWEN_ActionType::LeftButton));
 }
 
 } // namespace KorvaneWpfControls::EditComboSupport

@@ -6,16 +6,20 @@
 
 namespace KorvaneWpfControls {
 
+const ui::Property<bool> KorvaneFillingComboBox::WithZeroProperty{"WithZero", true,
+                                                                  &KorvaneFillingComboBox::OnWithZeroChanged};
+
 KorvaneFillingComboBox::KorvaneFillingComboBox(QWidget* parent) : WPFInPlaceList(parent) {}
 
 bool KorvaneFillingComboBox::WithZero() const {
-    return m_withZero;
+    return GetValue(WithZeroProperty);
 }
 
 void KorvaneFillingComboBox::SetWithZero(bool withZero) {
-    if (m_withZero == withZero)
-        return;
-    m_withZero = withZero;
+    SetValue(WithZeroProperty, withZero);
+}
+
+void KorvaneFillingComboBox::OnWithZeroChanged(const bool&, const bool&) {
     if (IsInitialized())
         Fill();
 }
@@ -46,7 +50,7 @@ bool KorvaneFillingComboBox::shouldNotifyOldMasksLogicOnSelectionChanged() const
 
 std::unique_ptr<KorvaneItemsControlItemBase> KorvaneFillingComboBox::CreateItem(int id) {
     // The fixed range is listed by the fill; an id inside it that is missing was left out on purpose.
-    const int first = m_withZero ? 0 : 1;
+    const int first = WithZero() ? 0 : 1;
     if (id >= first && id <= LastFilling)
         return nullptr;
     auto item = std::make_unique<KorvaneItemsControlFillingItem>(id);
@@ -64,7 +68,7 @@ void KorvaneFillingComboBox::Fill() {
     std::vector<std::unique_ptr<KorvaneItemsControlItemBase>> items;
     if (!ExtraValueText().isEmpty())
         items.push_back(CreateExtraItem(ExtraValueText()));
-    for (int id = m_withZero ? 0 : 1; id <= LastFilling; ++id) {
+    for (int id = WithZero() ? 0 : 1; id <= LastFilling; ++id) {
         auto item = std::make_unique<KorvaneItemsControlFillingItem>(id);
         if (ItemHeight() > 0)
             item->SetHeight(ItemHeight());

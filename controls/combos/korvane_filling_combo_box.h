@@ -11,9 +11,11 @@ public:
     // The last filling of the fixed range.
     static constexpr int LastFilling = 255;
 
+    // Whether filling 0 is listed; a property, so that a mask's export keeps it.
+    static const ui::Property<bool> WithZeroProperty;
+
     explicit KorvaneFillingComboBox(QWidget* parent = nullptr);
 
-    // Whether filling 0 is listed.
     bool WithZero() const;
     void SetWithZero(bool withZero);
 
@@ -31,8 +33,7 @@ protected:
 
 private:
     void Fill();
-
-    bool m_withZero = true;
+    void OnWithZeroChanged(const bool& oldValue, const bool& newValue);
 };
 
 } // namespace KorvaneWpfControls

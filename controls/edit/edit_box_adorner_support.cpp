@@ -5,8 +5,6 @@
 #include "services/diagnostics/exception_helper.h"
 #include "services/utilities/korvane_logical_tree_helper.h"
 
-#include "platform/win/synchronization.h"
-
 #include <QMargins>
 
 namespace WpfGuiHelpers::EditBoxAdornerSupport {
@@ -42,8 +40,7 @@ bool ReportToMask(KorvaneEditBox& box, int action) {
     CTevMaskeWpfWindow* window = KorvaneLogicalTreeHelper::FindParent<CTevMaskeWpfWindow>(&box);
     if (!window)
         return false;
-    window->FillLastActionData(&box, action);
-    win::SetEvent(window->GetThreadGetsIdleEvent());
+    window->ReportLastActionData(&box, action);
     return true;
 }
 

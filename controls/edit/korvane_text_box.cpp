@@ -7,8 +7,6 @@
 #include "legacy/model/tev_maske_wpf_visitor.h"
 #include "services/utilities/korvane_logical_tree_helper.h"
 
-#include "platform/win/synchronization.h"
-
 namespace KorvaneWpfControls {
 
 namespace {
@@ -78,9 +76,8 @@ bool KorvaneTextBox::FireEventToKorvane() {
         WpfGuiHelpers::KorvaneLogicalTreeHelper::FindParent<CTevMaskeWpfWindow>(this);
     if (!window)
         return false;
-    window->FillLastActionData(this, KillFocusAction);
+    window->ReportLastActionData(this, KillFocusAction);
     SetTextEditationInfo(false);
-    win::SetEvent(window->GetThreadGetsIdleEvent());
     return true;
 }
 

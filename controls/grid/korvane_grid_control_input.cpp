@@ -5,8 +5,6 @@
 #include "engine/windows/ctev_maske_wpf_window.h"
 #include "engine/windows/korvane_dialog.h"
 
-#include "platform/win/synchronization.h"
-
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -24,8 +22,7 @@ void KorvaneGridControl::keyPressEvent(QKeyEvent* event) {
         const bool enter = event->key() != Qt::Key_Escape;
         if (enter && GetValue(IsCloseDialogOnProperty)) {
             if (CTevMaskeWpfWindow* mask = d->MaskWindow()) {
-                mask->FillLastActionData(this, int(KorWEN_ActionType::SIMULATE_RETURN_code));
-                win::SetEvent(mask->GetThreadGetsIdleEvent());
+                mask->ReportLastActionData(this, int(KorWEN_ActionType::SIMULATE_RETURN_code));
             }
         }
         if (GetValue(IsAutomaticFocusOnProperty))

@@ -74,6 +74,8 @@ const ui::Property<QString> KorvaneImage::ImageFileNameProperty{"ImageFileName",
                                                                 &KorvaneImage::staticMetaObject, QString()};
 const ui::Property<KorvaneImage::eImageFileType> KorvaneImage::ImageFileTypeProperty{
     "ImageFileType", &KorvaneImage::staticMetaObject, eImageFileType::Unknow_Type};
+const ui::Property<KorvaneImage::EdgeModeEnum> KorvaneImage::EdgeModeProperty{
+    "EdgeMode", EdgeModeEnum::Unspecified, &KorvaneImage::OnEdgeModeChanged};
 const ui::Property<KorvaneImage::GeneratedImageIdEnum> KorvaneImage::GeneratedImageIdProperty{
     "GeneratedImageId", &KorvaneImage::staticMetaObject, GeneratedImageIdEnum::eGeneratedImage_Undefined};
 const ui::Property<KorvaneImage::GeneratedImageBackGroundEnum>
@@ -468,7 +470,11 @@ void KorvaneImage::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     painter.setClipRect(rect());
-    m_vector->Paint(painter, QRectF(rect()));
+    m_vector->Paint(painter, QRectF(rect()), GetValue(EdgeModeProperty) != EdgeModeEnum::Aliased);
+}
+
+void KorvaneImage::OnEdgeModeChanged(const EdgeModeEnum&, const EdgeModeEnum&) {
+    update();
 }
 
 void KorvaneImage::resizeEvent(QResizeEvent* event) {

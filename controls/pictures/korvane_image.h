@@ -37,6 +37,9 @@ public:
     Q_ENUM(GeneratedImageBackGroundEnum)
     enum class eScalingDirection { eDirection_X = 0, eDirection_Y = 1 };
     Q_ENUM(eScalingDirection)
+    // How the edges of a vector picture are drawn: smoothed, or aliased to whole pixels.
+    enum class EdgeModeEnum { Unspecified = 0, Aliased = 1 };
+    Q_ENUM(EdgeModeEnum)
 
     // Icon number; 0 is owner-draw mode. A number the store cannot supply becomes 0.
     static const ui::Property<int> TevBitmapIdProperty;
@@ -53,6 +56,8 @@ public:
     static const ui::Property<GeneratedImageIdEnum> GeneratedImageIdProperty;
     // The background a generated picture is drawn on; read by the item-value query.
     static const ui::Property<GeneratedImageBackGroundEnum> GeneratedImageBackGroundTypeProperty;
+    // The edges of a vector picture; legacy item graphics are drawn aliased, as the masks drew them.
+    static const ui::Property<EdgeModeEnum> EdgeModeProperty;
 
     explicit KorvaneImage(QWidget* parent = nullptr);
     // Stops listening to its drawer.
@@ -127,6 +132,7 @@ private:
     void OnImageDrawerChanged(WpfGuiHelpers::IKorvaneImageDrawer* const& oldValue,
                               WpfGuiHelpers::IKorvaneImageDrawer* const& newValue);
     void OnRedrawTriggerChanged(const bool& oldValue, const bool& newValue);
+    void OnEdgeModeChanged(const EdgeModeEnum& oldValue, const EdgeModeEnum& newValue);
     void RebuildIcon();
     void RebuildOwnerDrawn();
     // Paints into the DC by the first painter that applies; -1 when none was called.

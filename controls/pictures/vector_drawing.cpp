@@ -40,9 +40,9 @@ QTransform VectorDrawing::Placement(const QRectF& area) const {
     return t;
 }
 
-void VectorDrawing::Paint(QPainter& painter, const QRectF& area) const {
+void VectorDrawing::Paint(QPainter& painter, const QRectF& area, bool antialiased) const {
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing, antialiased);
     painter.setTransform(Placement(area), true);
     for (const Shape& shape : m_shapes) {
         painter.setBrush(shape.fill);

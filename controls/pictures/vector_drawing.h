@@ -42,8 +42,8 @@ public:
 
     // Where the drawing's own rectangle lands when painted into `area`.
     QTransform Placement(const QRectF& area) const;
-    // Paints the drawing into `area`, antialiased.
-    void Paint(QPainter& painter, const QRectF& area) const;
+    // Paints the drawing into `area`, antialiased unless told otherwise.
+    void Paint(QPainter& painter, const QRectF& area, bool antialiased = true) const;
 
 private:
     friend class VectorDrawingReader;

@@ -6,7 +6,6 @@
 #include "legacy/model/control_property.h"
 #include "legacy/model/tev_maske_wpf_visitor.h"
 #include "legacy/model/update_visit_counter.h"
-#include "platform/win/synchronization.h"
 
 #include "controls/wrapped/item_source_event.h"
 
@@ -306,11 +305,10 @@ void KorvaneComboBox::OnTextEdited(const QString& text) {
 void KorvaneComboBox::ReportChoice() {
     if (!shouldNotifyOldMasksLogicOnSelectionChanged())
         return;
-    auto* top = dynamic_cast<CTevMaskeWpfWindow*>(CWPFWindowHelper::instance().GetTopWindow());
-    if (!top)
+    auto* mask = dynamic_cast<CTevMaskeWpfWindow*>(CWPFWindowHelper::instance().ReportingMaskWindow(this));
+    if (!mask)
         return;
-    top->FillLastActionData(this, int(KorWEN_ActionType::LeftButton));
-    win::SetEvent(top->GetThreadGetsIdleEvent());
+    mask->ReportLastActionData(this, int(KorWEN_ActionType::LeftButton));
 }
 
 void KorvaneComboBox::ReportItemClick(int itemIndex) {
@@ -318,9 +316,9 @@ void KorvaneComboBox::ReportItemClick(int itemIndex) {
     d->indexBeforeUser = itemIndex;
     if (!shouldNotifyOldMasksLogicOnSelectionChanged())
         return;
-    if (ITevMaskeWindow* top = CWPFWindowHelper::instance().GetTopWindow()) {
+    if (ITevMaskeWindow* mask = CWPFWindowHelper::instance().ReportingMaskWindow(this)) {
         ItemSourceEvent args(itemIndex);
-        top->ClickEvent(this, &args, int(KorWEN_ActionType::LeftButton));
+        mask->ClickEvent(this, &args, int(KorWEN_ActionType::LeftButton));
     }
 }
 

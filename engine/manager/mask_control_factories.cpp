@@ -95,12 +95,11 @@ QWidget* MakeAdaptiveList(const KORWEN_DlgItemTemplate& item) {
 }
 
 // Which control each legacy item type becomes; the creation visitor gives it place, size and content.
-// Every kind of button is a push button here; its look comes from its record.
-const std::array<std::pair<KorWEN_TypeItem, MaskControlFactory>, 37> kFactories{{
+// A button's look (icon, owner-drawn picture, colour, text) comes from its record; the old owner-draw,
+// animation and bitmap item types, the folder and document lists and the framework's own types 39 and 41
+// have no row and get no control.
+const std::array<std::pair<KorWEN_TypeItem, MaskControlFactory>, 34> kFactories{{
     {KorWEN_TypeItem::Button, &Make<KorvaneButton>},
-    {KorWEN_TypeItem::OwnerDrawButton, &Make<KorvaneButton>},
-    {KorWEN_TypeItem::AnimationButton, &Make<KorvaneButton>},
-    {KorWEN_TypeItem::Bitmapbutton, &Make<KorvaneButton>},
     {KorWEN_TypeItem::Checkbox, &MakeCheckBox},
     {KorWEN_TypeItem::Radiobutton, &MakeRadioButton},
     {KorWEN_TypeItem::Static, &Make<KorvaneLabel>},

@@ -214,6 +214,9 @@ public:
     // --- Actions
     // Builds a record for the sender and queues it; does not wake the native code.
     void FillLastActionData(QObject* sender, int action);
+    // FillLastActionData and the idle event in one step, for controls that report by themselves: a record
+    // taken before a separate signal would leave that signal to wake the native code with nothing queued.
+    void ReportLastActionData(QObject* sender, int action);
     // Builds, describes and queues a record, then wakes the native code.
     void ClickEventEx(QObject* sender, QEvent* args, int action);
     // Takes the next action for the native code, waiting while there is none (see MaskActionQueue).

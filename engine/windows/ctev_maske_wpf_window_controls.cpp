@@ -477,6 +477,16 @@ void CTevMaskeWpfWindow::FillLastActionData(QObject* sender, int action) {
     });
 }
 
+void CTevMaskeWpfWindow::ReportLastActionData(QObject* sender, int action) {
+    OnGuiThread([&] {
+        KORWEN_TransferActionData record;
+        if (BuildActionRecord(sender, action, record))
+            d->m_pLastActionDataQueue->PushAndSignal(record);
+        else
+            d->m_pLastActionDataQueue->Signal();
+    });
+}
+
 void CTevMaskeWpfWindow::ClickEventEx(QObject* sender, QEvent* args, int action) {
     OnGuiThread([&] {
         if (!dynamic_cast<ITevMaskeWpfControl*>(sender))
@@ -484,10 +494,12 @@ void CTevMaskeWpfWindow::ClickEventEx(QObject* sender, QEvent* args, int action)
         // Described before it is queued, so the native code never takes a half-made record.
         KORWEN_TransferActionData record;
         if (BuildActionRecord(sender, action, record)) {
-            const bool described = IMaskWindowHooks::Current().Describe(sender, args, record);
-            d->m_pLastActionDataQueue->Push(record);
-            if (!described)
+            if (!IMaskWindowHooks::Current().Describe(sender, args, record)) {
+                d->m_pLastActionDataQueue->Push(record);
                 return; // stays queued; the next report wakes the native code
+            }
+            d->m_pLastActionDataQueue->PushAndSignal(record);
+            return;
         }
         d->m_pLastActionDataQueue->Signal();
     });

@@ -265,37 +265,42 @@ PlacementInput CWPFWindowHelper::GatherPlacementInput(ui::Window* window, double
     return in;
 }
 
-bool CWPFWindowHelper::IsInsideMaskWindow(QObject* control) {
+ITevMaskeWindow* CWPFWindowHelper::OwningMaskWindow(QObject* control) {
     auto* widget = qobject_cast<QWidget*>(control);
     if (!widget)
-        return false;
+        return nullptr;
     ui::FrameworkElement* element = ui::FrameworkElement::From(widget);
     while (element && element->LogicalParent())
         element = element->LogicalParent();
     QObject* root =
         element ? static_cast<QObject*>(element->Widget()) : static_cast<QObject*>(widget->window());
-    return dynamic_cast<ITevMaskeWindow*>(root) != nullptr;
+    return dynamic_cast<ITevMaskeWindow*>(root);
 }
 
+ITevMaskeWindow* CWPFWindowHelper::ReportingMaskWindow(QObject* control) const {
+    ITevMaskeWindow* owner = OwningMaskWindow(control);
+    return owner ? owner : GetTopWindow();
+}
+
+bool CWPFWindowHelper::IsInsideMaskWindow(QObject* control) {
+    return OwningMaskWindow(control) != nullptr;
+}
+
+// An action belongs to the mask that holds the control: with masks open side by side, the top one is not
+// necessarily the one the user works in, and its waiter must not receive another mask's action.
 void CWPFWindowHelper::OnBtnClick(QObject* sender, QEvent* args) {
-    if (!IsInsideMaskWindow(sender))
-        return;
-    if (ITevMaskeWindow* top = GetTopWindow())
-        top->ClickEvent(sender, args);
+    if (ITevMaskeWindow* owner = OwningMaskWindow(sender))
+        owner->ClickEvent(sender, args);
 }
 
 void CWPFWindowHelper::OnMouseRightButtonUp(QObject* sender, QEvent* args) {
-    if (!IsInsideMaskWindow(sender))
-        return;
-    if (ITevMaskeWindow* top = GetTopWindow())
-        top->ClickEvent(sender, args, ContextMenuAction);
+    if (ITevMaskeWindow* owner = OwningMaskWindow(sender))
+        owner->ClickEvent(sender, args, ContextMenuAction);
 }
 
 void CWPFWindowHelper::OnScrollChanged(QObject* sender, QEvent* args) {
-    if (!IsInsideMaskWindow(sender))
-        return;
-    if (ITevMaskeWindow* top = GetTopWindow())
-        top->ClickEvent(sender, args);
+    if (ITevMaskeWindow* owner = OwningMaskWindow(sender))
+        owner->ClickEvent(sender, args);
 }
 
 ITevMaskeWindow::~ITevMaskeWindow() = default;

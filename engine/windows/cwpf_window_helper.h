@@ -52,10 +52,15 @@ public:
     // Frame style, then placement. False for a null window or one without a native window yet.
     bool AdjustWindowToDialogStyle(ui::Window* window, bool visibleStyle);
 
-    // --- Routing of control actions inside mask windows to the top mask window.
+    // --- Routing of control actions inside mask windows to the mask that holds them.
+    // The mask window at the root of the control's logical tree; null when the root is no mask window.
+    static ITevMaskeWindow* OwningMaskWindow(QObject* control);
+    // The mask a control reports to: the one that holds it, else the top one.
+    ITevMaskeWindow* ReportingMaskWindow(QObject* control) const;
     // True when the root of the control's logical tree is a mask window.
     static bool IsInsideMaskWindow(QObject* control);
-    // Reports a click (or a mouse release, a tab change, a scroll) of a control inside a mask window.
+    // Reports a click (or a mouse release, a tab change, a scroll) of a control inside a mask window to
+    // that window.
     void OnBtnClick(QObject* sender, QEvent* args);
     // Reports a right-button release as a context-menu action.
     void OnMouseRightButtonUp(QObject* sender, QEvent* args);

@@ -44,6 +44,16 @@ void MaskActionQueue::Push(const KORWEN_TransferActionData& record) {
         d->records.push_front(record);
 }
 
+void MaskActionQueue::PushAndSignal(const KORWEN_TransferActionData& record) {
+    // One scope for both: a waiter that took the record between a separate push and signal would find
+    // the late signal after it reset the event, and wake with nothing queued.
+    SafeActionDataAccess scope;
+    if (d->closed)
+        return;
+    d->records.push_front(record);
+    Signal();
+}
+
 void MaskActionQueue::Signal() {
     if (d->m_ThreadGetsIdleEvent)
         win::SetEvent(d->m_ThreadGetsIdleEvent);

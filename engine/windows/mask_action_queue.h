@@ -26,6 +26,8 @@ public:
     win::HANDLE IdleEvent() const;
     // Copies the record to the front; nothing once closed.
     void Push(const KORWEN_TransferActionData& record);
+    // Copies the record to the front and signals the idle event at once; nothing once closed.
+    void PushAndSignal(const KORWEN_TransferActionData& record);
     // Signals the idle event.
     void Signal();
     // How many records wait.

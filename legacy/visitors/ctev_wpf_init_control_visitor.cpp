@@ -231,7 +231,9 @@ ContentRule CTevWpfInitControlVisitor::Private::InitializeContentControlOnly(ui:
     if (!item->GraphicsText.empty()) {
         QString error;
         graphics = KorvaneImage::FromVectorXaml(TextOf(item->GraphicsText), &error);
-        if (!graphics)
+        if (graphics)
+            graphics->SetValue(KorvaneImage::EdgeModeProperty, KorvaneImage::EdgeModeEnum::Aliased);
+        else
             qDebug().noquote() << QStringLiteral("Item %1/%2: its graphics text is no drawing (%3); the next "
                                                  "content rule applies.")
                                       .arg(item->Ablauf)

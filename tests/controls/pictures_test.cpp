@@ -23,6 +23,7 @@
 #include <QThread>
 
 #include <QPainter>
+#include <QSet>
 #include <atomic>
 #include <thread>
 
@@ -157,6 +158,25 @@ TEST_F(PicturesTest, VectorDrawingInAViewboxScalesToItsArea) {
     EXPECT_EQ(shown.pixel(8, 20), qRgb(255, 0, 0));  // the rectangle, four times as large
     EXPECT_EQ(shown.pixel(36, 4), qRgb(0, 0, 255));  // the triangle in the top right
     EXPECT_NE(shown.pixel(30, 30), qRgb(255, 0, 0)); // nothing painted there
+}
+
+TEST_F(PicturesTest, AliasedVectorEdgesPaintOnlyWholePixels) {
+    // A slanted triangle: smoothed edges blend the fill into the background, aliased ones never do.
+    const QString xaml = QStringLiteral(
+        R"(<Canvas Width="20" Height="20"><Path Data="M 0,0 L 20,7 3,20 Z" Fill="Black"/></Canvas>)");
+    const auto coloursShown = [&](KorvaneImage::EdgeModeEnum mode) {
+        auto image = KorvaneImage::FromVectorXaml(xaml);
+        image->SetValue(KorvaneImage::EdgeModeProperty, mode);
+        image->resize(20, 20);
+        const QImage shown = image->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        QSet<QRgb> colours;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                colours.insert(shown.pixel(x, y));
+        return colours.size();
+    };
+    EXPECT_EQ(coloursShown(KorvaneImage::EdgeModeEnum::Aliased), 2);
+    EXPECT_GT(coloursShown(KorvaneImage::EdgeModeEnum::Unspecified), 2);
 }
 
 TEST_F(PicturesTest, VectorReaderRefusesWhatIsNoPicture) {

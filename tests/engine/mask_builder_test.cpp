@@ -12,6 +12,8 @@
 #include "engine/manager/manager_window_hooks.h"
 #include "engine/manager/mask_control_factories.h"
 #include "engine/manager/mask_window_builder.h"
+#include "engine/startup/korvane_process_state.h"
+#include "engine/windows/mask_action_queue.h"
 #include "legacy/model/tev_maske_wpf_control.h"
 #include "platform/ui/automation_id.h"
 #include "platform/ui/canvas.h"
@@ -102,7 +104,6 @@ TEST_F(MaskBuilderTest, TheTableChoosesTheControlClassByTypeAndLook) {
     };
     const Case cases[] = {
         {Type::Button, 0, "KorvaneWpfControls::KorvaneButton"},
-        {Type::Bitmapbutton, 0, "KorvaneWpfControls::KorvaneButton"},
         // Without their own look, check boxes and radio buttons are push buttons.
         {Type::Checkbox, 0, "KorvaneWpfControls::KorvaneToggleButton"},
         {Type::Checkbox, State::ButtonLook, "KorvaneWpfControls::KorvaneCheckBox"},
@@ -114,6 +115,17 @@ TEST_F(MaskBuilderTest, TheTableChoosesTheControlClassByTypeAndLook) {
         {Type::TabControl, 0, "KorvaneWpfControls::KorvaneTabControl"},
         {Type::Combobox, 0, "KorvaneWpfControls::KorvaneComboBox"},
         {Type::AttributeGrid, 0, "KorvaneWpfControls::KorvaneGridControl"},
+        {Type::UpDownControl, 0, "KorvaneWpfControls::KorvaneTextBox"},
+        {Type::ColorCombo, 0, "KorvaneWpfControls::KorvaneColorComboBox"},
+        {Type::TextListbox, 0, "KorvaneWpfControls::KorvaneAdaptiveListBox"},
+        {Type::Slider, 0, "KorvaneWpfControls::KorvaneSlider"},
+        // The old owner-draw, animation and bitmap button types and the framework's own types have no row.
+        {Type::OwnerDrawButton, 0, nullptr},
+        {Type::AnimationButton, 0, nullptr},
+        {Type::Bitmapbutton, 0, nullptr},
+        {Type::FolderListbox, 0, nullptr},
+        {Type::SpinControl, 0, nullptr},
+        {Type::PreviewPicture, 0, nullptr},
         {Type(-1), 0, nullptr},
         {Type(999), 0, nullptr},
     };
@@ -398,6 +410,34 @@ TEST_F(MaskBuilderTest, ACombosChoiceByKeyboardReachesNativeCodeAndAResettingCom
     EXPECT_EQ(combo->currentText(), QStringLiteral("Elm"));
     EXPECT_TRUE(WaitFor([&] { return reset->currentIndex() == -1; }));
     EXPECT_EQ(combo->currentIndex(), 2);
+}
+
+TEST_F(MaskBuilderTest, AComboInTheLowerOfTwoMasksReportsToItsOwnMask) {
+    ExpectWarning(QStringLiteral("does not support raise"));
+    // With the host's own parent for masks, a mask shown over another leaves that one usable.
+    void* const previousParent = KorvaneProcessState::ParentOfMaskWindow();
+    KorvaneProcessState::SetParentOfMaskWindow(KorvaneProcessState::MainWindow());
+    constexpr int ExternalResponse = 0x200;
+    KORWEN_DlgItemTemplate item = Item(1, Type::Combobox);
+    item.InternalValue = ExternalResponse;
+    CTevMaskeWpfWindow* lower = Build(9, 8, {item});
+    ASSERT_NE(lower, nullptr);
+    ASSERT_EQ(m_service->DisplayKorWenDialog(9, 8), 1);
+    KORWEN_DlgItemTemplate fill = Item(1, Type::Combobox);
+    fill.State = State::ScrollBarValues;
+    GiveList(fill, {{State::Checked, u"Oak"}, {0, u"Ash"}});
+    ASSERT_EQ(m_service->SetStateItemKorWenDialog(&fill), 1);
+    auto* combo = qobject_cast<KorvaneComboBox*>(lower->GetTevControl(1, Bereich));
+    ASSERT_NE(combo, nullptr);
+    CTevMaskeWpfWindow* upper = Build(9, 9, {Item(1, Type::Button, L"Go")});
+    ASSERT_NE(upper, nullptr);
+    ASSERT_EQ(m_service->DisplayKorWenDialog(9, 9), 1);
+    ASSERT_EQ(Top(), upper);
+
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(lower->ActionQueue()->Count(), 1);
+    EXPECT_EQ(upper->ActionQueue()->Count(), 0);
+    KorvaneProcessState::SetParentOfMaskWindow(previousParent);
 }
 
 } // namespace

@@ -232,7 +232,7 @@ TEST_F(StressTest, CallsFromManyThreadsWhileMasksComeAndGoAndEveryClickArrivesOn
         if (!BuildMask(*m_service, tb, 1, 1) || m_service->DisplayKorWenDialog(tb, 1) != 1 ||
             m_service->HideKorWenDialog(tb, 1) != 1 || m_service->DestroyKorWenDialog(tb, 1) != 1)
             churnFailed = true;
-        // The clicks of the next tick go to the top mask, which the closed one stays until deleted.
+        // A closed mask stays on the window stack until it is deleted.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ++churned;
     });

@@ -115,6 +115,7 @@ TEST_F(InitControlVisitorTest, PicturesFollowTheContentRulesAndGraphicsMayOnlyDr
     image = ImageOf(*Made<KorvaneButton>(graphics));
     ASSERT_NE(image, nullptr);
     EXPECT_NE(image->VectorSource(), nullptr);
+    EXPECT_EQ(image->GetValue(KorvaneImage::EdgeModeProperty), KorvaneImage::EdgeModeEnum::Aliased);
     for (const wchar_t* refused :
          {L"<Canvas><Button Content=\"x\"/></Canvas>", L"<Canvas",
           L"<Canvas><Rectangle><Rectangle.Fill><ImageBrush/></Rectangle.Fill></Rectangle></Canvas>"}) {

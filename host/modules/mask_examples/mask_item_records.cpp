@@ -79,7 +79,7 @@ KORWEN_DlgItemTemplate FrameButton(int buttonId, Place place) {
 }
 
 KORWEN_DlgItemTemplate TabControl(int ablauf, int bereich, Place place,
-                                  std::initializer_list<const char16_t*> titles) {
+                                  std::initializer_list<PageTitle> titles) {
     KORWEN_DlgItemTemplate item = Item(KorWEN_TypeItem::TabControl, ablauf, bereich, place, 0, L"");
     const int pages = int(titles.size());
     auto* block = static_cast<KORWEN_TabControlEx*>(std::calloc(1, KORWEN_TabControlEx::SizeFor(pages)));
@@ -87,10 +87,14 @@ KORWEN_DlgItemTemplate TabControl(int ablauf, int bereich, Place place,
         return item;
     block->PageCount = pages;
     int page = 0;
-    for (const char16_t* title : titles) {
+    for (const PageTitle& title : titles) {
+        // The title passes through an item record, which looks it up in the current language.
+        const KORWEN_DlgItemTemplate named =
+            Item(KorWEN_TypeItem::Static, 0, 0, Place{}, title.textNumber, title.text);
+        const wchar_t* text = named.Text.c_str();
         char16_t* slot = block->Titles[0] + page * KORWEN_TabControlEx::TitleLength;
-        for (int i = 0; title[i] && i < KORWEN_TabControlEx::TitleLength - 1; ++i)
-            slot[i] = title[i];
+        for (int i = 0; text[i] && i < KORWEN_TabControlEx::TitleLength - 1; ++i)
+            slot[i] = char16_t(text[i]);
         ++page;
     }
     item.TypeBlock = block;

@@ -31,9 +31,16 @@ void UseMaskTexts(int tb);
 KORWEN_DlgItemTemplate OnPage(KORWEN_DlgItemTemplate item, int page);
 // A dialog-frame button, which the mask's dialog bar replaces: OK or Cancel.
 KORWEN_DlgItemTemplate FrameButton(int buttonId, Place place);
-// A tab control whose type block holds one title for each page.
+// A page title of a tab control: its number in the mask's text table, and the text that stands in where
+// the table has none.
+struct PageTitle {
+    int textNumber;
+    const wchar_t* text;
+};
+// A tab control whose type block holds one title for each page, taken from the host's table like the
+// texts of the other items.
 KORWEN_DlgItemTemplate TabControl(int ablauf, int bereich, Place place,
-                                  std::initializer_list<const char16_t*> titles);
+                                  std::initializer_list<PageTitle> titles);
 // Gives `item` a 3-byte colour block (red, green, blue), as colour buttons and their set-state calls carry.
 void SetColourBlock(KORWEN_DlgItemTemplate& item, unsigned rgb);
 // Gives the record a value block holding `value` (the record owns it).

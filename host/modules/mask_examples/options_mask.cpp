@@ -3,11 +3,9 @@
 #include "host/modules/mask_examples/mask_item_records.h"
 #include "include/formloom/korwen_types.h"
 #include "include/formloom/wpf_dialog_id.h"
-#include "include/tevkor/language_texts.h"
 
 #include <array>
 #include <memory>
-#include <string>
 
 namespace {
 
@@ -34,8 +32,6 @@ constexpr std::uint32_t kListEntries = 0x4000000;
 constexpr std::uint32_t kIconItem = 0x80;
 
 // Numbers of the mask's texts in the host's text table (global id (Tb + 100) * 100000 + n).
-constexpr int MaskTextBase = 100;
-constexpr int MaskTextFactor = 100000;
 namespace Text {
 constexpr int Title = 1;
 constexpr int Grid = 2;
@@ -56,19 +52,6 @@ constexpr int Layers = 16;
 constexpr int GeneralPage = 17;
 constexpr int DisplayPage = 18;
 } // namespace Text
-
-// A tab page's title in the host's language, as the record carries it; `fallback` without a table entry.
-std::u16string PageTitle(int textNumber, const char16_t* fallback) {
-    constexpr int TitleCapacity = 64;
-    wchar_t buffer[TitleCapacity] = {};
-    const unsigned id = unsigned((MaskTb + MaskTextBase) * MaskTextFactor + textNumber);
-    if (ll_get_text(id, buffer, TitleCapacity) <= 0)
-        return fallback;
-    std::u16string title;
-    for (const wchar_t* c = buffer; *c; ++c)
-        title.push_back(char16_t(*c));
-    return title;
-}
 
 // What the unit note says for each radio button: its text number and the English text the table holds.
 struct UnitText {
@@ -109,11 +92,9 @@ void OptionsMask::Build(IKorvaneWinDialogs& service) {
     dialog.TitleTextNumber = Text::Title;
     service.InitTmpKorWenDialog(&dialog, nullptr, 0, nullptr, nullptr);
 
-    const std::u16string general = PageTitle(Text::GeneralPage, u"General");
-    const std::u16string display = PageTitle(Text::DisplayPage, u"Display");
     KORWEN_DlgItemTemplate items[] = {
         MaskItemRecords::TabControl(TabControl, Bereich, Place{8, 8, 484, 250},
-                                    {general.c_str(), display.c_str()}),
+                                    {{Text::GeneralPage, L"General"}, {Text::DisplayPage, L"Display"}}),
         // General: the grid and the units.
         OnPage(Item(Type::Groupbox, GridGroup, Bereich, {8, 8, 228, 112}, Text::Grid, L"Grid"), kGeneralPage),
         OnPage(

@@ -381,6 +381,44 @@ TEST_F(MaskRoundTripTest, AMaskReadFromItsExportAnswersAsTheMaskBuiltFromRecords
          },
          {{1, Qt::Key_End}, {1, Qt::Key_Backspace}, {1, Qt::Key_7}, {1, Qt::Key_Tab}},
          1},
+        // An up-down box keeps its integer format and limits and reports its number in the index field.
+        {"up-down box",
+         [] {
+             KORWEN_DlgItemTemplate box = At(EditBox(1, L"I5;MIN=0.0;MAX=20.0"), 10, 10);
+             box.ItemType = int(Type::UpDownControl);
+             return std::vector{box};
+         },
+         {},
+         [] { return std::vector{ValueFill(1, 4)}; },
+         {{1, Qt::Key_Up}, {1, Qt::Key_Tab}}},
+        // Every attribute combo of the type table keeps its kind and the value native code chose.
+        {"attribute combos",
+         [] {
+             const Type kinds[] = {Type::ColorCombo,   Type::PenCombo,      Type::StrokeCombo,
+                                   Type::FillingCombo, Type::HatchingCombo, Type::PatternCombo,
+                                   Type::IconCombo,    Type::SymbolCombo};
+             std::vector<KORWEN_DlgItemTemplate> combos;
+             int ablauf = 1;
+             for (Type kind : kinds) {
+                 const int slot = ablauf - 1;
+                 KORWEN_DlgItemTemplate combo =
+                     At(Item(ablauf++, kind), 10 + 200 * (slot / 4), 10 + 30 * (slot % 4));
+                 combo.cx = 150;
+                 combo.cy = 23;
+                 combo.InternalValue = kExternalResponse;
+                 combos.push_back(combo);
+             }
+             return combos;
+         },
+         {},
+         [] {
+             std::vector<KORWEN_DlgItemTemplate> fills;
+             for (int ablauf = 1; ablauf <= 8; ++ablauf)
+                 fills.push_back(ValueFill(ablauf, 2));
+             return fills;
+         },
+         {{1, Qt::Key_Down}, {2, Qt::Key_Down}, {3, Qt::Key_Down}},
+         3},
         // The grid reports a move of its current cell from its centre, with the row and attribute.
         {"attribute grid",
          [] {

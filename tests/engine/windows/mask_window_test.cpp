@@ -327,6 +327,30 @@ TEST_F(MaskWindowTest, ClosingTheLowerOfTwoStackedMasksRemovesThatOne) {
     EXPECT_EQ(CWPFWindowHelper::instance().GetTopWindow(), nullptr);
 }
 
+TEST_F(MaskWindowTest, AClickReachesTheMaskHoldingTheButtonNotTheTopOne) {
+    QPointer<CTevMaskeWpfWindow> lower = NewMaskWindow(5, 1);
+    auto* lowerButton = AddButton(*lower, 7, 1, QStringLiteral("Lower"));
+    QPointer<CTevMaskeWpfWindow> upper = NewMaskWindow(5, 2);
+    auto* upperButton = AddButton(*upper, 8, 1, QStringLiteral("Upper"));
+    for (CTevMaskeWpfWindow* w : {lower.data(), upper.data()}) {
+        w->AddDialogItemsCompleted();
+        Display(*w);
+    }
+    ASSERT_EQ(CWPFWindowHelper::instance().GetTopWindow(), upper.data());
+
+    lowerButton->click();
+    upperButton->click();
+    EXPECT_EQ(lower->ActionQueue()->Count(), 1);
+    EXPECT_EQ(upper->ActionQueue()->Count(), 1);
+    KORWEN_TransferActionData record;
+    EXPECT_EQ(lower->WaitForNextActionKorWenDialog(&record), 1);
+    EXPECT_EQ(record.Ablauf, 7);
+    EXPECT_EQ(upper->WaitForNextActionKorWenDialog(&record), 1);
+    EXPECT_EQ(record.Ablauf, 8);
+    upper->Close();
+    lower->Close();
+}
+
 TEST_F(MaskWindowTest, TheParentIsDisabledWhileShownAndEnabledAgainAfterAFailedShow) {
     ManagerHooks hooks;
     IMaskWindowHooks::Install(&hooks);
