@@ -38,7 +38,7 @@ private:
 };
 
 // The reset symbol of a filter button (top right).
-class FORMLOOM_EXPORT FilterResetAdorner : public FilterAdorner {
+class FilterResetAdorner : public FilterAdorner {
     Q_OBJECT
 public:
     static constexpr int IconNumber = 14563;
@@ -47,7 +47,7 @@ public:
 };
 
 // The select-loaded-files symbol of the drawing-file filter (top left).
-class FORMLOOM_EXPORT SelectLoadedAdorner : public FilterAdorner {
+class SelectLoadedAdorner : public FilterAdorner {
     Q_OBJECT
 public:
     static constexpr int IconNumber = 8630;

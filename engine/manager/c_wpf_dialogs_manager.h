@@ -36,7 +36,7 @@ class FORMLOOM_EXPORT CWPFDialogsManager : public ITevWpfDialogFactory {
 public:
     // The id of the mask being created, from its creation until it is shown or discarded. Read across
     // threads (by the resource query), so every access takes its lock.
-    class FORMLOOM_EXPORT TopWindowPropsCache {
+    class TopWindowPropsCache {
     public:
         void SetDialogID(int datei, int tb, int folge);
         void GetDialogID(int* datei, int* tb, int* folge) const;
@@ -280,7 +280,7 @@ public:
     const CWPFDialogsManagerCallbacking& Callbacking() const;
 
     // Times a block: slot 19 of the singleton on construction, slot 20 on destruction.
-    class FORMLOOM_EXPORT PerfCountForBlock {
+    class PerfCountForBlock {
     public:
         PerfCountForBlock(const wchar_t* section, bool distributed);
         ~PerfCountForBlock();

@@ -7,7 +7,7 @@
 namespace KorvaneWpfControls {
 
 // Told of every command (WM_COMMAND) the hosted native child sends to its helper window.
-class FORMLOOM_EXPORT IHostedChildNotifyHandler {
+class IHostedChildNotifyHandler {
 public:
     virtual ~IHostedChildNotifyHandler();
     // Sets `isChildControlRedrawNeeded` when the whole child must be painted again afterwards.
@@ -15,14 +15,14 @@ public:
 };
 
 // Receives the key messages the hosting element hands to the native child instead of using them itself.
-class FORMLOOM_EXPORT IHostedChildForwardedMessageHandler {
+class IHostedChildForwardedMessageHandler {
 public:
     virtual ~IHostedChildForwardedMessageHandler();
     virtual void OnForwardedMessage(unsigned wmMessage, unsigned long long wParam, long long lParam) = 0;
 };
 
 // Sends forwarded messages on to one window.
-class FORMLOOM_EXPORT SimpleHostedChildForwardMsgHandler final : public IHostedChildForwardedMessageHandler {
+class SimpleHostedChildForwardMsgHandler final : public IHostedChildForwardedMessageHandler {
 public:
     explicit SimpleHostedChildForwardMsgHandler(win::HWND target) : m_target(target) {}
     // Sends the message to the target when it is a live window.

@@ -14,7 +14,7 @@ class Window;
 namespace KorvaneWpfControls {
 
 // Waits until a window can be placed and then reports its current rectangle with the requested one.
-class FORMLOOM_EXPORT IWindowPlacementAction {
+class IWindowPlacementAction {
 public:
     virtual ~IWindowPlacementAction();
     virtual void Start() = 0;
@@ -22,7 +22,7 @@ public:
 };
 
 // For windows of a fixed size: reports at once.
-class FORMLOOM_EXPORT DefaultWindowPlacementAction : public IWindowPlacementAction {
+class DefaultWindowPlacementAction : public IWindowPlacementAction {
 public:
     DefaultWindowPlacementAction(ui::Window* window, double left, double top, double width, double height);
     void Start() override;
@@ -35,7 +35,7 @@ protected:
 
 // For windows that size to their content: reports after the first layout that gives the window a size
 // of at least one unit each way. Its owner destroys it only after the report returned to the event loop.
-class FORMLOOM_EXPORT SizeToContentWindowPlacementAction : public DefaultWindowPlacementAction {
+class SizeToContentWindowPlacementAction : public DefaultWindowPlacementAction {
 public:
     using DefaultWindowPlacementAction::DefaultWindowPlacementAction;
     ~SizeToContentWindowPlacementAction() override;
