@@ -21,7 +21,7 @@ enum class IconsSetType { Default = 0, SnowWhite = 1 };
 // The three layout tables of the bar (left buttons, left toggle buttons, right buttons, each in display
 // order) in both icon sets. They live for the process and are shared by every bar; only the custom icon
 // values change. GUI thread only.
-class DialogBarLayoutTables {
+class FORMLOOM_EXPORT DialogBarLayoutTables {
 public:
     enum class Side { Left, LeftToggle, Right };
 

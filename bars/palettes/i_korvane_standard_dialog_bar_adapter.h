@@ -6,7 +6,7 @@
 namespace WpfGuiHelpers {
 
 // What a view model may ask of the dialog bar that shows its buttons.
-class IKorvaneStandardDialogBarAdapter {
+class FORMLOOM_EXPORT IKorvaneStandardDialogBarAdapter {
 public:
     virtual ~IKorvaneStandardDialogBarAdapter();
     // Asks the view model again which buttons to show, rename and decorate.

@@ -8,7 +8,7 @@ namespace WpfGuiHelpers {
 
 // A GUI object whose closing native code hears of: it can be asked to close (CloseRequest) and tells when
 // it or a child closed (GuiObjectClosed). The events are signals of the implementing object.
-class IObservableGuiObject {
+class FORMLOOM_EXPORT IObservableGuiObject {
 public:
     virtual ~IObservableGuiObject();
     // The object's name in native code and in stored settings.

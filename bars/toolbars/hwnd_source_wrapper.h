@@ -32,7 +32,7 @@ inline constexpr win::DWORD ClipSiblings = 0x04000000;
 } // namespace WindowStyle
 
 // A child window that shows one root widget.
-class IHwndSourceWrapper {
+class FORMLOOM_EXPORT IHwndSourceWrapper {
 public:
     virtual ~IHwndSourceWrapper() = default;
     // True while the wrapper holds a window.

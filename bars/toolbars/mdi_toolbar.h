@@ -16,7 +16,7 @@ namespace KorvaneWpfControls {
 // The child window of a model view pane that shows a toolbar strip along the pane's top or bottom edge.
 // It belongs to the pane's widget, which outlives the managers that drive it. Once the pane's window is
 // destroyed the toolbar has no window for good.
-class MDIToolbar : public QObject {
+class FORMLOOM_EXPORT MDIToolbar : public QObject {
     Q_OBJECT
 public:
     MDIToolbar(win::HWND parentHwnd, ViewPanes::IVPane* vpane,

@@ -14,7 +14,7 @@ namespace KorvaneWpfControls {
 
 // Shows `content` inside `button`, `padding` pixels in from its edges, in place of an earlier content
 // widget (deleted); null just removes it. The button's own text is not touched.
-void SetButtonContentWidget(QAbstractButton& button, std::unique_ptr<QWidget> content,
+FORMLOOM_EXPORT void SetButtonContentWidget(QAbstractButton& button, std::unique_ptr<QWidget> content,
                                             int padding);
 // The content widget shown by SetButtonContentWidget; null when none.
 FORMLOOM_EXPORT QWidget* ButtonContentWidget(const QAbstractButton& button);

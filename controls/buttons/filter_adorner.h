@@ -47,7 +47,7 @@ public:
 };
 
 // The select-loaded-files symbol of the drawing-file filter (top left).
-class SelectLoadedAdorner : public FilterAdorner {
+class FORMLOOM_EXPORT SelectLoadedAdorner : public FilterAdorner {
     Q_OBJECT
 public:
     static constexpr int IconNumber = 8630;

@@ -5,7 +5,7 @@
 namespace KorvaneWpfControls {
 
 // Keeps the host's menu actions locked while it lives, around a host dialog a control runs.
-class MenuActionScopedLock {
+class FORMLOOM_EXPORT MenuActionScopedLock {
 public:
     // Takes the host's lock.
     MenuActionScopedLock();

@@ -14,7 +14,7 @@ class KorvaneImage;
 // What the three reference-point pickers share: a picture of the chosen point, picking by mouse (press,
 // then release over a cell) and by the arrow keys, and the click report after a pick, so that the legacy
 // code sees the new position.
-class RefPointButtonBase : public ui::Button, public ITevMaskeWpfControl {
+class FORMLOOM_EXPORT RefPointButtonBase : public ui::Button, public ITevMaskeWpfControl {
     Q_OBJECT
 public:
     // Raised on every change of the position.

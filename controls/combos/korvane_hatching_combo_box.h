@@ -6,7 +6,7 @@
 namespace KorvaneWpfControls {
 
 // The hatchings of the document.
-class KorvaneHatchingComboBox : public WPFInPlaceList, public IWpfControlInitObjectConsumer {
+class FORMLOOM_EXPORT KorvaneHatchingComboBox : public WPFInPlaceList, public IWpfControlInitObjectConsumer {
     Q_OBJECT
     Q_CLASSINFO("RequiresResources", "1")
 public:

@@ -6,7 +6,7 @@ namespace KorvaneWpfControls {
 
 // A line type combo with its own layer settings: whenever the layer or whether it supplies the line type
 // changes, the combo takes the layer's state.
-class KorvaneLineTypeByLayerComboBox : public KorvaneLineTypeComboBox {
+class FORMLOOM_EXPORT KorvaneLineTypeByLayerComboBox : public KorvaneLineTypeComboBox {
     Q_OBJECT
 public:
     // The layer whose settings the combo follows; below 0 for none.

@@ -5,7 +5,7 @@
 namespace KorvaneWpfControls {
 
 // The line types of the document, each entry drawn as a sample stroke with its name.
-class KorvaneLineTypeComboBox : public KorvaneByLayerComboBox {
+class FORMLOOM_EXPORT KorvaneLineTypeComboBox : public KorvaneByLayerComboBox {
     Q_OBJECT
     Q_CLASSINFO("RequiresResources", "1")
 public:

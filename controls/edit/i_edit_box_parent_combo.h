@@ -8,7 +8,7 @@ class KorvaneEditBox;
 
 // A combo box whose text part is an edit box. The box hands it every committed value that has no bound
 // object to go to, so the combo's value and selection follow what the user typed.
-class IEditBoxParentCombo {
+class FORMLOOM_EXPORT IEditBoxParentCombo {
 public:
     virtual ~IEditBoxParentCombo();
     // Takes the committed value of `part`; true when the combo took it.

@@ -50,8 +50,7 @@ public:
 } // namespace KorvaneGridInternalControls
 
 // Read-only cell text, padded to the cell height of 22.
-class KorvaneDataGridTextBlockSized
-    : public KorvaneGridInternalControls::KorvaneDataGridTextBlock {
+class KorvaneDataGridTextBlockSized : public KorvaneGridInternalControls::KorvaneDataGridTextBlock {
     Q_OBJECT
 public:
     explicit KorvaneDataGridTextBlockSized(QWidget* parent = nullptr);
@@ -74,7 +73,7 @@ private:
 // and layer-check settings.
 // What the grid tells an attribute combo of a cell: whether it is enabled by default and whether the layer
 // column beside it has a check box.
-class GridCellComboSettings {
+class FORMLOOM_EXPORT GridCellComboSettings {
 public:
     GridCellComboSettings(bool enabledByDefault, bool layerColumnHasCheckBox)
         : m_enabledByDefault(enabledByDefault), m_layerCheck(layerColumnHasCheckBox) {}

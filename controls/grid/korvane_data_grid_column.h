@@ -17,7 +17,7 @@ class KorvaneGridControlDataItem;
 
 // One attribute column of the grid: its settings from the host's column record, and how its cells are
 // built and filled from their row.
-class KorvaneDataGridColumn {
+class FORMLOOM_EXPORT KorvaneDataGridColumn {
 public:
     KorvaneDataGridColumn(int attribute, const CGridControlColumnFlags& flags);
 

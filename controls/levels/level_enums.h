@@ -8,7 +8,7 @@ namespace KorvaneWpfControls {
 
 // The enumerations of the level, height and colour controls, with the numbers the host's records carry.
 // XAML names their members.
-class LevelEnums {
+class FORMLOOM_EXPORT LevelEnums {
     Q_GADGET
 public:
     // How a height depends on its reference level.

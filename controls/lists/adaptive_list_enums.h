@@ -9,7 +9,7 @@ namespace KorvaneWpfControls {
 // The adaptive list's enumerations. `KorvaneAdaptiveListBox` derives from this gadget, so they read as
 // `KorvaneAdaptiveListBox::ListBoxTypeEnum`; the pure rules of the list use them without the widget. The
 // numbers are those XAML and stored windows carry.
-class AdaptiveListEnums {
+class FORMLOOM_EXPORT AdaptiveListEnums {
     Q_GADGET
 public:
     // The fifteen kinds of list.

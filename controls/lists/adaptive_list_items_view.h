@@ -10,7 +10,7 @@ namespace KorvaneWpfControls {
 
 // The items presenter of the adaptive list's template: a view of the list's item model that the one item
 // delegate paints. Rows are of uniform height, so only the visible rows are measured and drawn.
-class AdaptiveListItemsView : public QListView, public ui::FrameworkElement {
+class FORMLOOM_EXPORT AdaptiveListItemsView : public QListView, public ui::FrameworkElement {
     Q_OBJECT
 public:
     explicit AdaptiveListItemsView(QWidget* parent = nullptr);

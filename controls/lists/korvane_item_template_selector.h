@@ -12,7 +12,7 @@ class KorvaneItemsControlItemBase;
 struct ItemTemplate;
 
 // What a combo box with its own closed-combo presentation offers: the template key of its selected entry.
-class IComboBoxWithSpecialUpperTemplate {
+class FORMLOOM_EXPORT IComboBoxWithSpecialUpperTemplate {
 public:
     virtual ~IComboBoxWithSpecialUpperTemplate();
     // The key of the data template that shows the selected entry in the closed combo.

@@ -6,7 +6,7 @@ namespace KorvaneWpfControls {
 
 // An entry whose value may come from the layer: while IsConvertedID is set it draws ConvertedID, the
 // layer's value, instead of its own ID. The by-layer combo keeps these in step with its own state.
-class KorvaneItemsControlByLayerItem : public KorvaneItemsControlOwnerDrawItem {
+class FORMLOOM_EXPORT KorvaneItemsControlByLayerItem : public KorvaneItemsControlOwnerDrawItem {
 public:
     using KorvaneItemsControlOwnerDrawItem::KorvaneItemsControlOwnerDrawItem;
 

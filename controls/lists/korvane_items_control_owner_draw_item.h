@@ -7,7 +7,7 @@ namespace KorvaneWpfControls {
 
 // An entry that draws its own preview through the host: every notifying change raises
 // VisualAspectsChanged, so the pictures showing it redraw.
-class KorvaneItemsControlOwnerDrawItem : public KorvaneItemsControlItemBase,
+class FORMLOOM_EXPORT KorvaneItemsControlOwnerDrawItem : public KorvaneItemsControlItemBase,
                                                          public WpfGuiHelpers::IKorvaneImageDrawer {
 public:
     using KorvaneItemsControlItemBase::KorvaneItemsControlItemBase;

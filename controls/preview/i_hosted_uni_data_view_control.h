@@ -8,7 +8,7 @@ class QAbstractButton;
 namespace KorvaneWpfHostedControls {
 
 // What the data preview asks of its hosted 3D view.
-class IHostedUniDataViewControl {
+class FORMLOOM_EXPORT IHostedUniDataViewControl {
 public:
     virtual ~IHostedUniDataViewControl();
     virtual void InitializeControl() = 0;

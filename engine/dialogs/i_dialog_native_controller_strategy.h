@@ -16,7 +16,7 @@ class IKorvaneWpfDialog;
 
 // What the native controller does with the dialog as a whole; one implementation per kind of presentation
 // (a window, a palette page). All operations run on the GUI thread.
-class IDialogNativeControllerStrategy {
+class FORMLOOM_EXPORT IDialogNativeControllerStrategy {
 public:
     virtual ~IDialogNativeControllerStrategy();
     // Takes the dialog's functionality and presentation; called before every showing.

@@ -15,7 +15,7 @@ class IKorvaneWpfDialogNativeController;
 namespace OldDialogCallback {
 
 // The text every callback receives as its only argument.
-const wchar_t* HintText();
+FORMLOOM_EXPORT const wchar_t* HintText();
 
 // Runs `handler(HintText())` on a worker thread and returns when it has finished. The window to disable
 // is the controller's dialog window when it has one, else the host main window. With `lockDocumentArrays`

@@ -26,10 +26,10 @@ using Marshaller = std::shared_ptr<ITevNativeDataMarshaller>;
 // created object is no marshaller.
 FORMLOOM_EXPORT Marshaller createMarshallerInstance(const QString& location);
 // The marshaller a record names, else `fallback`; null for a null record.
-Marshaller getAssociatedMarshaller(const IDialogControllerData* record,
+FORMLOOM_EXPORT Marshaller getAssociatedMarshaller(const IDialogControllerData* record,
                                                    const Marshaller& fallback);
 // The marshaller a holder's own class names, else `fallback`; null for a null holder.
-Marshaller getAssociatedMarshaller(const QVariant& holder, const Marshaller& fallback);
+FORMLOOM_EXPORT Marshaller getAssociatedMarshaller(const QVariant& holder, const Marshaller& fallback);
 
 // A new holder made from the record by its marshaller; null without record or marshaller.
 FORMLOOM_EXPORT QVariant convertFromNative(const IDialogControllerData* record, const Marshaller& fallback);
@@ -48,9 +48,9 @@ FORMLOOM_EXPORT bool setBoostAnyFromDotNetObject(boost::any& target, const QVari
 // The values a native handler of `eventName` receives from `eventArgs`: element 0 is the event name,
 // element i the member marked with ordinal i (null when no member has it). Null for null arguments.
 std::optional<QVariantList> extractMembersVisibleToNativeHandlers(const QString& eventName,
-                                                                                  const QVariant& eventArgs);
+                                                                  const QVariant& eventArgs);
 // Stores the values into the handler's argument slots in order and runs it.
 void callNativeEventHandler(IEventHandlerHelper* handler, const QVariantList& values,
-                                            const Marshaller& fallback);
+                            const Marshaller& fallback);
 
 } // namespace ValueConversion

@@ -36,7 +36,7 @@ class FORMLOOM_EXPORT CWPFDialogsManager : public ITevWpfDialogFactory {
 public:
     // The id of the mask being created, from its creation until it is shown or discarded. Read across
     // threads (by the resource query), so every access takes its lock.
-    class TopWindowPropsCache {
+    class FORMLOOM_EXPORT TopWindowPropsCache {
     public:
         void SetDialogID(int datei, int tb, int folge);
         void GetDialogID(int* datei, int* tb, int* folge) const;

@@ -18,7 +18,7 @@ class CTevMaskeWpfWindow;
 // Builds a mask window from its item records: creation order, one control per record through the type
 // table and the creation visitor, the dialog bar in place of the frame buttons, the panel layout of a
 // dynamic mask and its special toggle button. GUI thread only.
-class MaskWindowBuilder {
+class FORMLOOM_EXPORT MaskWindowBuilder {
 public:
     // Where the dialog bar goes on a canvas of the given size.
     struct BarPlacement {

@@ -24,9 +24,9 @@ namespace gui_channel {
 // Sends `data` to `target` as the copy-data message and returns after the GUI thread handled it; runs it at
 // once when called on the GUI thread. False when `target` is no window or the send failed. Allocates
 // nothing: the message records live on the caller's stack.
-bool SendTask(HWND target, TevSwitchToGUIThreadTaskData& data);
+FORMLOOM_EXPORT bool SendTask(HWND target, TevSwitchToGUIThreadTaskData& data);
 // Reports an exception that a task raised on the GUI thread, so that it never crosses the event loop.
-void ReportTaskException(const char* where, std::exception_ptr error);
+FORMLOOM_EXPORT void ReportTaskException(const char* where, std::exception_ptr error);
 } // namespace gui_channel
 
 // The handler of one channel event: carries the event's arguments to the GUI thread and runs the task there

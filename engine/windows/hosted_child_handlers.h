@@ -7,7 +7,7 @@
 namespace KorvaneWpfControls {
 
 // Told of every command (WM_COMMAND) the hosted native child sends to its helper window.
-class IHostedChildNotifyHandler {
+class FORMLOOM_EXPORT IHostedChildNotifyHandler {
 public:
     virtual ~IHostedChildNotifyHandler();
     // Sets `isChildControlRedrawNeeded` when the whole child must be painted again afterwards.
@@ -15,7 +15,7 @@ public:
 };
 
 // Receives the key messages the hosting element hands to the native child instead of using them itself.
-class IHostedChildForwardedMessageHandler {
+class FORMLOOM_EXPORT IHostedChildForwardedMessageHandler {
 public:
     virtual ~IHostedChildForwardedMessageHandler();
     virtual void OnForwardedMessage(unsigned wmMessage, unsigned long long wParam, long long lParam) = 0;

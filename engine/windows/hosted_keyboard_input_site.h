@@ -10,7 +10,7 @@ namespace KorvaneWpfControls {
 
 // The keyboard site of an element that hosts a native window: where the focus goes when it leaves the
 // hosted child by keyboard. The element and everything inside it are skipped.
-class HostedKeyboardInputSite {
+class FORMLOOM_EXPORT HostedKeyboardInputSite {
 public:
     explicit HostedKeyboardInputSite(QWidget* element) : m_element(element) {}
     // Moves the focus to the next or previous widget of the window's tab order outside the element that

@@ -16,7 +16,7 @@ namespace KorvaneWpfControls {
 // The native helper window between an element and the native child it hosts: a static control that
 // sizes the child to itself, passes the child's commands to the notify handler, and hands the focus back to
 // the element's keyboard site when Tab is pressed inside the child.
-class HwndHostingHelperWnd : public QWidget {
+class FORMLOOM_EXPORT HwndHostingHelperWnd : public QWidget {
     Q_OBJECT
 public:
     // The helper's text and control id, as native code looks it up.

@@ -9,7 +9,7 @@ namespace KorvaneWpfControls {
 
 // The dialog manager's operations that the base dialog calls. The manager lives in a higher room and
 // installs its implementation at start-up; until then the defaults below serve.
-class IKorvaneDialogManagerHooks {
+class FORMLOOM_EXPORT IKorvaneDialogManagerHooks {
 public:
     virtual ~IKorvaneDialogManagerHooks();
     // Makes `window` the target of host messages; the previous target is kept for Pop.

@@ -8,7 +8,7 @@ namespace KorvaneWpfControls {
 
 // A control hosting a native window, which asks its mask window for the document context once its native
 // part exists. The hosting room implements it; the mask window answers through the post-init visitor.
-class IRequiresCommonControlInit {
+class FORMLOOM_EXPORT IRequiresCommonControlInit {
 public:
     virtual ~IRequiresCommonControlInit();
     // Raised when the native part wants its context.

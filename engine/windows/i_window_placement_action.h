@@ -14,7 +14,7 @@ class Window;
 namespace KorvaneWpfControls {
 
 // Waits until a window can be placed and then reports its current rectangle with the requested one.
-class IWindowPlacementAction {
+class FORMLOOM_EXPORT IWindowPlacementAction {
 public:
     virtual ~IWindowPlacementAction();
     virtual void Start() = 0;
@@ -22,7 +22,7 @@ public:
 };
 
 // For windows of a fixed size: reports at once.
-class DefaultWindowPlacementAction : public IWindowPlacementAction {
+class FORMLOOM_EXPORT DefaultWindowPlacementAction : public IWindowPlacementAction {
 public:
     DefaultWindowPlacementAction(ui::Window* window, double left, double top, double width, double height);
     void Start() override;

@@ -19,7 +19,7 @@ namespace KorvaneWpfControls {
 // identity is set are noted and joined to the map of the window they stand in at the next lookup; a hit
 // is checked (still alive, still carrying the pair, still in this window) before it is returned; a miss
 // walks the window's logical tree once and is definite until something in the map turns stale.
-class LogicalTreeNodeCache {
+class FORMLOOM_EXPORT LogicalTreeNodeCache {
 public:
     // Serves `window`, the root of the window's logical tree.
     explicit LogicalTreeNodeCache(ui::FrameworkElement* window);

@@ -8,7 +8,7 @@ namespace KorvaneWpfControls {
 // Scope of one access to any mask window's action queue: holds the process-wide named mutex
 // "Korvane_WPF-OldDialogs_SafeActionDataAccess" from construction to destruction. Every read and write of
 // every queue happens inside such a scope; nothing else is locked while it is held.
-class SafeActionDataAccess {
+class FORMLOOM_EXPORT SafeActionDataAccess {
 public:
     // The name of the mutex every queue is guarded by.
     static constexpr wchar_t MutexName[] = L"Korvane_WPF-OldDialogs_SafeActionDataAccess";

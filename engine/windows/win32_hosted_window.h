@@ -8,7 +8,7 @@ namespace KorvaneWpfControls {
 
 // The base of hosted native windows that stand in legacy masks. It takes no visitor and has no legacy
 // type of its own.
-class Win32HostedWindow : public Win32BasicHostedWindow, public ITevMaskeWpfControl {
+class FORMLOOM_EXPORT Win32HostedWindow : public Win32BasicHostedWindow, public ITevMaskeWpfControl {
     Q_OBJECT
 public:
     explicit Win32HostedWindow(QWidget* parent = nullptr) : Win32BasicHostedWindow(parent) {}

@@ -8,7 +8,7 @@ namespace NativeCallForwarders {
 
 // What the font logic's adapter needs of the control it fills: a list of entries with ids, texts,
 // separators and icons, and a selection. The font control implements it.
-class IFontItemsSelector {
+class FORMLOOM_EXPORT IFontItemsSelector {
 public:
     virtual ~IFontItemsSelector();
     virtual int FontItemCount() const = 0;

@@ -14,7 +14,7 @@ class FontComboGUIAdapter;
 class IFontItemsSelector;
 
 // The host's font logic as the font controls see it, one operation for each of the logic's.
-class IFontSelectorControlLogicBridge {
+class FORMLOOM_EXPORT IFontSelectorControlLogicBridge {
 public:
     virtual ~IFontSelectorControlLogicBridge();
     virtual void LoadFontList() = 0;
@@ -60,7 +60,7 @@ public:
 
 // The front to the host's font-selector logic: it owns the logic and the adapter through which the logic
 // fills and reads the master selector (the font control). Every operation forwards to the logic's own.
-class FontSelectorControlLogicForwarder : public IFontSelectorControlLogicBridge {
+class FORMLOOM_EXPORT FontSelectorControlLogicForwarder : public IFontSelectorControlLogicBridge {
 public:
     FontSelectorControlLogicForwarder();
     ~FontSelectorControlLogicForwarder() override;

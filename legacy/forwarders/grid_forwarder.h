@@ -17,7 +17,7 @@ namespace NativeCallForwarders {
 // The front to the host's dialog-draw service, through which the attribute grid reads and writes the
 // cells of a module's grid. It owns one dialog-draw object for its lifetime; without it (or without a
 // running host) every read gives its neutral answer and every write does nothing.
-class GridForwarder {
+class FORMLOOM_EXPORT GridForwarder {
 public:
     // How many grid entries the lookup asks.
     static constexpr int GridEntriesAsked = 10;

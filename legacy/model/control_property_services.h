@@ -16,7 +16,7 @@ class ControlProperty;
 // What the legacy control model needs of the host: format analysis, record conversion, units and value
 // texts. The forwarders, a room above the model, implement it and register their factory; every model
 // creates its own instance.
-class IControlPropertyServices {
+class FORMLOOM_EXPORT IControlPropertyServices {
 public:
     virtual ~IControlPropertyServices();
 
@@ -49,8 +49,7 @@ public:
 using ControlPropertyServicesFactory = std::function<std::unique_ptr<IControlPropertyServices>()>;
 
 // Installs the factory every new model asks for its services; returns the previous one.
-ControlPropertyServicesFactory
-SetControlPropertyServicesFactory(ControlPropertyServicesFactory f);
+ControlPropertyServicesFactory SetControlPropertyServicesFactory(ControlPropertyServicesFactory f);
 // A new instance from the installed factory; null when none is installed.
 std::unique_ptr<IControlPropertyServices> CreateControlPropertyServices();
 

@@ -96,7 +96,7 @@ private:
 };
 
 // The bytes of a record's type block that may be read: its allocation, or the original's for a copy.
-std::size_t TypeBlockSize(const KORWEN_DlgItemTemplate& item);
+FORMLOOM_EXPORT std::size_t TypeBlockSize(const KORWEN_DlgItemTemplate& item);
 
 // The same for a record's type block, measured by TypeBlockSize.
 FORMLOOM_EXPORT std::optional<double> ValueOf(const KORWEN_DlgItemTemplate& item);

@@ -8,6 +8,6 @@ namespace WpfGuiHelpers {
 
 // True when the values are equal in pairs (first with second, third with fourth, ...); an odd last value
 // is ignored. Two nulls are equal; a null and a value are not.
-bool EqualInPairs(const QVariantList& values);
+FORMLOOM_EXPORT bool EqualInPairs(const QVariantList& values);
 
 } // namespace WpfGuiHelpers

@@ -12,7 +12,7 @@ namespace WpfGuiHelpers {
 enum class TimeUnit : int { Seconds = 0, MilliSeconds = 1, MicroSeconds = 2, NanoSeconds = 3 };
 
 // One named timing section: a single interval, or the sum of several (accumulated).
-class PerfCountSection {
+class FORMLOOM_EXPORT PerfCountSection {
 public:
     using Counter = std::function<double()>;
 

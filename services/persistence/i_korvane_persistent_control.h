@@ -9,7 +9,7 @@ namespace WpfGuiPersistence {
 
 // What a control that keeps state between runs implements. The control class names its persistent
 // properties with KORVANE_PERSISTENCE class attributes (see korvane_persistence_attribute.h).
-class IKorvanePersistentControl {
+class FORMLOOM_EXPORT IKorvanePersistentControl {
 public:
     virtual ~IKorvanePersistentControl();
     // Hands over a stored value of exactly the declared type. The result is not used.

@@ -10,7 +10,7 @@ namespace WpfGuiPersistence {
 
 // Where the window-state store hands a window's stored place and size. The window helper, in a higher
 // room, implements it and installs itself; without it the store places nothing.
-class IPersistentPlacementRequests {
+class FORMLOOM_EXPORT IPersistentPlacementRequests {
 public:
     virtual ~IPersistentPlacementRequests();
     // Stores a request for the window (device-independent units), replacing an earlier one.

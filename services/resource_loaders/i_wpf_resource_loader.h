@@ -15,7 +15,7 @@ namespace TevWpfResourceLoader {
 
 // Turns one form of a converted window's XAML into a window. A loader never throws: every failure is
 // written to the debug output and yields no window, so that the caller can try the next source.
-class IWpfResourceLoader {
+class FORMLOOM_EXPORT IWpfResourceLoader {
 public:
     virtual ~IWpfResourceLoader();
     // The window, owned by the caller; null on any failure.
