@@ -32,8 +32,7 @@ std::optional<int> PrecastCellOf(int position);
 
 // Keyboard moves: the position one step (dx, dy) away in a grid of `columns` (3 or 5) that `allowed`
 // accepts, skipping forbidden cells; nullopt at the edge. Position 0 starts from the centre.
-std::optional<int> Step3x3(int position, int dx, int dy,
-                                           bool (*allowed)(int position, int type), int type);
+std::optional<int> Step3x3(int position, int dx, int dy, bool (*allowed)(int position, int type), int type);
 std::optional<int> StepPrecast(int position, int dx, int dy);
 
 } // namespace RefPointRules

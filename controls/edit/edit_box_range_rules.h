@@ -39,9 +39,9 @@ Bounds BoundsFor(Boundary kind, std::optional<double> min, std::optional<double>
 // The two boundary tests for doubles: the upper fails above an inclusive maximum or at an exclusive one,
 // the lower below an inclusive minimum or at an exclusive one. BRT_AbsDefault tests the absolute value.
 bool IsUpperBoundaryExceeded(double value, Boundary kind, std::optional<double> min,
-                                             std::optional<double> max);
+                             std::optional<double> max);
 bool IsLowerBoundaryExceeded(double value, Boundary kind, std::optional<double> min,
-                                             std::optional<double> max);
+                             std::optional<double> max);
 // Whether the value passes the kind's range. Without either limit every value passes.
 FORMLOOM_EXPORT bool IsInRange(double value, Boundary kind, std::optional<double> min,
                                std::optional<double> max);
@@ -65,8 +65,7 @@ FORMLOOM_EXPORT bool CorrectDoubleValue(double& value, Boundary kind, std::optio
                                         std::optional<double> max, bool isAngle,
                                         const RoundIntoBounds& round);
 // The angle step alone: whole turns that bring `value` into the bounds. True when it changed.
-bool CorrectAngleByTurns(double& value, Boundary kind, const Bounds& bounds,
-                                         const RoundIntoBounds& round);
+bool CorrectAngleByTurns(double& value, Boundary kind, const Bounds& bounds, const RoundIntoBounds& round);
 
 // Limits after normalisation by the box's type and kind.
 struct Limits {

@@ -78,7 +78,7 @@ FORMLOOM_EXPORT TailTextSource TailTextFor(Displayed unit);
 
 // The host fraction precision number the formatter takes for the box (0 for none).
 int FractionPrecisionNumber(const UnitConfig& config, bool imperial, int hostGlobalFraction,
-                                            int fromHostDenominator);
+                            int fromHostDenominator);
 
 // The inch fraction denominator of the box: 1 to 256, the host's for RFT_Default, else 0 (also without
 // the unit factor or an imperial format).
