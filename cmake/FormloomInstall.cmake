@@ -9,7 +9,9 @@ set(FORMLOOM_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/Formloom)
 # tree: #include "include/formloom/korvane_win_dialogs.h".
 set(FORMLOOM_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/Formloom)
 
-# Every installed library finds its neighbours beside itself.
+# Every installed library finds its neighbours beside itself, in the build tree as after installation. Built
+# with its install run path, a library needs no rewrite at install time; the rewrite would leave a trailing
+# empty entry in the build tree's run path, which the loader reads as the working folder.
 set(FORMLOOM_LINKED_LIBRARIES platform tevkor Formloom Formbridge)
 set(FORMLOOM_HOST_PLUGINS)
 file(GLOB host_plugin_dirs LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/host/plugins/*)
@@ -19,7 +21,8 @@ foreach(dir ${host_plugin_dirs})
     list(APPEND FORMLOOM_HOST_PLUGINS ${plugin})
   endif()
 endforeach()
-set_target_properties(${FORMLOOM_LINKED_LIBRARIES} ${FORMLOOM_HOST_PLUGINS} PROPERTIES INSTALL_RPATH "\$ORIGIN")
+set_target_properties(${FORMLOOM_LINKED_LIBRARIES} ${FORMLOOM_HOST_PLUGINS} PROPERTIES INSTALL_RPATH "\$ORIGIN"
+                      BUILD_WITH_INSTALL_RPATH ON)
 
 install(TARGETS ${FORMLOOM_LINKED_LIBRARIES} EXPORT FormloomTargets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
