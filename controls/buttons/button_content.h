@@ -29,7 +29,7 @@ QString LocalizedPlainText(int textId);
 QString PlainCaption(const QString& caption);
 
 // A rectangle filled with one colour, as colour buttons show it.
-class ColourSwatch : public QWidget {
+class FORMLOOM_EXPORT ColourSwatch : public QWidget {
     Q_OBJECT
 public:
     explicit ColourSwatch(QColor colour, QWidget* parent = nullptr);
