@@ -68,7 +68,7 @@ public:
     Q_ENUM(SDBButtonType)
 
     // Stands for one button of the layout until the button is created; never a tab stop itself.
-    class FORMLOOM_EXPORT ButtonPlaceholder : public QWidget, public ui::FrameworkElement {
+    class ButtonPlaceholder : public QWidget, public ui::FrameworkElement {
     public:
         ButtonPlaceholder(const Mask_Button_Text_t& record, DialogBarLayoutTables::Side side,
                           KorvaneStandardDialogBar& bar);

@@ -12,7 +12,7 @@ class PaletteForWPFContent;
 
 // Connects the container page's view model to its palette: breadcrumb clicks and the back button close
 // contents, the search box starts, feeds and ends a search, transitions and keys reach the content.
-class FORMLOOM_EXPORT PaletteForWPFContentMVVMHelper {
+class PaletteForWPFContentMVVMHelper {
 public:
     PaletteForWPFContentMVVMHelper(PaletteContainerPageViewModel* viewModel, PaletteForWPFContent* palette);
     ~PaletteForWPFContentMVVMHelper();

@@ -25,6 +25,6 @@ FORMLOOM_EXPORT int ContentsClosedByBreadcrumb(int count, int index);
 // Delete 46, F1 112...); 0 when it has none.
 FORMLOOM_EXPORT unsigned VirtualKeyFromQtKey(int qtKey);
 // Whether a search text starts a search: something other than white space.
-FORMLOOM_EXPORT bool IsSearchText(const QString& text);
+bool IsSearchText(const QString& text);
 
 } // namespace PaletteRules

@@ -5,7 +5,7 @@
 namespace KorvaneWpfControls {
 
 // The strip of an assistant view: zoom, interaction and a few display toggles.
-class FORMLOOM_EXPORT AssistantToolbar : public WpfToolbar {
+class AssistantToolbar : public WpfToolbar {
     Q_OBJECT
 public:
     AssistantToolbar(win::HWND parentHwnd, ViewPanes::IVPane* vpane,

@@ -3,7 +3,7 @@
 #include "bars/toolbars/c_wpf_toolbar_manager.h"
 
 // The manager of the assistant views' strip.
-class FORMLOOM_EXPORT CWPFAssistantToolbarManager final : public CWPFToolbarManager {
+class CWPFAssistantToolbarManager final : public CWPFToolbarManager {
 protected:
     KorvaneWpfControls::WpfToolbar*
     CreateToolbar(win::HWND parentHwnd, ViewPanes::IVPane* vpane,

@@ -3,7 +3,7 @@
 #include "bars/toolbars/c_wpf_toolbar_manager.h"
 
 // The manager of the main model views' strip, with the exposure.
-class FORMLOOM_EXPORT CWPFTopCoreToolbarManager final : public CWPFToolbarManager {
+class CWPFTopCoreToolbarManager final : public CWPFToolbarManager {
 public:
     double GetExposure() override;
     void SetExposure(double value) override;

@@ -3,7 +3,7 @@
 #include "bars/toolbars/c_wpf_toolbar_manager.h"
 
 // The manager of the data preview views' strip.
-class FORMLOOM_EXPORT CWPFUniDataToolbarManager final : public CWPFToolbarManager {
+class CWPFUniDataToolbarManager final : public CWPFToolbarManager {
 protected:
     KorvaneWpfControls::WpfToolbar*
     CreateToolbar(win::HWND parentHwnd, ViewPanes::IVPane* vpane,

@@ -5,7 +5,7 @@
 namespace KorvaneWpfControls {
 
 // The strip of a data preview view: projections, zoom all, openings and the render type.
-class FORMLOOM_EXPORT UniDataViewToolbar : public WpfToolbar {
+class UniDataViewToolbar : public WpfToolbar {
     Q_OBJECT
 public:
     UniDataViewToolbar(win::HWND parentHwnd, ViewPanes::IVPane* vpane,

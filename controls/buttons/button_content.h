@@ -19,14 +19,14 @@ FORMLOOM_EXPORT void SetButtonContentWidget(QAbstractButton& button, std::unique
 // The content widget shown by SetButtonContentWidget; null when none.
 FORMLOOM_EXPORT QWidget* ButtonContentWidget(const QAbstractButton& button);
 // The size a button needs for its content widget, at least `base`.
-FORMLOOM_EXPORT QSize ButtonSizeForContent(const QAbstractButton& button, QSize base);
+QSize ButtonSizeForContent(const QAbstractButton& button, QSize base);
 
 // The text of a host text id, ready for a caption: "_" marks the access key. Empty for id 0.
 FORMLOOM_EXPORT QString LocalizedCaption(int textId);
 // The same text without access-key marks, for tool tips and plain reading.
-FORMLOOM_EXPORT QString LocalizedPlainText(int textId);
+QString LocalizedPlainText(int textId);
 // A caption without its access-key marks: "_" goes, "__" stays one underscore.
-FORMLOOM_EXPORT QString PlainCaption(const QString& caption);
+QString PlainCaption(const QString& caption);
 
 // A rectangle filled with one colour, as colour buttons show it.
 class FORMLOOM_EXPORT ColourSwatch : public QWidget {

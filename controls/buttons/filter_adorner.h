@@ -38,7 +38,7 @@ private:
 };
 
 // The reset symbol of a filter button (top right).
-class FORMLOOM_EXPORT FilterResetAdorner : public FilterAdorner {
+class FilterResetAdorner : public FilterAdorner {
     Q_OBJECT
 public:
     static constexpr int IconNumber = 14563;

@@ -14,10 +14,10 @@ class MenuActionScopedLock;
 // Helpers of the controls that start host dialogs.
 
 // The id in the native layout: the managed id's bytes as native modules lay them out.
-FORMLOOM_EXPORT GUID ToNativeGUID(const QUuid& id);
+GUID ToNativeGUID(const QUuid& id);
 // The managed id of a native one.
 FORMLOOM_EXPORT QUuid ToManagedGUID(const GUID& id);
 // A new menu-action lock when no menu action is locked yet; null when the host holds one already.
-FORMLOOM_EXPORT std::unique_ptr<MenuActionScopedLock> CreateMenuActionLock();
+std::unique_ptr<MenuActionScopedLock> CreateMenuActionLock();
 
 } // namespace KorvaneWpfControls

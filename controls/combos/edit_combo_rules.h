@@ -22,6 +22,6 @@ FORMLOOM_EXPORT bool IsDeletable(bool isFixedItem, bool isModifiableItem);
 FORMLOOM_EXPORT bool WithinTolerance(double a, double b, double tolerance);
 // A limit as the edit box reads it: null stays null, a number or a text in the invariant culture becomes a
 // double, anything else 0.0.
-FORMLOOM_EXPORT QVariant NormalisedLimit(const QVariant& value);
+QVariant NormalisedLimit(const QVariant& value);
 
 } // namespace KorvaneWpfControls::EditComboRules

@@ -6,7 +6,7 @@ namespace KorvaneWpfControls {
 
 // A colour combo with its own layer settings: whenever the layer or whether it supplies the colour changes,
 // the combo takes the layer's state.
-class FORMLOOM_EXPORT KorvaneLineColorByLayerComboBox : public KorvaneColorComboBox {
+class KorvaneLineColorByLayerComboBox : public KorvaneColorComboBox {
     Q_OBJECT
 public:
     // The layer whose settings the combo follows; below 0 for none.

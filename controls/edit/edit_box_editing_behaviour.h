@@ -11,7 +11,7 @@ class KorvaneEditBox;
 
 // Applies the caret rules to an edit box through its public operations: the box's key, mouse and text
 // handlers call these and keep the flags the results name.
-class FORMLOOM_EXPORT EditBoxEditingBehaviour {
+class EditBoxEditingBehaviour {
 public:
     // Where the user text of `box` stands now.
     static EditBoxCaretRules::UserTextWindow WindowOf(const KorvaneEditBox& box);

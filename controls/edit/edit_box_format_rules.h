@@ -68,6 +68,6 @@ FORMLOOM_EXPORT QString LegacyDynamicFormat(int maxStringLength, int precision);
 
 // The count of significant decimals of `value` written with 8 decimals, when it exceeds `precision` and
 // is at most 8; otherwise `precision`.
-FORMLOOM_EXPORT int SignificantDecimals(double value, int precision);
+int SignificantDecimals(double value, int precision);
 
 } // namespace KorvaneWpfControls::EditBoxFormatRules

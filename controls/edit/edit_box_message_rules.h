@@ -39,7 +39,7 @@ struct Numbers {
 FORMLOOM_EXPORT Numbers NumbersFor(Situation situation, E::BoundaryRestrictionTypeEnum kind);
 
 // Whether the kind names its limits in the texts (the sign-only kinds and BRT_Undefined do not).
-FORMLOOM_EXPORT bool KindShowsLimits(E::BoundaryRestrictionTypeEnum kind);
+bool KindShowsLimits(E::BoundaryRestrictionTypeEnum kind);
 
 // The parameter text of one or two values, each ended by ParameterEnd; an absolute range is written
 // "|min<30>max|<30>". A message box's range parameters end with two EmptyParameter characters, and a

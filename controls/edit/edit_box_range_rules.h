@@ -34,14 +34,14 @@ struct Bounds {
     double max = 0.0;
 };
 // The bounds of `kind`; limits that are not given are not used. BRT_Undefined uses none.
-FORMLOOM_EXPORT Bounds BoundsFor(Boundary kind, std::optional<double> min, std::optional<double> max);
+Bounds BoundsFor(Boundary kind, std::optional<double> min, std::optional<double> max);
 
 // The two boundary tests for doubles: the upper fails above an inclusive maximum or at an exclusive one,
 // the lower below an inclusive minimum or at an exclusive one. BRT_AbsDefault tests the absolute value.
-FORMLOOM_EXPORT bool IsUpperBoundaryExceeded(double value, Boundary kind, std::optional<double> min,
-                                             std::optional<double> max);
-FORMLOOM_EXPORT bool IsLowerBoundaryExceeded(double value, Boundary kind, std::optional<double> min,
-                                             std::optional<double> max);
+bool IsUpperBoundaryExceeded(double value, Boundary kind, std::optional<double> min,
+                             std::optional<double> max);
+bool IsLowerBoundaryExceeded(double value, Boundary kind, std::optional<double> min,
+                             std::optional<double> max);
 // Whether the value passes the kind's range. Without either limit every value passes.
 FORMLOOM_EXPORT bool IsInRange(double value, Boundary kind, std::optional<double> min,
                                std::optional<double> max);
@@ -65,8 +65,7 @@ FORMLOOM_EXPORT bool CorrectDoubleValue(double& value, Boundary kind, std::optio
                                         std::optional<double> max, bool isAngle,
                                         const RoundIntoBounds& round);
 // The angle step alone: whole turns that bring `value` into the bounds. True when it changed.
-FORMLOOM_EXPORT bool CorrectAngleByTurns(double& value, Boundary kind, const Bounds& bounds,
-                                         const RoundIntoBounds& round);
+bool CorrectAngleByTurns(double& value, Boundary kind, const Bounds& bounds, const RoundIntoBounds& round);
 
 // Limits after normalisation by the box's type and kind.
 struct Limits {
@@ -78,6 +77,6 @@ FORMLOOM_EXPORT Limits NormaliseLimits(E::EditBoxTypeEnum type, Boundary kind, s
                                        std::optional<double> max);
 
 // The relative difference of two values: |a - b| / max(|a|, |b|); 0 when both are 0.
-FORMLOOM_EXPORT double RelativeDifference(double a, double b);
+double RelativeDifference(double a, double b);
 
 } // namespace KorvaneWpfControls::EditBoxRangeRules

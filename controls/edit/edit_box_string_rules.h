@@ -7,12 +7,12 @@
 namespace KorvaneWpfControls::EditBoxStringRules {
 
 // The nine characters no file name may hold: < > : " / \ | ? *.
-FORMLOOM_EXPORT const QString& IllegalFileNameCharacters();
+const QString& IllegalFileNameCharacters();
 
 // Whether the text holds one of the nine characters or a control character.
 FORMLOOM_EXPORT bool HasIllegalFileNameCharacter(const QString& text);
 // Whether the text holds one of the nine characters (the string box's file-name rule).
-FORMLOOM_EXPORT bool HasNineIllegalCharacters(const QString& text);
+bool HasNineIllegalCharacters(const QString& text);
 
 // Whether the text is an absolute path: a drive ("C:\"), a share ("\\"), or a "/" path, followed by
 // segments each optionally ended by one separator. Drive and share paths take the letters, digits, blanks
@@ -28,6 +28,6 @@ FORMLOOM_EXPORT bool HasIllegalCharacters(const QString& text, const QString& il
 FORMLOOM_EXPORT bool IsMarkupText(const QString& text);
 
 // Whether the text counts as empty under a minimum length: empty or blanks only.
-FORMLOOM_EXPORT bool IsBlank(const QString& text);
+bool IsBlank(const QString& text);
 
 } // namespace KorvaneWpfControls::EditBoxStringRules

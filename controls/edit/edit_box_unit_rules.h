@@ -50,7 +50,7 @@ struct HostUnits {
 };
 
 // Whether the box's unit settings are imperial.
-FORMLOOM_EXPORT bool DetectImperial(const UnitConfig& config, int hostFeetDecimal);
+bool DetectImperial(const UnitConfig& config, int hostFeetDecimal);
 
 // The unit consistency check: the conversion with an undefined one made the default. `error` receives the
 // text of a missing unit choice (empty when consistent).
@@ -77,14 +77,14 @@ struct TailTextSource {
 FORMLOOM_EXPORT TailTextSource TailTextFor(Displayed unit);
 
 // The host fraction precision number the formatter takes for the box (0 for none).
-FORMLOOM_EXPORT int FractionPrecisionNumber(const UnitConfig& config, bool imperial, int hostGlobalFraction,
-                                            int fromHostDenominator);
+int FractionPrecisionNumber(const UnitConfig& config, bool imperial, int hostGlobalFraction,
+                            int fromHostDenominator);
 
 // The inch fraction denominator of the box: 1 to 256, the host's for RFT_Default, else 0 (also without
 // the unit factor or an imperial format).
-FORMLOOM_EXPORT int FractionDenominator(const UnitConfig& config, bool imperial, int hostDenominator);
+int FractionDenominator(const UnitConfig& config, bool imperial, int hostDenominator);
 
 // The parser's input mode for a user-defined conversion: 0 default, 2 other kinds, 3 feet, 4 inches.
-FORMLOOM_EXPORT int InputModeForParser(const UnitConfig& config, bool imperial);
+int InputModeForParser(const UnitConfig& config, bool imperial);
 
 } // namespace KorvaneWpfControls::EditBoxUnitRules

@@ -50,8 +50,7 @@ public:
 } // namespace KorvaneGridInternalControls
 
 // Read-only cell text, padded to the cell height of 22.
-class FORMLOOM_EXPORT KorvaneDataGridTextBlockSized
-    : public KorvaneGridInternalControls::KorvaneDataGridTextBlock {
+class KorvaneDataGridTextBlockSized : public KorvaneGridInternalControls::KorvaneDataGridTextBlock {
     Q_OBJECT
 public:
     explicit KorvaneDataGridTextBlockSized(QWidget* parent = nullptr);

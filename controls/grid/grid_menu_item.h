@@ -9,7 +9,7 @@
 namespace KorvaneWpfControls {
 
 // An entry of the grid's header menu: a column's header text, checked while the column shows.
-class FORMLOOM_EXPORT GridMenuItem : public QAction {
+class GridMenuItem : public QAction {
     Q_OBJECT
 public:
     GridMenuItem(const QString& title, bool checked, int column, std::function<void(GridMenuItem&)> click,

@@ -9,11 +9,11 @@ inline constexpr wchar_t szTevPropertyPaletteContainerUUID[] = L"F9949D14-AEE7-4
 
 // Hides (false) or shows again (true) the property palette through the host's palette manager; nothing
 // when the host has none.
-FORMLOOM_EXPORT void ShowPropertyPalette(bool shown);
+void ShowPropertyPalette(bool shown);
 
 // Hides the property palette while it lives and shows it again when it goes, whichever way. Without a
 // palette manager when it starts, it does neither.
-class FORMLOOM_EXPORT ScopedHiddenPropertyPalette {
+class ScopedHiddenPropertyPalette {
 public:
     ScopedHiddenPropertyPalette();
     ~ScopedHiddenPropertyPalette();

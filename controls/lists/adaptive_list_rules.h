@@ -39,9 +39,9 @@ struct ListTypeSetting {
 FORMLOOM_EXPORT ListTypeSetting ListTypeFromKorwen(KorWEN_TypeItem type);
 
 // Lists whose entries are drawn resources (colours to RGB fillings), as opposed to texts and files.
-FORMLOOM_EXPORT bool IsResourceList(ListType type);
+bool IsResourceList(ListType type);
 // The text, number and real-number lists.
-FORMLOOM_EXPORT bool IsValueList(ListType type);
+bool IsValueList(ListType type);
 
 // One kept folder entry: which record entry it came from, its name, its icon and its left margin.
 struct FolderEntry {
@@ -92,7 +92,7 @@ FORMLOOM_EXPORT int RowOfSeparatorFreeIndex(int count, const std::function<bool(
 FORMLOOM_EXPORT std::optional<double> ParseStoredNumber(const QString& text);
 
 // Text with its leading blanks removed, as the edit box mirrors an entry.
-FORMLOOM_EXPORT QString WithoutLeadingBlanks(const QString& text);
+QString WithoutLeadingBlanks(const QString& text);
 
 } // namespace AdaptiveListRules
 

@@ -11,7 +11,7 @@ class KorvaneItemsControlItemBase;
 
 // What a data template's binding path reads of an entry. The paths are those the templates name; a path
 // an entry does not have reads as empty, false or an invalid colour.
-class FORMLOOM_EXPORT ItemPropertyReader {
+class ItemPropertyReader {
 public:
     static QString Text(const KorvaneItemsControlItemBase& item, const QString& path);
     static bool Flag(const KorvaneItemsControlItemBase& item, const QString& path);

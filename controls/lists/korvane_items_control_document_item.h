@@ -5,7 +5,7 @@
 namespace KorvaneWpfControls {
 
 // A drawing file of a document list: its number, its name and the icon of its state.
-class FORMLOOM_EXPORT KorvaneItemsControlDocumentItem : public KorvaneItemsControlItemBase {
+class KorvaneItemsControlDocumentItem : public KorvaneItemsControlItemBase {
 public:
     using KorvaneItemsControlItemBase::KorvaneItemsControlItemBase;
 

@@ -5,7 +5,7 @@
 namespace KorvaneWpfControls {
 
 // A folder of a folder list: its name, its icon and the left margin that shows its depth.
-class FORMLOOM_EXPORT KorvaneItemsControlFolderItem : public KorvaneItemsControlItemBase {
+class KorvaneItemsControlFolderItem : public KorvaneItemsControlItemBase {
 public:
     using KorvaneItemsControlItemBase::KorvaneItemsControlItemBase;
 

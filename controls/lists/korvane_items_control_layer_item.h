@@ -6,7 +6,7 @@ namespace KorvaneWpfControls {
 
 // A layer of the document, or one of the special entries before the layers, shown by its short and long
 // name. Not drawn.
-class FORMLOOM_EXPORT KorvaneItemsControlLayerItem : public KorvaneItemsControlOwnerDrawItem {
+class KorvaneItemsControlLayerItem : public KorvaneItemsControlOwnerDrawItem {
 public:
     using KorvaneItemsControlOwnerDrawItem::KorvaneItemsControlOwnerDrawItem;
 

@@ -5,7 +5,7 @@
 namespace KorvaneWpfControls {
 
 // An RGB filling of the legacy item's own list, drawn as the host's filling rectangle beside its name.
-class FORMLOOM_EXPORT KorvaneItemsControlRgbFillingItem : public KorvaneItemsControlOwnerDrawItem {
+class KorvaneItemsControlRgbFillingItem : public KorvaneItemsControlOwnerDrawItem {
 public:
     using KorvaneItemsControlOwnerDrawItem::KorvaneItemsControlOwnerDrawItem;
 

@@ -23,6 +23,6 @@ FORMLOOM_EXPORT int DrawnPixelSize(double value, double factor, bool dpiDependen
 
 // The disabled look of a drawn picture: inside `rect`, every second pixel in checkerboard order (those
 // whose x + y is even) takes `greyText`; the others stay.
-FORMLOOM_EXPORT void ApplyDisabledEffect(win::HDC dc, const win::RECT& rect, win::COLORREF greyText);
+void ApplyDisabledEffect(win::HDC dc, const win::RECT& rect, win::COLORREF greyText);
 
 } // namespace KorvaneWpfControls

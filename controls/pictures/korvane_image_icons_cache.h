@@ -8,7 +8,7 @@ namespace KorvaneWpfControls {
 
 // Icons of the host icon store by number, size and enabled state, for the whole process. A number the
 // store has no icon for is remembered as a null image, so the store is asked once per key. GUI thread.
-class FORMLOOM_EXPORT KorvaneImageIconsCache {
+class KorvaneImageIconsCache {
 public:
     static KorvaneImageIconsCache& Instance();
 

@@ -15,6 +15,6 @@ namespace KorvaneWpfControls {
 FORMLOOM_EXPORT std::optional<QPainterPath> ParsePathGeometry(const QString& data);
 
 // Reads "x,y x,y ..." point lists (Polyline, Polygon); nullopt for an odd count or a bad number.
-FORMLOOM_EXPORT std::optional<QPolygonF> ParsePointList(const QString& points);
+std::optional<QPolygonF> ParsePointList(const QString& points);
 
 } // namespace KorvaneWpfControls

@@ -55,7 +55,6 @@ private:
 };
 
 // Where a box of `content` size lands inside `area` for `stretch`, centred.
-FORMLOOM_EXPORT QTransform StretchTransform(const QSizeF& content, const QRectF& area,
-                                            VectorDrawing::Stretch stretch);
+QTransform StretchTransform(const QSizeF& content, const QRectF& area, VectorDrawing::Stretch stretch);
 
 } // namespace KorvaneWpfControls

@@ -11,7 +11,7 @@ namespace WpfGuiHelpers {
 
 // Draws a range of a document's model data as the host draws it for previews: from a projection, or from
 // the eye point of a view when view data is given.
-class FORMLOOM_EXPORT ArrayDataDrawer : public BitmapFileDrawer {
+class ArrayDataDrawer : public BitmapFileDrawer {
 public:
     // The host's share of the picture a projected drawing fills.
     static constexpr double PictureFill = 0.9;

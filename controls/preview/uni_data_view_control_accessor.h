@@ -7,7 +7,7 @@ namespace KorvaneWpfControls {
 
 // The accessor published for host modules. It holds no state; every call goes over to the GUI thread and
 // waits there for the answer, holding no lock.
-class FORMLOOM_EXPORT UniDataViewControlAccessor final : public IUniDataViewControlAccessor {
+class UniDataViewControlAccessor final : public IUniDataViewControlAccessor {
 public:
     bool SetData(int ablaufNumber, int bereichNumber, ArrayData* arrayData, int arrayDataStart,
                  int arrayDataEnd, void* ansichtData) override;

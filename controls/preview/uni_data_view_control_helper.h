@@ -11,7 +11,7 @@ class UniDataViewControl;
 
 // Passes what the user changes in the hosted 3D view back to its preview. Does nothing once the preview
 // is gone.
-class FORMLOOM_EXPORT UniDataViewControlHelper final : public IUniDataViewControlListener {
+class UniDataViewControlHelper final : public IUniDataViewControlListener {
 public:
     explicit UniDataViewControlHelper(UniDataViewControl* preview);
     virtual ~UniDataViewControlHelper();

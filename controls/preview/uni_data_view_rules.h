@@ -33,7 +33,7 @@ constexpr bool Is3D(UniDataViewType type) {
     return type != UniDataViewType::WireFrame;
 }
 // The view type of a number; none for a number that names none.
-FORMLOOM_EXPORT std::optional<UniDataViewType> ViewTypeOf(long long value);
+std::optional<UniDataViewType> ViewTypeOf(long long value);
 
 // The icon of the wheel that opens the toolbar, by view direction.
 FORMLOOM_EXPORT int getWheelProjectionIconID(int direction);

@@ -15,7 +15,7 @@ class QObject;
 // a handler object that receives the event's marked values. Lives on the GUI thread, in its controller's
 // list from registration to unregistration. Always held by shared_ptr: a delivery keeps its helper alive,
 // so a handler may unregister itself, or delete its controller, while it runs.
-class FORMLOOM_EXPORT DialogCallbackHelper : public std::enable_shared_from_this<DialogCallbackHelper> {
+class DialogCallbackHelper : public std::enable_shared_from_this<DialogCallbackHelper> {
 public:
     using EventCallbackFunction = void (*)(const wchar_t* eventName);
 

@@ -21,11 +21,10 @@ FORMLOOM_EXPORT std::unique_ptr<DialogNativeController> createDialogNativeContro
 // presentation may come only at Init), the palette strategy for a palette content (a user control). Throws
 // ArgumentException "Cannot create DialogController Strategy for unknown type of" with the type's name for
 // anything else.
-FORMLOOM_EXPORT std::unique_ptr<IDialogNativeControllerStrategy>
-createStrategyForNativeController(QObject* presentation);
+std::unique_ptr<IDialogNativeControllerStrategy> createStrategyForNativeController(QObject* presentation);
 // The instance a new LooselyCoupledCaller creates for the module and class; null when none was created.
-FORMLOOM_EXPORT std::unique_ptr<QObject> createDotNetObjectThroughReflection(const QString& assemblyName,
-                                                                             const QString& className);
+std::unique_ptr<QObject> createDotNetObjectThroughReflection(const QString& assemblyName,
+                                                             const QString& className);
 // Creates the class and wraps it in a controller that owns it (not weak); null when either step fails.
-FORMLOOM_EXPORT std::unique_ptr<DialogNativeController> createDialogFromNames(const QString& assemblyName,
-                                                                              const QString& className);
+std::unique_ptr<DialogNativeController> createDialogFromNames(const QString& assemblyName,
+                                                              const QString& className);

@@ -6,7 +6,7 @@
 
 // The strategy for a dialog presented as a window: shows it modal or modeless with the given owner, and
 // frames a modal run with the view panes' events so that the views pause their own input.
-class FORMLOOM_EXPORT DialogStrategyForNativeController final : public IDialogNativeControllerStrategy {
+class DialogStrategyForNativeController final : public IDialogNativeControllerStrategy {
 public:
     DialogStrategyForNativeController();
     ~DialogStrategyForNativeController() override;

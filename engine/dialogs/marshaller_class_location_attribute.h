@@ -10,7 +10,7 @@ class QMetaObject;
 
 // Names the marshaller of a managed holder class. A holder declares it as a class attribute:
 //   Q_CLASSINFO("MarshallerClassLocation", "Formbridge!NativeDataMarshallers.IntListMarshaller")
-class FORMLOOM_EXPORT MarshallerClassLocationAttribute {
+class MarshallerClassLocationAttribute {
 public:
     // The class attribute's name.
     static constexpr char16_t Name[] = u"MarshallerClassLocation";

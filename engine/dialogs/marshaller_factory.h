@@ -8,7 +8,7 @@
 #include <memory>
 
 // Creates marshallers of other modules by name, for managed callers that pick their own.
-class FORMLOOM_EXPORT MarshallerFactory {
+class MarshallerFactory {
 public:
     // The class created late-bound from the module; null when nothing was created or it is no marshaller.
     static std::shared_ptr<ITevNativeDataMarshaller> CreateMarshaller(const QString& assemblyName,

@@ -6,7 +6,7 @@ class IKorvaneWpfDialogNativeController;
 class QObject;
 
 // For managed callers: the object that presents the dialog of a native controller.
-class FORMLOOM_EXPORT NativeControllerGuiPresentationAccessor {
+class NativeControllerGuiPresentationAccessor {
 public:
     // The presentation of a framework controller; null for null or for another implementation.
     static QObject* GetGuiObjectPresentation(IKorvaneWpfDialogNativeController* controller);

@@ -47,10 +47,10 @@ FORMLOOM_EXPORT bool setBoostAnyFromDotNetObject(boost::any& target, const QVari
 
 // The values a native handler of `eventName` receives from `eventArgs`: element 0 is the event name,
 // element i the member marked with ordinal i (null when no member has it). Null for null arguments.
-FORMLOOM_EXPORT std::optional<QVariantList> extractMembersVisibleToNativeHandlers(const QString& eventName,
-                                                                                  const QVariant& eventArgs);
+std::optional<QVariantList> extractMembersVisibleToNativeHandlers(const QString& eventName,
+                                                                  const QVariant& eventArgs);
 // Stores the values into the handler's argument slots in order and runs it.
-FORMLOOM_EXPORT void callNativeEventHandler(IEventHandlerHelper* handler, const QVariantList& values,
-                                            const Marshaller& fallback);
+void callNativeEventHandler(IEventHandlerHelper* handler, const QVariantList& values,
+                            const Marshaller& fallback);
 
 } // namespace ValueConversion

@@ -12,7 +12,7 @@ class QMetaObject;
 // Marks a member of an event-argument class whose value native event handlers receive, at the position
 // given by its ordinal (1 and up). A class declares it per member:
 //   Q_CLASSINFO("VisibleToNativeHandlers:ProjectName", "1")
-class FORMLOOM_EXPORT VisibleToNativeHandlersAttribute {
+class VisibleToNativeHandlersAttribute {
 public:
     // The class attribute's name.
     static constexpr char16_t Name[] = u"VisibleToNativeHandlers";

@@ -5,5 +5,5 @@
 #include <QString>
 
 // The module the welcome-screen exports reach: "TevKor_DialogLibrary" unless a test names another.
-FORMLOOM_EXPORT QString WelcomeScreenLibrary();
+QString WelcomeScreenLibrary();
 FORMLOOM_EXPORT void SetWelcomeScreenLibrary(const QString& moduleName);

@@ -5,7 +5,7 @@
 
 // The dialog factory published under OBJID_WpfDialogFactory. It has no state: every operation forwards to
 // the dialog manager singleton, so any number of accessors reach the one manager.
-class FORMLOOM_EXPORT CWpfDialogFactoryAccessor final : public ITevWpfDialogFactory {
+class CWpfDialogFactoryAccessor final : public ITevWpfDialogFactory {
 public:
     bool RegisterWpfDialog(const GUID& dialog, const wchar_t* assembly, const wchar_t* className) override;
     IKorvaneWpfDialogNativeController* CreateWpfDialog(const wchar_t* assembly,

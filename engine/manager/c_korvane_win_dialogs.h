@@ -6,7 +6,7 @@
 
 // The legacy mask service that the framework publishes under OBJID_KorvaneWinDialogs. Every call forwards
 // to the dialog manager; its own part is the set-state cache. Every instance shares the same state.
-class FORMLOOM_EXPORT CKorvaneWinDialogs : public IKorvaneWinDialogs {
+class CKorvaneWinDialogs : public IKorvaneWinDialogs {
 public:
     CKorvaneWinDialogs() = default;
     ~CKorvaneWinDialogs() override = default;

@@ -280,7 +280,7 @@ public:
     const CWPFDialogsManagerCallbacking& Callbacking() const;
 
     // Times a block: slot 19 of the singleton on construction, slot 20 on destruction.
-    class FORMLOOM_EXPORT PerfCountForBlock {
+    class PerfCountForBlock {
     public:
         PerfCountForBlock(const wchar_t* section, bool distributed);
         ~PerfCountForBlock();

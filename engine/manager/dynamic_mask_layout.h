@@ -9,7 +9,7 @@ class CTevMaskeWpfWindow;
 // The panel layouts of a dynamic mask (the host's small ad-hoc dialogs) in place of absolute positions:
 // a list above the bar, a label beside an edit box, or a choice of radio buttons and a check box beside
 // an optional icon.
-class FORMLOOM_EXPORT DynamicMaskLayout {
+class DynamicMaskLayout {
 public:
     enum class Kind { None, List, Input, Choice };
     // What the mask's canvas holds.

@@ -45,7 +45,7 @@ public:
 
 // What the base dialog asks of the dialog manager: the host-message target and the timing block; focus
 // repair keeps the window room's retrying routine. Installed when the framework loads.
-class FORMLOOM_EXPORT ManagerDialogHooks : public IKorvaneDialogManagerHooks {
+class ManagerDialogHooks : public IKorvaneDialogManagerHooks {
 public:
     void PushKorvaneMessagesTarget(HWND window) override;
     void PopKorvaneMessagesTarget() override;

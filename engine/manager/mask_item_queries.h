@@ -31,9 +31,9 @@ FORMLOOM_EXPORT QString GetItemText(QObject* control, std::uint32_t valueType);
 FORMLOOM_EXPORT int GetDboxIndex(QObject* control, int status, int number);
 
 // Messages 1 to 3 go to the mask's first tab control whatever control they name.
-FORMLOOM_EXPORT bool IsTabMessage(int message);
+bool IsTabMessage(int message);
 // The first tab control of the window's tree; null when none.
-FORMLOOM_EXPORT QObject* FirstTabControl(KorvaneWpfControls::CTevMaskeWpfWindow* window);
+QObject* FirstTabControl(KorvaneWpfControls::CTevMaskeWpfWindow* window);
 // Runs the command on the control; 0 unless it answers.
 FORMLOOM_EXPORT int SendMessage(QObject* control, int ablauf, int message, int parameter);
 
@@ -57,7 +57,7 @@ struct TabMessageEffect {
 FORMLOOM_EXPORT TabMessageEffect TabMessage(int count, int selected, int message, int ablauf, int parameter);
 
 // The legacy number of a reference-point position 0 to 9; 0 outside.
-FORMLOOM_EXPORT int RefPointLegacyNumber(int position);
+int RefPointLegacyNumber(int position);
 
 // The window's six ints {a, b, c, d, dx, dy} into the caller's rectangle: a to bottom, b to left, c to
 // right, d to top (the order the native code has always read), then dx and dy. Null outputs are skipped.

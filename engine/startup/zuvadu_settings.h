@@ -32,7 +32,7 @@ FORMLOOM_EXPORT int isZuvaduVadovezerDebugIntValueCreated(const wchar_t* name);
 
 // The settings key path; empty while the host supplies no registry base (the values then sit directly
 // under HKEY_CURRENT_USER).
-FORMLOOM_EXPORT std::wstring ZuvaduVadovezerSettingsPath();
+std::wstring ZuvaduVadovezerSettingsPath();
 
 // Start-up defaults: "WPFFromXAML" set to 1, the other settings the host reads written as 0 when missing.
-FORMLOOM_EXPORT void EnsureZuvaduVadovezerRegistryDefaults();
+void EnsureZuvaduVadovezerRegistryDefaults();

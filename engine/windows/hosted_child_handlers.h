@@ -22,7 +22,7 @@ public:
 };
 
 // Sends forwarded messages on to one window.
-class FORMLOOM_EXPORT SimpleHostedChildForwardMsgHandler final : public IHostedChildForwardedMessageHandler {
+class SimpleHostedChildForwardMsgHandler final : public IHostedChildForwardedMessageHandler {
 public:
     explicit SimpleHostedChildForwardMsgHandler(win::HWND target) : m_target(target) {}
     // Sends the message to the target when it is a live window.

@@ -35,7 +35,7 @@ protected:
 
 // For windows that size to their content: reports after the first layout that gives the window a size
 // of at least one unit each way. Its owner destroys it only after the report returned to the event loop.
-class FORMLOOM_EXPORT SizeToContentWindowPlacementAction : public DefaultWindowPlacementAction {
+class SizeToContentWindowPlacementAction : public DefaultWindowPlacementAction {
 public:
     using DefaultWindowPlacementAction::DefaultWindowPlacementAction;
     ~SizeToContentWindowPlacementAction() override;

@@ -10,7 +10,7 @@ class CTevMaskeWpfWindow;
 // How the forwarders' attribute exchange reaches controls of a mask: through the control's own mask
 // window, set-state records by the window's update and the value and text queries by the window's hooks.
 // Installed when the first mask window is made.
-class FORMLOOM_EXPORT MaskWindowItemAccess : public NativeCallForwarders::IMaskItemAccess {
+class MaskWindowItemAccess : public NativeCallForwarders::IMaskItemAccess {
 public:
     bool UpdateControl(QWidget& control, KORWEN_DlgItemTemplate& record) override;
     double GetItemValue(QWidget& control) override;

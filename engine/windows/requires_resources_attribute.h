@@ -11,7 +11,7 @@ namespace KorvaneWpfControls {
 // What a consumer control needs of its document context. A control class declares each need as a class
 // attribute, inherited by derived classes and allowed several times:
 //   Q_CLASSINFO("RequiresResources", "2") // RequiresResourcesAttribute::StwPointer
-class FORMLOOM_EXPORT RequiresResourcesAttribute {
+class RequiresResourcesAttribute {
 public:
     static constexpr int DocumentID = 1;
     static constexpr int StwPointer = 2;

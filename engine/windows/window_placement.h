@@ -48,16 +48,16 @@ struct PlacementInput {
 
 // Device-independent units times the scale, truncated toward zero. Non-finite or out-of-range products
 // give 0, so a broken stored value never reaches the window system.
-FORMLOOM_EXPORT int ScaledPixels(double units, double scale);
+int ScaledPixels(double units, double scale);
 
 // Moves and, where it is too large, shrinks `rect` so that it lies inside `envelope` shrunk by `margin`.
 FORMLOOM_EXPORT PixelRect FitRectIntoEnvelope(PixelRect rect, const PixelRect& envelope, int margin);
 
 // Centres `rect` on `workArea` keeping its size; the result is deliberately not clipped.
-FORMLOOM_EXPORT PixelRect CenterRectOnWorkArea(PixelRect rect, const PixelRect& workArea);
+PixelRect CenterRectOnWorkArea(PixelRect rect, const PixelRect& workArea);
 
 // The horizontal centre under the pointer, the top a little above it, fitted into the envelope.
-FORMLOOM_EXPORT PixelRect PlaceRectAtPointer(PixelRect rect, PixelPoint pointer, const PixelRect& envelope);
+PixelRect PlaceRectAtPointer(PixelRect rect, PixelPoint pointer, const PixelRect& envelope);
 
 // The whole placement rule: size first, then position by the mode.
 FORMLOOM_EXPORT PixelRect PlaceWindowRect(const PlacementInput& input);

@@ -37,9 +37,9 @@ FORMLOOM_EXPORT QString RemoveInlineButtonStyles(const QString& line);
 
 // Every rewrite above after the localisation markers are resolved; nullopt when the line became empty
 // (a line of blanks stays).
-FORMLOOM_EXPORT std::optional<QString> CleanLine(const QString& line, const QString& className);
+std::optional<QString> CleanLine(const QString& line, const QString& className);
 // The whole clean-up of a written mask: button style ranges removed, then every line cleaned.
-FORMLOOM_EXPORT QStringList CleanLines(const QStringList& lines, const QString& className);
+QStringList CleanLines(const QStringList& lines, const QString& className);
 
 } // namespace XamlOutputLineRules
 

@@ -6,7 +6,7 @@ namespace NativeCallForwarders {
 
 // The front to the host's layer functions for the by-layer combos: whether the layer supplies a value
 // and which.
-class FORMLOOM_EXPORT ByLayerForwarder {
+class ByLayerForwarder {
 public:
     // Whether an entry of `type` on `layer` takes its value from the layer; false while the host does not
     // run.

@@ -13,7 +13,7 @@ enum class ActionOnCallback : int { LayerEdit = 1, BitmapPathEdit = 2, SurfacePa
 
 // The callback object of the controls that open a legacy edit dialog on a worker thread (the layer combo,
 // the attribute grid). The control reads `result` after the worker has finished.
-struct FORMLOOM_EXPORT StOldDialogCallbackHelper {
+struct StOldDialogCallbackHelper {
     StOldDialogCallbackHelper(ActionOnCallback action, ArrayData* arrayData, void* values)
         : action(action), arrayData(arrayData), values(values) {}
 

@@ -7,7 +7,7 @@
 namespace NativeCallForwarders {
 
 // The front to the host's resource lists for the attribute combos and the adaptive list.
-class FORMLOOM_EXPORT WpfComboForwarder {
+class WpfComboForwarder {
 public:
     // Resource kinds of GetComboListFromResourses.
     static constexpr int LineTypes = 1;

@@ -49,9 +49,8 @@ public:
 using ControlPropertyServicesFactory = std::function<std::unique_ptr<IControlPropertyServices>()>;
 
 // Installs the factory every new model asks for its services; returns the previous one.
-FORMLOOM_EXPORT ControlPropertyServicesFactory
-SetControlPropertyServicesFactory(ControlPropertyServicesFactory f);
+ControlPropertyServicesFactory SetControlPropertyServicesFactory(ControlPropertyServicesFactory f);
 // A new instance from the installed factory; null when none is installed.
-FORMLOOM_EXPORT std::unique_ptr<IControlPropertyServices> CreateControlPropertyServices();
+std::unique_ptr<IControlPropertyServices> CreateControlPropertyServices();
 
 } // namespace KorvaneWpfControls

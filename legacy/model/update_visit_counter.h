@@ -12,9 +12,9 @@ namespace UpdateVisitCounter {
 // One more update runs.
 FORMLOOM_EXPORT void Enter();
 // One update ended.
-FORMLOOM_EXPORT void Leave();
+void Leave();
 // True while any update runs.
-FORMLOOM_EXPORT bool IsActive();
+bool IsActive();
 
 } // namespace UpdateVisitCounter
 

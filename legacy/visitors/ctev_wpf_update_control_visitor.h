@@ -20,7 +20,7 @@ class WPFInPlaceList;
 class FORMLOOM_EXPORT CTevWpfUpdateControlVisitor : public ITevMaskeWpfVisitor {
 public:
     // Counts the updates running, so that controls can tell a change made by native code from a user's.
-    class FORMLOOM_EXPORT VisitInProgressGuard {
+    class VisitInProgressGuard {
     public:
         VisitInProgressGuard();
         ~VisitInProgressGuard();

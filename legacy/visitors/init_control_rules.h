@@ -48,7 +48,7 @@ FORMLOOM_EXPORT QString ToolTipMarker(const QString& placeholder, const QString&
 // never below a closed combo's own height.
 inline constexpr int ComboListHeight = 100;
 inline constexpr int ComboMinimumHeight = 23;
-FORMLOOM_EXPORT int PictureComboHeight(int height);
+int PictureComboHeight(int height);
 
 // The height of a push button: automatic (NaN) for a standard-height button outside the dialog bar,
 // otherwise the item's height.
@@ -76,7 +76,7 @@ struct BarBlock {
     bool showTextBox = false;
 };
 // The block read within its `blockBytes`; nothing when it is missing or too short.
-FORMLOOM_EXPORT std::optional<BarBlock> ReadBarBlock(const void* block, std::size_t blockBytes);
+std::optional<BarBlock> ReadBarBlock(const void* block, std::size_t blockBytes);
 // The steps every legacy bar gets.
 inline constexpr double BarSmallChange = 1.0;
 inline constexpr double BarLargeChange = 10.0;

@@ -84,7 +84,7 @@ FORMLOOM_EXPORT std::optional<ListBlock> ReadListBlock(const void* block, std::s
 // A copy of a record measures its blocks as the original's: the allocator may give a copied block more
 // slack than the original had. While a scope is open, reads of the copy's type block are bounded by the
 // original's size. Scopes nest (GUI thread only).
-class FORMLOOM_EXPORT CopiedBlockScope {
+class CopiedBlockScope {
 public:
     CopiedBlockScope(const KORWEN_DlgItemTemplate& copy, const KORWEN_DlgItemTemplate& original);
     ~CopiedBlockScope();
@@ -100,9 +100,9 @@ FORMLOOM_EXPORT std::size_t TypeBlockSize(const KORWEN_DlgItemTemplate& item);
 
 // The same for a record's type block, measured by TypeBlockSize.
 FORMLOOM_EXPORT std::optional<double> ValueOf(const KORWEN_DlgItemTemplate& item);
-FORMLOOM_EXPORT std::optional<SelectionQuad> SelectionQuadOf(const KORWEN_DlgItemTemplate& item);
-FORMLOOM_EXPORT std::optional<ImageMove> ImageMoveOf(const KORWEN_DlgItemTemplate& item);
-FORMLOOM_EXPORT std::optional<ScrollRange> ScrollRangeOf(const KORWEN_DlgItemTemplate& item);
+std::optional<SelectionQuad> SelectionQuadOf(const KORWEN_DlgItemTemplate& item);
+std::optional<ImageMove> ImageMoveOf(const KORWEN_DlgItemTemplate& item);
+std::optional<ScrollRange> ScrollRangeOf(const KORWEN_DlgItemTemplate& item);
 FORMLOOM_EXPORT std::optional<TabBlock> TabBlockOf(const KORWEN_DlgItemTemplate& item);
 FORMLOOM_EXPORT std::optional<ListBlock> ListBlockOf(const KORWEN_DlgItemTemplate& item);
 

@@ -22,7 +22,7 @@ enum class RefPointNumbering { Standard, Precast };
 FORMLOOM_EXPORT int RefPointPositionFor(RefPointNumbering numbering, double value);
 
 // `value` rounded to the nearest int; nothing when it is not finite or does not fit.
-FORMLOOM_EXPORT std::optional<int> Rounded(double value);
+std::optional<int> Rounded(double value);
 // `value` truncated to an int; nothing when it is not finite or does not fit.
 FORMLOOM_EXPORT std::optional<int> Truncated(double value);
 

@@ -9,6 +9,6 @@ constexpr const char* ConverterNamespace = "WpfGuiHelpers";
 
 // Registers the converters as creatable types, so that XAML can declare them as resources. Runs when the
 // library loads; calling it again is harmless.
-FORMLOOM_EXPORT void RegisterConverterTypes();
+void RegisterConverterTypes();
 
 } // namespace WpfGuiHelpers

@@ -11,11 +11,11 @@ namespace WpfGuiHelpers {
 namespace ConverterValues {
 
 // A double from a number or a number text (invariant form); 0 otherwise.
-FORMLOOM_EXPORT double ToDouble(const QVariant& value);
+double ToDouble(const QVariant& value);
 // A bool; false for null and for what is no bool.
-FORMLOOM_EXPORT bool ToBool(const QVariant& value);
+bool ToBool(const QVariant& value);
 // An integer from an int or an integer text; `fallback` when the parameter is null or unreadable.
-FORMLOOM_EXPORT int ToCount(const QVariant& parameter, int fallback);
+int ToCount(const QVariant& parameter, int fallback);
 
 } // namespace ConverterValues
 } // namespace WpfGuiHelpers

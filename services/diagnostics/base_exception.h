@@ -54,6 +54,6 @@ private:
 };
 
 // The host's end of line on a dump stream.
-FORMLOOM_EXPORT DumpStream& endl(DumpStream& stream);
+DumpStream& endl(DumpStream& stream);
 
 } // namespace Korvane::Diagnostic

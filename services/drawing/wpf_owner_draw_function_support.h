@@ -10,7 +10,7 @@ namespace WpfGuiHelpers {
 
 // The native buffers a legacy owner-drawn picture carries: a cell holding its painting function and the
 // picture's binary raw data as floats. Both are freed together, at the latest when the owner goes.
-class FORMLOOM_EXPORT WpfOwnerDrawFunctionSupport {
+class WpfOwnerDrawFunctionSupport {
 public:
     WpfOwnerDrawFunctionSupport();
     ~WpfOwnerDrawFunctionSupport();

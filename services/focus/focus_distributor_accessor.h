@@ -7,7 +7,7 @@ namespace WpfGuiHelpers {
 
 // The host's view of the focus distributor, published under OBJID_FocusDistributor. It keeps no state:
 // every instance forwards to the one distributor.
-class FORMLOOM_EXPORT FocusDistributorAccessor : public IFocusDistributor {
+class FocusDistributorAccessor : public IFocusDistributor {
 public:
     bool SetFocus() override;
     void SetFocusForLibrariesPalettesOneShot() override;

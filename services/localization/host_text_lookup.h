@@ -11,7 +11,7 @@ namespace WpfGuiHelpers {
 // The framework's way to the host's text tables: whole texts, single lines and texts with a variable part.
 // Until the dialog manager knows the host main window, every lookup runs with the language library's own
 // error messages suppressed.
-class FORMLOOM_EXPORT HostTextLookup {
+class HostTextLookup {
 public:
     // Installs the question "does the dialog manager know the host main window?". Without one the answer
     // is no.

@@ -6,6 +6,6 @@ namespace WpfGuiHelpers {
 
 // Makes {Localize ...} and {ProvideToolTip ...} known to the XAML reader (with and without the
 // "Extension" suffix). Runs when the library loads; calling it again is harmless.
-FORMLOOM_EXPORT void RegisterLocalizationMarkupExtensions();
+void RegisterLocalizationMarkupExtensions();
 
 } // namespace WpfGuiHelpers

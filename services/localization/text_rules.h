@@ -16,10 +16,10 @@ namespace TextRules {
 constexpr qint64 TextlessIdStep = 10000;
 
 // True when `id` carries no text.
-FORMLOOM_EXPORT bool IsTextlessId(qint64 id);
+bool IsTextlessId(qint64 id);
 
 // "[{0}]" filled with the hint, or with the id text when there is no hint.
-FORMLOOM_EXPORT QString Bracketed(const QString& hint, const QString& idText);
+QString Bracketed(const QString& hint, const QString& idText);
 
 // The id and hint that the one-string form "2600095 Save" (or "Save 2600095") gives; unset parts stay
 // empty. Only the first two blank-separated pieces count.
@@ -27,14 +27,14 @@ struct IdAndHint {
     std::optional<QString> id;
     std::optional<QString> hint;
 };
-FORMLOOM_EXPORT IdAndHint SplitIdAndHint(const QString& idAndHint);
+IdAndHint SplitIdAndHint(const QString& idAndHint);
 
 // Drops the first line of a multi-line text when it holds only decimal digits (a number the tables keep
 // in front of some texts).
-FORMLOOM_EXPORT QString DropNumericFirstLine(const QString& text);
+QString DropNumericFirstLine(const QString& text);
 
 // Line `line` (from 1) of the whole text when it has that many lines, else the whole text.
-FORMLOOM_EXPORT QString SelectLine(const QString& whole, int line);
+QString SelectLine(const QString& whole, int line);
 
 // Doubles every underscore, turns an access-key ampersand into an underscore, "&&" into "&"; a lone
 // trailing "&" stays.

@@ -9,7 +9,7 @@
 namespace WpfGuiHelpers {
 
 // Text measures and wide copies for native callers.
-class FORMLOOM_EXPORT TextTools {
+class TextTools {
 public:
     // The width of "8" in the default font of a new window, in device-independent pixels; measured on
     // first use (GUI thread) and kept for the process.

@@ -18,7 +18,7 @@ class QMetaObject;
 namespace WpfGuiPersistence {
 
 // One persistent property a control class declares: its id and value type.
-struct FORMLOOM_EXPORT KorvanePersistenceAttribute {
+struct KorvanePersistenceAttribute {
     QString PropertyUid;
     QMetaType PropertyType;
 

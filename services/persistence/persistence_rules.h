@@ -9,7 +9,7 @@ namespace WpfGuiPersistence {
 
 // The rules of the window-state store that need no window: where a container's file lies, how a stored
 // setting and the controls of a loading window come together, what is handed over and taken back.
-class FORMLOOM_EXPORT PersistenceRules {
+class PersistenceRules {
 public:
     // The file of a container, "{root}{subfolder}\{containerUid}.xml" with backslashes kept; empty when the
     // root is empty or the id is unsafe. A safe id names a file inside the subfolder: backslashes make

@@ -15,18 +15,18 @@ inline constexpr int Level = 15;
 // A fixed line.
 FORMLOOM_EXPORT void Line(const char* text);
 // A line whose format takes one text ("%s").
-FORMLOOM_EXPORT void WithText(const char* format, const QString& text);
+void WithText(const char* format, const QString& text);
 // What the reader met and did not know.
-FORMLOOM_EXPORT void UnknownNode(const QString& name, const QString& text);
-FORMLOOM_EXPORT void UnknownAttribute(const QString& name, const QString& value);
+void UnknownNode(const QString& name, const QString& text);
+void UnknownAttribute(const QString& name, const QString& value);
 // One entry of a read file.
-FORMLOOM_EXPORT void AddressItem(int itemId, const QString& description, const QString& address);
-FORMLOOM_EXPORT void RegisterItem(int objectType, int index, const QString& name, const QString& path);
+void AddressItem(int itemId, const QString& description, const QString& address);
+void RegisterItem(int objectType, int index, const QString& name, const QString& path);
 // A web item asked for that the file lacks.
-FORMLOOM_EXPORT void MissingItem(int itemId, const QString& fileName);
+void MissingItem(int itemId, const QString& fileName);
 
 // "<base>_<language>.xml" with the international short name of the current host language.
-FORMLOOM_EXPORT QString LocalizedFileName(const QString& base);
+QString LocalizedFileName(const QString& base);
 
 } // namespace XmlStoreTrace
 
