@@ -32,19 +32,6 @@ const QString SubfolderName = QStringLiteral("GuiPersistence");
 // The timing section a window's loading is measured in.
 const QString LoadingSection = QStringLiteral("OnContainerWindowInitialized()");
 
-// Measures the scope as one timing section; it counts only while timing is switched on.
-class TimingScope {
-public:
-    explicit TimingScope(const QString& name) : m_name(name) {
-        WpfGuiHelpers::PerfCountHelper::instance().Start(name);
-    }
-    ~TimingScope() { WpfGuiHelpers::PerfCountHelper::instance().Stop(m_name); }
-    TimingScope(const TimingScope&) = delete;
-    TimingScope& operator=(const TimingScope&) = delete;
-
-private:
-    QString m_name;
-};
 QString g_root; // GUI thread only
 
 std::atomic<IPersistentPlacementRequests*> g_requests{nullptr};
@@ -206,7 +193,7 @@ void PersistenceHandlers::OnInitialized(KorvanePersistence& store, ui::Window* w
         p.windows.erase(w);
         return;
     }
-    const TimingScope timing(LoadingSection);
+    const WpfGuiHelpers::PerfCountScope timing(LoadingSection);
     WindowSetting loading = std::move(state->setting);
     loading.ContainerUid = KorvanePersistence::GetContainerUid(*w);
     const QString path = PersistenceRules::FilePath(KorvanePersistence::Get_KorvaneUserLocalPath(),
