@@ -8,7 +8,11 @@
 
 #include <QColor>
 
+#include <memory>
+
 namespace KorvaneWpfControls {
+
+class KorvaneItemsControlResourceImageItem;
 
 // A button showing a document resource (pattern, line type, hatching, filling ...) or an RGB colour. It
 // needs the document of its window.
@@ -53,6 +57,7 @@ public:
     static const ui::Property<QColor> FillBrushProperty;
 
     explicit KorvaneResourceButton(QWidget* parent = nullptr);
+    ~KorvaneResourceButton() override;
 
     // Takes a gradient filling's six values and shows a gradient filling.
     void SetGradientFillingParams(unsigned color1, unsigned color2, int colorMode, int style, int variant,
@@ -70,6 +75,8 @@ public:
     void OnInitObjectChanged(const WpfControlInitObjectPtr& oldValue,
                              const WpfControlInitObjectPtr& newValue) override;
     QSize sizeHint() const override;
+    // The preview's drawer, for kinds other than none and the RGB colour.
+    const KorvaneItemsControlResourceImageItem& Preview() const { return *m_preview; }
 
 private:
     void OnRebuildPropertyChanged(const int& oldValue, const int& newValue);
@@ -78,6 +85,8 @@ private:
     void Rebuild();
 
     GradientFillingParams m_gradient;
+    // Draws the preview of every kind but the RGB colour; shown by a picture in the button.
+    std::unique_ptr<KorvaneItemsControlResourceImageItem> m_preview;
 
 protected:
     // A legacy item that is not disabled starts enabled.
