@@ -7,13 +7,17 @@
 
 #include "controls/buttons/button_content.h"
 #include "controls/buttons/click_routing.h"
+#include "controls/lists/korvane_items_control_resource_image_item.h"
 #include "controls/pictures/korvane_image.h"
+#include "engine/windows/korvane_dialog.h"
+#include "include/tevkor/korvane_styles.h"
 
 namespace KorvaneWpfControls {
 
 namespace {
 using Kind = KorvaneResourceButton::TypeResourceButton_Type;
 constexpr int SwatchPadding = 3;
+constexpr int PreviewPadding = 3;
 } // namespace
 
 const ui::Property<int> KorvaneResourceButton::ResourceIdProperty{
@@ -27,25 +31,19 @@ const ui::Property<KorvaneResourceButton::TypeResourceButton_Type> KorvaneResour
 const ui::Property<QColor> KorvaneResourceButton::FillBrushProperty{
     "FillBrush", QColor(), &KorvaneResourceButton::OnFillBrushChanged};
 
-KorvaneResourceButton::KorvaneResourceButton(QWidget* parent) : ui::Button(parent) {
+KorvaneResourceButton::KorvaneResourceButton(QWidget* parent)
+    : ui::Button(parent), m_preview(std::make_unique<KorvaneItemsControlResourceImageItem>()) {
     Click.Subscribe([this] { ReportClick(this); });
-    // This host's style always allows greying a disabled preview.
-    m_preview.SetIsDisabledEffectOn(true);
 }
 
 KorvaneResourceButton::~KorvaneResourceButton() {
+    // The picture goes before the preview it draws.
     SetButtonContentWidget(*this, nullptr, 0);
 }
 
 void KorvaneResourceButton::SetGradientFillingParams(unsigned color1, unsigned color2, int colorMode,
                                                      int style, int variant, double angle) {
     m_gradient = {color1, color2, colorMode, style, variant, angle};
-    m_preview.SetGradientFilling_Color1(color1);
-    m_preview.SetGradientFilling_Color2(color2);
-    m_preview.SetGradientFilling_ColorMode(colorMode);
-    m_preview.SetGradientFilling_Style(style);
-    m_preview.SetGradientFilling_Variant(variant);
-    m_preview.SetGradientFilling_Angle(angle);
     if (GetValue(TypeProperty) == Kind::TYPE_GRADIENTFILLING)
         Rebuild();
     else
@@ -75,8 +73,7 @@ void KorvaneResourceButton::OnFillBrushChanged(const QColor&, const QColor& newV
 }
 
 void KorvaneResourceButton::OnInitObjectChanged(const WpfControlInitObjectPtr&,
-                                                const WpfControlInitObjectPtr& newValue) {
-    m_preview.SetInitObject(newValue);
+                                                const WpfControlInitObjectPtr&) {
     Rebuild();
 }
 
@@ -89,14 +86,22 @@ void KorvaneResourceButton::Rebuild() {
         SetButtonContentWidget(*this, std::make_unique<ColourSwatch>(GetValue(FillBrushProperty)),
                                SwatchPadding);
     } else if (kind != Kind::TYPE_NONE) {
-        m_preview.SetID(GetValue(ResourceIdProperty));
-        m_preview.SetBckGColorID(GetValue(ResourceBckGColorIDProperty));
-        m_preview.SetResourceType(KorvaneItemsControlResourceImageItem::TypeResource_Type(kind));
+        using Resource = KorvaneItemsControlResourceImageItem::TypeResource_Type;
+        m_preview->SetInitObject(KorvaneDialog::GetWpfControlInitObject(*this));
+        m_preview->SetID(GetValue(ResourceIdProperty));
+        m_preview->SetBckGColorID(GetValue(ResourceBckGColorIDProperty));
+        m_preview->SetResourceType(Resource(int(kind)));
+        m_preview->SetGradientFilling_Color1(m_gradient.color1);
+        m_preview->SetGradientFilling_Color2(m_gradient.color2);
+        m_preview->SetGradientFilling_ColorMode(m_gradient.colorMode);
+        m_preview->SetGradientFilling_Style(m_gradient.style);
+        m_preview->SetGradientFilling_Variant(m_gradient.variant);
+        m_preview->SetGradientFilling_Angle(m_gradient.angle);
+        m_preview->SetIsDisabledEffectOn(GetValue(KorvaneStyles::IsDisabledEffectAllowedProperty));
         auto picture = std::make_unique<KorvaneImage>();
-        picture->SetValue(KorvaneImage::IsDPIDependentDrawingProperty, true);
         picture->SetValue(KorvaneImage::ImageDrawerProperty,
-                          static_cast<WpfGuiHelpers::IKorvaneImageDrawer*>(&m_preview));
-        SetButtonContentWidget(*this, std::move(picture), SwatchPadding);
+                          static_cast<WpfGuiHelpers::IKorvaneImageDrawer*>(m_preview.get()));
+        SetButtonContentWidget(*this, std::move(picture), PreviewPadding);
     }
     if (const int tip = GetValue(TooltipTextIdProperty); tip != 0)
         SetValue(ToolTipProperty, LocalizedPlainText(tip));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "controls/lists/korvane_items_control_resource_image_item.h"
 #include "engine/windows/i_wpf_control_init_object_consumer.h"
 #include "include/formloom/formloom_export.h"
 #include "legacy/model/tev_maske_wpf_control.h"
@@ -9,7 +8,11 @@
 
 #include <QColor>
 
+#include <memory>
+
 namespace KorvaneWpfControls {
+
+class KorvaneItemsControlResourceImageItem;
 
 // A button showing a document resource (pattern, line type, hatching, filling ...) or an RGB colour. It
 // needs the document of its window.
@@ -54,7 +57,6 @@ public:
     static const ui::Property<QColor> FillBrushProperty;
 
     explicit KorvaneResourceButton(QWidget* parent = nullptr);
-    // Drops the preview picture before the item that draws it.
     ~KorvaneResourceButton() override;
 
     // Takes a gradient filling's six values and shows a gradient filling.
@@ -62,8 +64,6 @@ public:
                                   double angle);
     // The gradient filling's values as last given.
     const GradientFillingParams& GradientFilling() const { return m_gradient; }
-    // The item that draws the resource preview.
-    const KorvaneItemsControlResourceImageItem& Preview() const { return m_preview; }
     // Shows the colour (and so becomes an RGB colour button).
     void SetRgbColorParams(unsigned char a, unsigned char r, unsigned char g, unsigned char b);
 
@@ -75,6 +75,8 @@ public:
     void OnInitObjectChanged(const WpfControlInitObjectPtr& oldValue,
                              const WpfControlInitObjectPtr& newValue) override;
     QSize sizeHint() const override;
+    // The preview's drawer, for kinds other than none and the RGB colour.
+    const KorvaneItemsControlResourceImageItem& Preview() const { return *m_preview; }
 
 private:
     void OnRebuildPropertyChanged(const int& oldValue, const int& newValue);
@@ -83,7 +85,8 @@ private:
     void Rebuild();
 
     GradientFillingParams m_gradient;
-    KorvaneItemsControlResourceImageItem m_preview;
+    // Draws the preview of every kind but the RGB colour; shown by a picture in the button.
+    std::unique_ptr<KorvaneItemsControlResourceImageItem> m_preview;
 
 protected:
     // A legacy item that is not disabled starts enabled.

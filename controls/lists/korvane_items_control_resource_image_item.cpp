@@ -1,10 +1,8 @@
 #include "controls/lists/korvane_items_control_resource_image_item.h"
 
 #include "controls/pictures/korvane_image.h"
-
+#include "engine/windows/wpf_control_init_object.h"
 #include "include/tevkor/resource_drawing.h"
-
-#include <cmath>
 
 namespace KorvaneWpfControls {
 
@@ -33,7 +31,7 @@ void KorvaneItemsControlResourceImageItem::SetGradientFilling_Variant(int varian
 }
 
 void KorvaneItemsControlResourceImageItem::SetGradientFilling_Angle(double angle) {
-    SetNotifying(m_angle, std::isfinite(angle) ? angle : 0.0, "GradientFilling_Angle");
+    SetNotifying(m_angle, angle, "GradientFilling_Angle");
 }
 
 bool KorvaneItemsControlResourceImageItem::DrawItem(win::HDC dc, int width, int height,
@@ -41,30 +39,30 @@ bool KorvaneItemsControlResourceImageItem::DrawItem(win::HDC dc, int width, int 
     KorvaneItemsControlOwnerDrawItem::DrawItem(dc, width, height, target);
     if (!CanDraw(dc))
         return dc != nullptr;
-    // The preview fills the whole picture, without the list entries' margin.
-    const win::RECT rect{0, 0, width, height};
     const bool dpi = target && target->GetValue(KorvaneImage::IsDPIDependentDrawingProperty);
+    const win::RECT all{0, 0, width, height};
+    using T = TypeResource_Type;
     switch (m_type) {
-    case TypeResource_Type::TYPE_NONE:
+    case T::TYPE_PATTERN:
+        DrawMusterRect(dc, ID(), all, 0, m_document, dpi, BckGColorID());
         break;
-    case TypeResource_Type::TYPE_PATTERN:
-        DrawMusterRect(dc, ID(), rect, 0, m_document, dpi, BckGColorID());
+    case T::TYPE_LINETYPE:
+        DrawLineTypeRect(dc, ID(), all, 0, m_document, dpi, false);
         break;
-    case TypeResource_Type::TYPE_LINETYPE:
-        DrawLineTypeRect(dc, ID(), rect, 0, m_document, dpi, false);
+    case T::TYPE_LINETHICKNESS:
+        DrawLineWidthRect(dc, ID(), all, 0, m_document, dpi, false);
         break;
-    case TypeResource_Type::TYPE_LINETHICKNESS:
-        DrawLineWidthRect(dc, ID(), rect, 0, m_document, dpi, false);
+    case T::TYPE_HATCHING:
+        DrawSchraffurRect(dc, ID(), all, 0, m_document, false, dpi, BckGColorID());
         break;
-    case TypeResource_Type::TYPE_HATCHING:
-        DrawSchraffurRect(dc, ID(), rect, 0, m_document, false, dpi, BckGColorID());
+    case T::TYPE_FILLING:
+        DrawFillingRect(dc, ID(), all, 0, dpi);
         break;
-    case TypeResource_Type::TYPE_FILLING:
-        DrawFillingRect(dc, ID(), rect, 0, dpi);
-        break;
-    case TypeResource_Type::TYPE_GRADIENTFILLING:
-        DrawGradientFillingRect(dc, m_color1, m_color2, m_colorMode, m_style, m_variant, m_angle, rect, 0,
+    case T::TYPE_GRADIENTFILLING:
+        DrawGradientFillingRect(dc, m_color1, m_color2, m_colorMode, m_style, m_variant, m_angle, all, 0,
                                 dpi);
+        break;
+    case T::TYPE_NONE:
         break;
     }
     return true;

@@ -4,11 +4,12 @@
 
 namespace KorvaneWpfControls {
 
-// The preview of a resource button: one document resource, or a gradient filling, drawn into the whole
-// picture. It draws from the document and settings block of its window.
+// The preview picture of one document resource (pattern, line type, pen, hatching, filling) or of a
+// gradient filling, as a resource button shows it. It draws into its whole area; pattern and hatching
+// previews lie on the background colour `BckGColorID`.
 class FORMLOOM_EXPORT KorvaneItemsControlResourceImageItem : public KorvaneItemsControlOwnerDrawItem {
 public:
-    // The kinds of resource drawn; numbered as the resource button numbers them.
+    // What the picture shows; the numbers are the resource button's.
     enum class TypeResource_Type {
         TYPE_NONE = 0,
         TYPE_PATTERN = 1,
@@ -21,10 +22,9 @@ public:
 
     using KorvaneItemsControlOwnerDrawItem::KorvaneItemsControlOwnerDrawItem;
 
-    int DocumentID() const { return m_document; }
     TypeResource_Type ResourceType() const { return m_type; }
     void SetResourceType(TypeResource_Type type);
-    // A gradient filling's two colours (0x00BBGGRR), colour mode, style, variant and angle in degrees.
+    // The gradient filling's two colours (0x00BBGGRR), colour mode, style, variant and angle in degrees.
     unsigned GradientFilling_Color1() const { return m_color1; }
     void SetGradientFilling_Color1(unsigned color);
     unsigned GradientFilling_Color2() const { return m_color2; }
@@ -36,11 +36,11 @@ public:
     int GradientFilling_Variant() const { return m_variant; }
     void SetGradientFilling_Variant(int variant);
     double GradientFilling_Angle() const { return m_angle; }
-    // A non-finite angle reads as 0.
     void SetGradientFilling_Angle(double angle);
-    // Whether a disabled picture of this preview is greyed.
+    // Whether a disabled picture is greyed; off by default.
     bool IsDisabledEffectOn() const { return m_disabledEffect; }
     void SetIsDisabledEffectOn(bool on) { m_disabledEffect = on; }
+    int DocumentID() const { return m_document; }
 
     bool DrawItem(win::HDC dc, int width, int height, KorvaneImage* target) override;
     bool WantsDisabledEffect() const override { return m_disabledEffect; }
@@ -48,8 +48,6 @@ public:
     void SetInitObject(const WpfControlInitObjectPtr& initObject) override;
 
 private:
-    int m_document = 0;
-    double* m_settings = nullptr;
     TypeResource_Type m_type = TypeResource_Type::TYPE_NONE;
     unsigned m_color1 = 0;
     unsigned m_color2 = 0;
@@ -58,6 +56,8 @@ private:
     int m_variant = 0;
     double m_angle = 0;
     bool m_disabledEffect = false;
+    int m_document = 0;
+    double* m_settings = nullptr;
 };
 
 } // namespace KorvaneWpfControls

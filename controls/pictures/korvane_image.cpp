@@ -44,18 +44,6 @@ const QString RebuildSection = QStringLiteral("RebuildImage()");
 const QString NativeDrawSection = QStringLiteral("RebuildImage(): Korvane draw function");
 const QString InteropSection = QStringLiteral(".NET bitmap interop");
 
-// Times a section of the process's timing helper for as long as it lives.
-class TimedSection {
-public:
-    explicit TimedSection(const QString& name) : m_name(name) {
-        WpfGuiHelpers::PerfCountHelper::instance().StartDistributed(m_name);
-    }
-    ~TimedSection() { WpfGuiHelpers::PerfCountHelper::instance().StopDistributed(m_name); }
-
-private:
-    QString m_name;
-};
-
 bool IsSet(double v) {
     return std::isfinite(v);
 }
@@ -147,7 +135,7 @@ void KorvaneImage::RebuildImage() {
         return;
     m_rebuilding = true;
     {
-        TimedSection timed(RebuildSection);
+        const WpfGuiHelpers::PerfCountScope timed(RebuildSection, true);
         if (GetValue(TevBitmapIdProperty) != 0)
             RebuildIcon();
         if (GetValue(TevBitmapIdProperty) == 0 && !m_vector)
@@ -229,7 +217,7 @@ void KorvaneImage::RebuildOwnerDrawn() {
     const int painted = Paint(dc, pixelWidth, pixelHeight);
     win::SelectObject(dc, previous);
     if (painted != 0) {
-        TimedSection timed(InteropSection);
+        const WpfGuiHelpers::PerfCountScope timed(InteropSection, true);
         if (GetValue(ImageFileTypeProperty) == eImageFileType::RASTER_IMAGE_Type) {
             // Raster files are loaded, not drawn; no exception leaves the painting.
             if (const QString path = ImageFilePath();
@@ -262,7 +250,7 @@ int KorvaneImage::Paint(win::HDC dc, int pixelWidth, int pixelHeight) {
         return painted ? 1 : 0;
     }
     if (CWPFWindowHelper::instance().GetTopWindow()) {
-        TimedSection timed(NativeDrawSection);
+        const WpfGuiHelpers::PerfCountScope timed(NativeDrawSection, true);
         int ablauf = CTevMaskeWpfWindow::GetAblaufNum(this);
         int bereich = CTevMaskeWpfWindow::GetBereichNum(this);
         if (ablauf == 0 && bereich == 0 && LogicalParent()) {

@@ -1,5 +1,6 @@
 #include "controls/preview/uni_data_view_control.h"
 #include "controls/preview/wpf_uni_data_view_control.h"
+#include "include/tevkor/popup_toolbar.h"
 
 #include "platform/runtime/type_registry.h"
 
@@ -13,6 +14,9 @@ const bool g_registered = [] {
                                                         QStringLiteral("UniDataViewControl"));
     runtime::TypeRegistry::Register<KorvaneWpfHostedControls::WpfUniDataViewControl>(
         QStringLiteral("KorvaneWpfHostedControls"), QStringLiteral("WpfUniDataViewControl"));
+    // The host control kit's toolbar, which the preview's template names.
+    runtime::TypeRegistry::Register<ControlKit::WpfPopupWnd>(QStringLiteral("ControlKit"),
+                                                             QStringLiteral("WpfPopupWnd"));
     return true;
 }();
 

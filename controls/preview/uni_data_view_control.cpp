@@ -1,5 +1,6 @@
 #include "controls/preview/uni_data_view_control.h"
 
+#include "controls/embedded_control_template.h"
 #include "controls/pictures/korvane_image.h"
 #include "controls/preview/array_data_drawer.h"
 #include "controls/preview/uni_data_view_control_helper.h"
@@ -12,10 +13,8 @@
 #include "legacy/model/tev_maske_wpf_visitor.h"
 
 #include "platform/ui/border.h"
-#include "platform/ui/grid.h"
 
 #include <QCursor>
-#include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
@@ -30,9 +29,8 @@ namespace {
 using Rules = UniDataViewChoice;
 namespace R = UniDataViewRules;
 
-constexpr int WheelSide = 16;
-constexpr double WheelMargin = 3;
-constexpr int ToolbarHeight = ControlKit::WpfPopupWnd::StripHeight + 2;
+const QString TemplateResource = QStringLiteral("res.UniDataViewControlTemplate.xaml");
+const QString TemplateKey = QStringLiteral("UniDataViewControlTemplate");
 constexpr int ViewTypeCombo = int(ControlKit::ToggleButton::RenderType);
 constexpr ControlKit::ToggleButton ZoomAllToggle = ControlKit::ToggleButton::ZoomAll;
 constexpr std::array<int, 15> kHiddenToggles{2, 3, 4, 5, 6, 7, 8, 9, 13, 14, 15, 16, 18, 23, 24};
@@ -53,36 +51,12 @@ CTevMaskeWpfWindow* TopMask() {
     return dynamic_cast<CTevMaskeWpfWindow*>(CWPFWindowHelper::instance().GetTopWindow());
 }
 
-// The transparent strip along the bottom edge that brings up the toolbar when the mouse enters it.
-class HoverStrip : public QWidget, public ui::FrameworkElement {
-public:
-    explicit HoverStrip(QWidget* parent) : QWidget(parent), FrameworkElement(this) {
-        setFocusPolicy(Qt::NoFocus);
-        setAttribute(Qt::WA_Hover);
-    }
-    std::function<void()> entered;
-
-protected:
-    void enterEvent(QEnterEvent* event) override {
-        QWidget::enterEvent(event);
-        if (entered)
-            entered();
-    }
-};
-
-// The toolbar as a layer of the preview's grid.
-class ToolbarLayer : public QWidget, public ui::FrameworkElement {
-public:
-    explicit ToolbarLayer(QWidget* parent)
-        : QWidget(parent), FrameworkElement(this), strip(new ControlKit::WpfPopupWnd(this)) {
-        setFocusPolicy(Qt::NoFocus);
-        setMinimumHeight(ToolbarHeight);
-    }
-    ControlKit::WpfPopupWnd* strip;
-
-protected:
-    void resizeEvent(QResizeEvent*) override { strip->setGeometry(rect()); }
-};
+// The control template, shared by every preview and read once a process.
+std::shared_ptr<const ui::ControlTemplate> SharedTemplate() {
+    static const std::shared_ptr<const ui::ControlTemplate> shared =
+        ReadEmbeddedControlTemplate(TemplateResource, TemplateKey);
+    return shared;
+}
 
 } // namespace
 
@@ -100,8 +74,8 @@ struct UniDataViewControl::Private {
     QPointer<KorvaneImage> previewImage;
     QPointer<ui::Border> animBorder;
     QPointer<KorvaneImage> wheelImage;
-    QPointer<HoverStrip> toolbarWheel;
-    QPointer<ToolbarLayer> toolbar;
+    QPointer<QWidget> toolbarWheel;
+    QPointer<ControlKit::WpfPopupWnd> toolbar;
     QPointer<KorvaneWpfHostedControls::WpfUniDataViewControl> hosted;
     std::unique_ptr<UniDataViewControlHelper> helper;
     bool hostedInitialised = false;
@@ -118,46 +92,39 @@ struct UniDataViewControl::Private {
 
     bool Is3D() const { return R::Is3D(ToRules(q->ViewType())); }
 
-    void ApplyTemplate() {
-        auto* grid = new ui::Grid;
-        previewImage = new KorvaneImage(grid);
-        animBorder = new ui::Border(grid);
-        wheelImage = new KorvaneImage(grid);
-        toolbarWheel = new HoverStrip(grid);
-        toolbar = new ToolbarLayer(grid);
-        previewImage->SetValue(ui::FrameworkElement::NameProperty, QStringLiteral("previewImage"));
-        animBorder->SetValue(ui::FrameworkElement::NameProperty, QStringLiteral("animBorder"));
-        wheelImage->SetValue(ui::FrameworkElement::NameProperty, QStringLiteral("wheelImage"));
-        toolbarWheel->SetValue(ui::FrameworkElement::NameProperty, QStringLiteral("toolbarWheel"));
-        toolbar->SetValue(ui::FrameworkElement::NameProperty, QStringLiteral("toolbar"));
-        for (QWidget* part :
+    // Takes the parts of the applied template; a missing part leaves its feature inactive.
+    void TakeParts() {
+        const auto part = [this](const char* name) { return q->GetTemplateChild(QString::fromLatin1(name)); };
+        previewImage = qobject_cast<KorvaneImage*>(part("previewImage"));
+        animBorder = qobject_cast<ui::Border*>(part("animBorder"));
+        wheelImage = qobject_cast<KorvaneImage*>(part("wheelImage"));
+        toolbarWheel = qobject_cast<QWidget*>(part("toolbarWheel"));
+        toolbar = qobject_cast<ControlKit::WpfPopupWnd*>(part("toolbar"));
+        for (QWidget* named :
              std::initializer_list<QWidget*>{previewImage, animBorder, wheelImage, toolbarWheel, toolbar})
-            part->setObjectName(ui::FrameworkElement::From(part)->Name());
-        for (QWidget* layer :
-             std::initializer_list<QWidget*>{previewImage, animBorder, wheelImage, toolbarWheel, toolbar})
-            grid->AddChild(layer);
-        wheelImage->SetValue(ui::FrameworkElement::WidthProperty, double(WheelSide));
-        wheelImage->SetValue(ui::FrameworkElement::HeightProperty, double(WheelSide));
-        wheelImage->SetValue(ui::FrameworkElement::MarginProperty, ui::Thickness(WheelMargin));
-        wheelImage->SetValue(ui::FrameworkElement::HorizontalAlignmentProperty,
-                             ui::HorizontalAlignment::Left);
-        wheelImage->SetValue(ui::FrameworkElement::VerticalAlignmentProperty, ui::VerticalAlignment::Bottom);
-        wheelImage->SetValue(KorvaneImage::TevBitmapIdProperty, R::InitialWheelIcon);
-        toolbarWheel->SetValue(ui::FrameworkElement::HeightProperty, double(WheelSide + 2 * WheelMargin));
-        toolbarWheel->SetValue(ui::FrameworkElement::VerticalAlignmentProperty,
-                               ui::VerticalAlignment::Bottom);
-        toolbarWheel->SetValue(ui::FrameworkElement::FocusableProperty, false);
-        toolbar->SetValue(ui::FrameworkElement::HeightProperty, double(ToolbarHeight));
-        toolbar->SetValue(ui::FrameworkElement::VerticalAlignmentProperty, ui::VerticalAlignment::Bottom);
-        toolbar->SetValue(ui::FrameworkElement::FocusableProperty, false);
-        q->SetContent(grid);
+            if (named)
+                named->setObjectName(ui::FrameworkElement::From(named)->Name());
+        if (previewImage)
+            previewImage->installEventFilter(q);
+        if (wheelImage)
+            wheelImage->SetValue(KorvaneImage::TevBitmapIdProperty,
+                                 R::getWheelProjectionIconID(q->ViewDirection()));
+        if (toolbarWheel) {
+            // The strip reacts to the mouse coming over it, as a button that clicks on hover.
+            toolbarWheel->setFocusPolicy(Qt::NoFocus);
+            toolbarWheel->installEventFilter(q);
+        }
+        if (toolbar)
+            InitToolbar(toolbar);
+        toolbarTimer.setSingleShot(true);
+        toolbarTimer.setInterval(ToolbarTimeoutMs);
+        QObject::connect(&toolbarTimer, &QTimer::timeout, q, [this] { OnToolbarTimer(); });
+        templated = true;
+    }
 
-        previewImage->installEventFilter(q);
-        wheelImage->SetValue(KorvaneImage::TevBitmapIdProperty,
-                             R::getWheelProjectionIconID(q->ViewDirection()));
-        toolbarWheel->entered = [this] { ShowToolbar(); };
-        toolbar->SetValue(ui::FrameworkElement::VisibilityProperty, ui::Visibility::Collapsed);
-        ControlKit::WpfPopupWnd* strip = toolbar->strip;
+    void InitToolbar(ControlKit::WpfPopupWnd* strip) {
+        strip->setFocusPolicy(Qt::NoFocus);
+        strip->SetValue(ui::FrameworkElement::VisibilityProperty, ui::Visibility::Collapsed);
         // The strip sits at the bottom: its drop-downs open upwards.
         strip->SetPopupPlacement(ControlKit::WpfPopupWnd::PlacementTop);
         QObject::connect(strip, &ControlKit::WpfPopupWnd::StatusChanged, q,
@@ -174,10 +141,6 @@ struct UniDataViewControl::Private {
             strip->AddComboBoxItem(ViewTypeCombo, QString::fromWCharArray(text));
         }
         strip->SetRenderType(int(q->ViewType()));
-        toolbarTimer.setSingleShot(true);
-        toolbarTimer.setInterval(ToolbarTimeoutMs);
-        QObject::connect(&toolbarTimer, &QTimer::timeout, q, [this] { OnToolbarTimer(); });
-        templated = true;
     }
 
     void DrawPreviewData() {
@@ -306,7 +269,9 @@ struct UniDataViewControl::Private {
 UniDataViewControl::UniDataViewControl(QWidget* parent)
     : ui::UserControl(parent), d(std::make_unique<Private>()) {
     d->q = this;
-    d->ApplyTemplate();
+    if (const auto shared = SharedTemplate())
+        SetValue(TemplateProperty, shared);
+    ApplyTemplate();
 }
 
 UniDataViewControl::~UniDataViewControl() {
@@ -370,7 +335,7 @@ QWidget* UniDataViewControl::ToolbarWheel() const {
 }
 
 ControlKit::WpfPopupWnd* UniDataViewControl::Toolbar() const {
-    return d->toolbar ? d->toolbar->strip : nullptr;
+    return d->toolbar;
 }
 
 KorvaneWpfHostedControls::WpfUniDataViewControl* UniDataViewControl::HostedView() const {
@@ -464,7 +429,18 @@ void UniDataViewControl::resizeEvent(QResizeEvent* event) {
         d->CreateAnimControl();
 }
 
+void UniDataViewControl::AttachTemplateRoot(std::unique_ptr<QWidget> root) {
+    SetContent(root.release());
+}
+
+void UniDataViewControl::OnApplyTemplate() {
+    ui::UserControl::OnApplyTemplate();
+    d->TakeParts();
+}
+
 bool UniDataViewControl::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == d->toolbarWheel && event->type() == QEvent::Enter)
+        d->ShowToolbar();
     if (watched == d->previewImage && event->type() == QEvent::MouseButtonRelease) {
         const auto button = static_cast<QMouseEvent*>(event)->button();
         if (button == Qt::LeftButton || button == Qt::RightButton)

@@ -98,6 +98,9 @@ public:
     QVariant OnSaveToStorage(const QString& propertyUid) override;
 
 protected:
+    void OnApplyTemplate() override;
+    // The template's root becomes the control's content, laid out by the content presenter.
+    void AttachTemplateRoot(std::unique_ptr<QWidget> root) override;
     void OnLoaded() override;
     void OnUnloaded() override;
     void showEvent(QShowEvent* event) override;

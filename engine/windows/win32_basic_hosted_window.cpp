@@ -5,12 +5,21 @@
 #include "include/tevkor/model_drawing.h"
 
 #include "platform/ui/component_dispatcher.h"
+#include "platform/ui/designer_properties.h"
+#include "platform/ui/image.h"
 #include "platform/win/messages.h"
 #include "platform/win/window_handles.h"
 
 #include <QFocusEvent>
 
 namespace KorvaneWpfControls {
+
+namespace {
+
+// Where the framework's embedded pictures are.
+const QString EmbeddedResourceFolder = QStringLiteral(":/formloom/controls/");
+
+} // namespace
 
 Win32BasicHostedWindow::Win32BasicHostedWindow(QWidget* parent) : QWidget(parent), FrameworkElement(this) {
     // The element itself is only a tab stop; the child takes the focus as soon as it arrives.
@@ -26,6 +35,8 @@ win::HWND Win32BasicHostedWindow::BuildWindowCore() {
     if (m_helper)
         return m_helper->Hwnd();
     const win::HWND parent = win::CreateWindowForWidget(this);
+    if (IsInDesignMode())
+        return BuildDesignTimeWindow(parent);
     m_helper = std::make_unique<HwndHostingHelperWnd>(this);
     m_helper->SetHostedChildNotifyHandler(getHostedChildNotifyHandler());
     const win::HWND helper = m_helper->Create(parent);
@@ -49,6 +60,31 @@ win::HWND Win32BasicHostedWindow::BuildWindowCore() {
     return helper;
 }
 
+win::HWND Win32BasicHostedWindow::BuildDesignTimeWindow(win::HWND parent) {
+    // A design tool shows what the control is, and the control's picture when it names one; the native
+    // child is never made there.
+    m_helper = std::make_unique<HwndHostingHelperWnd>(this);
+    m_helper->setWindowTitle(getDesignTimeDescription());
+    const win::HWND helper = m_helper->Create(parent);
+    m_helper->setGeometry(rect());
+    m_helper->show();
+    const QString resource = getDesignTimeImageResource();
+    if (!resource.isEmpty()) {
+        auto* picture = new ui::Image(m_helper.get());
+        picture->SetValue(ui::Image::StretchProperty, ui::Image::Stretch::Fill);
+        picture->SetValue(ui::Image::SourceProperty, EmbeddedResourceFolder + resource);
+        picture->setGeometry(m_helper->rect());
+        picture->show();
+        m_child = win::CreateWindowForWidget(picture, helper);
+        m_helper->SetSingleChildWindow(m_child);
+    }
+    return helper;
+}
+
+bool Win32BasicHostedWindow::IsInDesignMode() const {
+    return ui::DesignerProperties::GetIsInDesignMode(*this);
+}
+
 win::HWND Win32BasicHostedWindow::Handle() const {
     return m_helper ? m_helper->Hwnd() : nullptr;
 }
@@ -59,7 +95,7 @@ void Win32BasicHostedWindow::SetFocusToChild() {
 }
 
 bool Win32BasicHostedWindow::Hosted_TabInto() {
-    if (!m_helper)
+    if (!m_helper || IsInDesignMode())
         return false;
     m_helper->TabIntoRequest();
     return true;

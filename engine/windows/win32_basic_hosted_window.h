@@ -35,6 +35,11 @@ public:
     win::HWND HostedChild() const { return m_child; }
     HwndHostingHelperWnd* Helper() const { return m_helper.get(); }
 
+    // Whether a design tool shows the element (ui::DesignerProperties): the helper then carries the
+    // design-time description as its text and holds the design-time picture, stretched, instead of the native
+    // child.
+    bool IsInDesignMode() const;
+
     // Gives the keyboard focus to the child when it is a window.
     void SetFocusToChild();
 
@@ -50,7 +55,8 @@ public:
 protected:
     // Creates the native child inside `parent` with the given pixel size; its handle, or null.
     virtual win::HWND createHostedWindow(int width, int height, win::HWND parent) = 0;
-    // What a designer would show in place of the child.
+    // What a design tool shows in place of the child: a text, and the name of a picture among the
+    // framework's embedded resources (empty for none).
     virtual QString getDesignTimeDescription() const = 0;
     virtual QString getDesignTimeImageResource() const = 0;
     // The handler of the child's commands; none by default.
@@ -67,6 +73,7 @@ protected:
     void OnInitialized() override;
 
 private:
+    win::HWND BuildDesignTimeWindow(win::HWND parent);
     void ApplyEnabledState();
 
     std::unique_ptr<HwndHostingHelperWnd> m_helper;

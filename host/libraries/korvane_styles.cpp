@@ -32,3 +32,5 @@ const ui::Property<bool> KorvaneStyles::HasVariableValueProperty{
     "HasVariableValue", &QWidget::staticMetaObject, false, ui::PropertyOption::Attached, &Repaint};
 const ui::Property<bool> KorvaneStyles::HasInvalidValueProperty{
     "HasInvalidValue", &QWidget::staticMetaObject, false, ui::PropertyOption::Attached, &Repaint};
+const ui::Property<bool> KorvaneStyles::IsDisabledEffectAllowedProperty{
+    "IsDisabledEffectAllowed", &QWidget::staticMetaObject, false, ui::PropertyOption::Attached};

@@ -22,4 +22,6 @@ public:
     static const ui::Property<bool> HasVariableValueProperty;
     // Attached to a value control: its value is not valid for the edited objects.
     static const ui::Property<bool> HasInvalidValueProperty;
+    // Attached to a control: the theme lets its pictures grey themselves while it is disabled.
+    static const ui::Property<bool> IsDisabledEffectAllowedProperty;
 };

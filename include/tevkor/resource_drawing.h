@@ -42,12 +42,12 @@ TEVKOR_EXPORT void DrawLineTypeRect(win::HDC dc, int id, const win::RECT& rect, 
 TEVKOR_EXPORT void DrawLineWidthRect(win::HDC dc, int id, const win::RECT& rect, int flags, int documentId,
                                      bool dpi, bool withName);
 TEVKOR_EXPORT void DrawFillingRect(win::HDC dc, int id, const win::RECT& rect, int flags, bool dpi);
-// A gradient filling from `color1` to `color2` (0x00BBGGRR): style 1 is radial from the centre, every other
-// style linear at `angle` degrees; an odd variant runs the other way. This host draws every colour mode
-// the same.
-TEVKOR_EXPORT void DrawGradientFillingRect(win::HDC dc, win::COLORREF color1, win::COLORREF color2,
-                                           int colorMode, int style, int variant, double angle,
-                                           const win::RECT& rect, int flags, bool dpi);
+// A gradient filling from `color1` to `color2` (colour values 0x00BBGGRR). `colorMode` 1 fades the first
+// colour to white instead; `style` 1 is radial from the centre, any other linear along `angle` (degrees,
+// counter-clockwise from the x axis); an odd `variant` swaps the two ends.
+TEVKOR_EXPORT void DrawGradientFillingRect(win::HDC dc, unsigned color1, unsigned color2, int colorMode,
+                                           int style, int variant, double angle, const win::RECT& rect,
+                                           int flags, bool dpi);
 
 // The names of the entries; empty for an id the document does not define.
 TEVKOR_EXPORT void GetMusterItemText(int id, std::wstring& text, int documentId);

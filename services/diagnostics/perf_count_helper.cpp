@@ -103,4 +103,16 @@ void PerfCountHelper::ResetAll() {
     d->sections.clear();
 }
 
+PerfCountScope::PerfCountScope(QString name, bool accumulated) : m_name(std::move(name)) {
+    if (accumulated)
+        PerfCountHelper::instance().StartDistributed(m_name);
+    else
+        PerfCountHelper::instance().Start(m_name);
+}
+
+PerfCountScope::~PerfCountScope() {
+    // Stopping is the same for both kinds.
+    PerfCountHelper::instance().Stop(m_name);
+}
+
 } // namespace WpfGuiHelpers

@@ -53,4 +53,17 @@ private:
     std::unique_ptr<Private> d;
 };
 
+// Times a section of the process's helper for as long as it lives: one fresh interval, or with
+// `accumulated` one more interval of an accumulating section.
+class FORMLOOM_EXPORT PerfCountScope {
+public:
+    explicit PerfCountScope(QString name, bool accumulated = false);
+    ~PerfCountScope();
+    PerfCountScope(const PerfCountScope&) = delete;
+    PerfCountScope& operator=(const PerfCountScope&) = delete;
+
+private:
+    QString m_name;
+};
+
 } // namespace WpfGuiHelpers

@@ -1,4 +1,5 @@
 #include "services/persistence/korvane_persistence.h"
+#include "services/diagnostics/perf_count_helper.h"
 #include "services/persistence/i_persistent_placement_requests.h"
 #include "services/persistence/korvane_persistence_attribute.h"
 #include "services/persistence/persistence_rules.h"
@@ -8,6 +9,7 @@
 #include "include/tevkor/folder_access.h"
 
 #include "platform/runtime/exceptions.h"
+#include "platform/ui/designer_properties.h"
 #include "platform/ui/window.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/monitors.h"
@@ -27,6 +29,9 @@ namespace WpfGuiPersistence {
 namespace {
 
 const QString SubfolderName = QStringLiteral("GuiPersistence");
+// The timing section a window's loading is measured in.
+const QString LoadingSection = QStringLiteral("OnContainerWindowInitialized()");
+
 QString g_root; // GUI thread only
 
 std::atomic<IPersistentPlacementRequests*> g_requests{nullptr};
@@ -84,6 +89,8 @@ void CheckWindowTarget(ui::DependencyObject& d, const char* property) {
 
 ui::ChangedCallback WindowPropertyChanged(const char* property) {
     return [property](ui::DependencyObject& d, const ui::PropertyChange&) {
+        if (ui::DesignerProperties::GetIsInDesignMode(d))
+            return; // a design tool neither reads nor writes stored state
         CheckWindowTarget(d, property);
         PersistenceHandlers::Follow(KorvanePersistence::Instance(), *AsWindow(d));
     };
@@ -94,6 +101,8 @@ ui::ChangedCallback WindowPropertyChanged(const char* property) {
 const ui::Property<QString> KorvanePersistence::ContainerUidProperty{
     "ContainerUid", &ui::Window::staticMetaObject, QString(), ui::PropertyOption::Attached,
     [](ui::DependencyObject& d, const ui::PropertyChange& c) {
+        if (ui::DesignerProperties::GetIsInDesignMode(d))
+            return;
         CheckWindowTarget(d, "ContainerUidProperty");
         ui::Window* w = AsWindow(d);
         PersistenceHandlers::Follow(Instance(), *w);
@@ -103,6 +112,8 @@ const ui::Property<QString> KorvanePersistence::ContainerUidProperty{
 const ui::Property<QString> KorvanePersistence::ControlUidProperty{
     "ControlUid", &ui::Window::staticMetaObject, QString(), ui::PropertyOption::Attached,
     [](ui::DependencyObject& d, const ui::PropertyChange& c) {
+        if (ui::DesignerProperties::GetIsInDesignMode(d))
+            return;
         if (!d.Self() || !d.Self()->isWidgetType())
             throw runtime::ArgumentException(
                 QStringLiteral("KorvanePersistence.ControlUidProperty supports UIElement instances only"));
@@ -182,6 +193,7 @@ void PersistenceHandlers::OnInitialized(KorvanePersistence& store, ui::Window* w
         p.windows.erase(w);
         return;
     }
+    const WpfGuiHelpers::PerfCountScope timing(LoadingSection);
     WindowSetting loading = std::move(state->setting);
     loading.ContainerUid = KorvanePersistence::GetContainerUid(*w);
     const QString path = PersistenceRules::FilePath(KorvanePersistence::Get_KorvaneUserLocalPath(),

@@ -7,8 +7,12 @@
 #include "controls/buttons/position_number_ref_point_button.h"
 #include "controls/buttons/precast_ref_point_button.h"
 #include "controls/buttons/ref_point_rules.h"
+#include "controls/lists/korvane_items_control_resource_image_item.h"
 #include "controls/pictures/korvane_image.h"
 #include "engine/windows/ctev_maske_wpf_window.h"
+#include "engine/windows/korvane_dialog.h"
+#include "engine/windows/wpf_control_init_object.h"
+#include "include/tevkor/korvane_styles.h"
 #include "legacy/model/control_property.h"
 #include "legacy/model/tev_maske_wpf_visitor.h"
 #include "tests/controls/fake_mask_window.h"
@@ -347,6 +351,69 @@ TEST_F(ButtonsTest, EveryButtonIsVisitedAsItsOwnClassAndAnswersAsALegacyButton) 
             << name;
         EXPECT_TRUE(control->GetText().isEmpty()) << name;
     }
+}
+
+TEST_F(ButtonsTest, AResourceButtonShowsThePreviewOfItsKindFromItsDocument) {
+    using Type = KorvaneResourceButton::TypeResourceButton_Type;
+    ScopedKorvaneRunning running;
+    double settings[4] = {};
+    int arrayData = 0;
+    QWidget window;
+    auto* button = new KorvaneResourceButton(&window);
+    button->setGeometry(0, 0, 60, 24);
+    KorvaneDialog::SetWpfControlInitObject(
+        *button, std::make_shared<const WpfControlInitObject>(0, settings, &arrayData));
+    const auto shown = [&] {
+        auto* picture = qobject_cast<KorvaneImage*>(ButtonContentWidget(*button));
+        return picture ? picture->grab().toImage().convertToFormat(QImage::Format_RGB32) : QImage();
+    };
+    window.show();
+    ASSERT_TRUE(formloom::test::WaitFor([&] { return button->isVisible(); }));
+    EXPECT_EQ(ButtonContentWidget(*button), nullptr) << "no kind, no preview";
+
+    // A gradient from red to blue along the x axis: red at the left end, blue at the right.
+    button->SetGradientFillingParams(0x0000FF, 0xFF0000, 0, 0, 0, 0.0);
+    QImage picture;
+    ASSERT_TRUE(formloom::test::WaitFor([&] {
+        picture = shown();
+        return !picture.isNull() && qRed(picture.pixel(4, picture.height() / 2)) > 200;
+    }));
+    const QRgb left = picture.pixel(4, picture.height() / 2);
+    const QRgb right = picture.pixel(picture.width() - 5, picture.height() / 2);
+    EXPECT_GT(qRed(left), 200);
+    EXPECT_LT(qBlue(left), 60);
+    EXPECT_GT(qBlue(right), 200);
+    EXPECT_LT(qRed(right), 60);
+    // An odd variant swaps the ends.
+    button->SetGradientFillingParams(0x0000FF, 0xFF0000, 0, 0, 1, 0.0);
+    ASSERT_TRUE(formloom::test::WaitFor([&] {
+        picture = shown();
+        return !picture.isNull() && qBlue(picture.pixel(4, picture.height() / 2)) > 200;
+    }));
+
+    // A pattern of the document is drawn by the host on its background colour; the preview knows the
+    // document and greys itself while disabled only where the theme allows it.
+    button->SetValue(KorvaneStyles::IsDisabledEffectAllowedProperty, true);
+    button->SetValue(KorvaneResourceButton::ResourceIdProperty, 1);
+    button->SetValue(KorvaneResourceButton::TypeProperty, Type::TYPE_PATTERN);
+    EXPECT_EQ(button->Preview().ResourceType(),
+              KorvaneItemsControlResourceImageItem::TypeResource_Type::TYPE_PATTERN);
+    EXPECT_EQ(button->Preview().ID(), 1);
+    EXPECT_TRUE(button->Preview().WantsDisabledEffect());
+    ASSERT_TRUE(formloom::test::WaitFor([&] {
+        picture = shown();
+        if (picture.isNull())
+            return false;
+        // The motif's lines on its background, inside the frame.
+        int dark = 0, light = 0;
+        for (int y = 3; y < picture.height() - 3; ++y)
+            for (int x = 3; x < picture.width() - 3; ++x)
+                (qGray(picture.pixel(x, y)) < 100 ? dark : light) += 1;
+        return dark > 20 && light > 20;
+    }));
+    // Back to an RGB colour: the swatch replaces the picture.
+    button->SetRgbColorParams(255, 10, 200, 30);
+    EXPECT_FALSE(qobject_cast<KorvaneImage*>(ButtonContentWidget(*button)));
 }
 
 } // namespace

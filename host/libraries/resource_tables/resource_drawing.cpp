@@ -7,7 +7,9 @@
 
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -278,26 +280,40 @@ void DrawFillingRect(win::HDC dc, int id, const win::RECT& rect, int, bool dpi) 
     });
 }
 
-void DrawGradientFillingRect(win::HDC dc, win::COLORREF color1, win::COLORREF color2, int, int style,
-                             int variant, double angle, const win::RECT& rect, int, bool) {
-    constexpr int RadialStyle = 1;
+void DrawGradientFillingRect(win::HDC dc, unsigned color1, unsigned color2, int colorMode, int style,
+                             int variant, double angle, const win::RECT& rect, int, bool dpi) {
+    constexpr int FadeToWhite = 1;
+    constexpr int Radial = 1;
+    QColor from = ColorOf(win::COLORREF(color1));
+    QColor to = colorMode == FadeToWhite ? QColor(Qt::white) : ColorOf(win::COLORREF(color2));
+    if (variant % 2 != 0)
+        std::swap(from, to);
     PaintIntoDC(dc, rect, [&](QPainter& painter, const QRect& area) {
-        const QColor from = ColorOf(variant % 2 ? color2 : color1);
-        const QColor to = ColorOf(variant % 2 ? color1 : color2);
-        const QRectF box(area);
-        if (style == RadialStyle) {
-            QRadialGradient gradient(box.center(), std::hypot(box.width(), box.height()) / 2);
+        const int inset = int(std::lround(2 * Scale(dpi)));
+        const QRect swatch = area.adjusted(inset, inset, -inset - 1, -inset - 1);
+        if (swatch.isEmpty())
+            return;
+        const QPointF centre = QRectF(swatch).center();
+        QBrush brush;
+        if (style == Radial) {
+            QRadialGradient gradient(centre, std::max(swatch.width(), swatch.height()) / 2.0);
             gradient.setColorAt(0, from);
             gradient.setColorAt(1, to);
-            painter.fillRect(area, gradient);
-            return;
+            brush = QBrush(gradient);
+        } else {
+            // Along the angle, reaching from one side of the swatch to the other.
+            const double radians = std::isfinite(angle) ? angle * M_PI / 180.0 : 0.0;
+            const QPointF along(std::cos(radians), -std::sin(radians));
+            const double reach =
+                std::abs(along.x()) * swatch.width() / 2.0 + std::abs(along.y()) * swatch.height() / 2.0;
+            QLinearGradient gradient(centre - along * reach, centre + along * reach);
+            gradient.setColorAt(0, from);
+            gradient.setColorAt(1, to);
+            brush = QBrush(gradient);
         }
-        const double radians = (std::isfinite(angle) ? angle : 0.0) * M_PI / 180.0;
-        const QPointF half(std::cos(radians) * box.width() / 2, -std::sin(radians) * box.height() / 2);
-        QLinearGradient gradient(box.center() - half, box.center() + half);
-        gradient.setColorAt(0, from);
-        gradient.setColorAt(1, to);
-        painter.fillRect(area, gradient);
+        painter.fillRect(swatch, brush);
+        painter.setPen(FrameColor);
+        painter.drawRect(swatch);
     });
 }
 

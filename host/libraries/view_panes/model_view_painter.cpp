@@ -1,3 +1,4 @@
+#include "host/libraries/views/sample_building.h"
 #include "include/tevkor/model_view_state.h"
 #include "include/tevkor/render_parameters.h"
 
@@ -6,13 +7,17 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace ViewPanes {
 
 namespace {
+
+using SampleBuilding::Dot;
+using SampleBuilding::Element;
 
 constexpr int Grid = 191;
 constexpr int Hatching = 139;
@@ -20,12 +25,12 @@ constexpr int Openings = 77;
 constexpr int Dimensions = 158;
 constexpr int Sections = 53;
 constexpr int ClipBox = 39;
-// The sample building, in metres: outer walls of a small house with two rooms.
-constexpr double Width = 12.0;
-constexpr double Depth = 8.0;
-constexpr double Height = 3.0;
-constexpr double Wall = 0.3;
-constexpr double Inner = 7.0; // x of the inner wall
+// The pane draws in metres; the document's building is in millimetres.
+constexpr double MillimetresPerMetre = 1000.0;
+// A free view looks from the south-west, lower and more from the south than the isometric one.
+constexpr ModelPoint FreeViewTowardsEye{-0.6, -1.0, 0.8};
+constexpr int FreeView = -2;
+constexpr int ViewFromBelow = -3;
 
 bool On(const ModelViewState& s, int event) {
     const auto it = s.toggles.find(event);
@@ -38,132 +43,155 @@ QColor Shade(QColor base, double exposure, double factor) {
                             std::min(1.0, base.blueF() * light));
 }
 
-// A point of the building seen from one of the fixed directions.
-QPointF Project(int projection, double x, double y, double z) {
-    constexpr double Cos30 = 0.8660254;
-    switch (projection) {
-    case 2:
-        return {x, -z}; // front
-    case 5:
-        return {Width - x, -z}; // back
-    case 3:
-        return {y, -z}; // right
-    case 6:
-        return {Depth - y, -z}; // left
-    case 7:
-        return {(x - y) * Cos30, (x + y) * 0.5 - z};
-    case 8:
-        return {(x + y) * Cos30, (Width - x + y) * 0.5 - z};
-    case -2:
-        return {(x - 0.6 * y) * Cos30, (x * 0.3 + y) * 0.5 - z * 1.1};
-    default:
-        return {x, y}; // plan and from below
+bool IsWall(const Element& e) {
+    return std::string_view(e.name).ends_with("wall");
+}
+
+// The footprint of an element in plan, in metres.
+QRectF Footprint(const Element& e) {
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (const auto& edge : e.edges)
+        for (const ModelPoint& p : edge) {
+            x0 = std::min(x0, p.x);
+            y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x);
+            y1 = std::max(y1, p.y);
+        }
+    return QRectF(QPointF(x0, y0) / MillimetresPerMetre, QPointF(x1, y1) / MillimetresPerMetre);
+}
+
+// The building's extent in plan, in metres.
+QRectF PlanBounds() {
+    QRectF bounds;
+    for (const Element& e : SampleBuilding::Elements())
+        if (!e.opening)
+            bounds = bounds.isNull() ? Footprint(e) : bounds.united(Footprint(e));
+    return bounds;
+}
+
+// An opening in plan: the part of its wall's footprint along the opening.
+std::optional<QRectF> OpeningInPlan(const Element& opening) {
+    const QRectF own = Footprint(opening);
+    for (const Element& e : SampleBuilding::Elements()) {
+        if (!IsWall(e))
+            continue;
+        const QRectF wall = Footprint(e);
+        if (!wall.adjusted(-0.01, -0.01, 0.01, 0.01).contains(own.center()))
+            continue;
+        // Along the wall's long side the opening keeps its own extent; across it, the wall's thickness.
+        if (wall.width() >= wall.height())
+            return QRectF(own.left(), wall.top(), own.width(), wall.height());
+        return QRectF(wall.left(), own.top(), wall.width(), own.height());
     }
+    return std::nullopt;
 }
 
 void PaintPlan(QPainter& p, const ModelViewState& s) {
-    QPainterPath walls;
-    walls.addRect(QRectF(0, 0, Width, Depth));
-    walls.addRect(QRectF(Wall, Wall, Inner - 1.5 * Wall, Depth - 2 * Wall));
-    walls.addRect(QRectF(Inner + Wall / 2, Wall, Width - Inner - 1.5 * Wall, Depth - 2 * Wall));
     p.setPen(QPen(Qt::black, 0));
     p.setBrush(On(s, Hatching) ? QBrush(QColor(120, 120, 120), Qt::BDiagPattern)
                                : QBrush(QColor(200, 200, 200)));
-    p.drawPath(walls);
+    QPainterPath walls;
+    walls.setFillRule(Qt::WindingFill); // the walls overlap at the corners
+    for (const Element& e : SampleBuilding::Elements())
+        if (IsWall(e))
+            walls.addRect(Footprint(e));
+    p.drawPath(walls.simplified());
     if (On(s, Openings)) {
         p.setBrush(Qt::white);
-        p.drawRect(QRectF(2.0, 0, 1.2, Wall));
-        p.drawRect(QRectF(9.0, Depth - Wall, 1.0, Wall));
-        p.drawRect(QRectF(Inner - Wall / 2, 3.0, Wall, 0.9));
+        for (const Element& e : SampleBuilding::Elements())
+            if (e.opening)
+                if (const auto rect = OpeningInPlan(e))
+                    p.drawRect(*rect);
     }
 }
 
-struct Point3 {
-    double x, y, z;
-};
+SampleBuilding::Basis BasisOf(int projection) {
+    return SampleBuilding::BasisLookingAlong(
+        projection == FreeView ? FreeViewTowardsEye : SampleBuilding::EyeDirection(projection));
+}
 
-// How near a point is to the viewer of a projection: faces are drawn far to near.
-double Nearness(int projection, const Point3& c) {
-    switch (projection) {
-    case 2:
-        return -c.y;
-    case 5:
-        return c.y;
-    case 3:
-        return c.x;
-    case 6:
-        return -c.x;
-    case 7:
-        return c.x + c.y + c.z;
-    case 8:
-        return Width - c.x + c.y + c.z;
-    case -2:
-        return 0.3 * c.x + c.y + c.z;
-    default:
-        return c.z;
-    }
+// A point of the building in the picture, in metres, y down.
+QPointF Project(const SampleBuilding::Basis& basis, const ModelPoint& p) {
+    return {Dot(p, basis.right) / MillimetresPerMetre, -Dot(p, basis.up) / MillimetresPerMetre};
 }
 
 struct Face {
-    std::vector<Point3> corners;
+    const SampleBuilding::Face* face;
     QColor colour;
     double light;
+    double nearness;
 };
 
-// The house as faces: four walls, the floor and a gable roof.
-std::vector<Face> HouseFaces() {
-    const QColor wall(214, 160, 110);
-    const QColor roof(170, 70, 60);
-    const double top = Height;
-    const double ridge = Height + 2.0;
-    const double mid = Depth / 2;
-    return {
-        {{{0, 0, 0}, {Width, 0, 0}, {Width, Depth, 0}, {0, Depth, 0}}, wall, 0.4},
-        {{{0, 0, 0}, {Width, 0, 0}, {Width, 0, top}, {0, 0, top}}, wall, 0.9},
-        {{{Width, 0, 0}, {Width, Depth, 0}, {Width, Depth, top}, {Width, mid, ridge}, {Width, 0, top}},
-         wall,
-         0.7},
-        {{{0, Depth, 0}, {Width, Depth, 0}, {Width, Depth, top}, {0, Depth, top}}, wall, 0.6},
-        {{{0, 0, 0}, {0, Depth, 0}, {0, Depth, top}, {0, mid, ridge}, {0, 0, top}}, wall, 0.8},
-        {{{0, 0, top}, {Width, 0, top}, {Width, mid, ridge}, {0, mid, ridge}}, roof, 1.0},
-        {{{0, Depth, top}, {Width, Depth, top}, {Width, mid, ridge}, {0, mid, ridge}}, roof, 0.75},
-    };
+QColor ColourOf(const Element& e) {
+    if (e.opening)
+        return QColor(80, 100, 120);
+    if (std::string_view(e.name) == "roof")
+        return QColor(170, 70, 60);
+    if (IsWall(e))
+        return QColor(214, 160, 110);
+    return QColor(180, 180, 175);
 }
 
-Point3 Centre(const Face& f) {
-    Point3 c{0, 0, 0};
-    for (const Point3& p : f.corners) {
-        c.x += p.x;
-        c.y += p.y;
-        c.z += p.z;
+// How much light a face gets: the sun stands in the south-west, high up.
+double LightOf(const SampleBuilding::Face& face) {
+    if (face.corners.size() < 3)
+        return 1.0;
+    const ModelPoint& a = face.corners[0];
+    const ModelPoint& b = face.corners[1];
+    const ModelPoint& c = face.corners[2];
+    const ModelPoint u{b.x - a.x, b.y - a.y, b.z - a.z};
+    const ModelPoint v{c.x - a.x, c.y - a.y, c.z - a.z};
+    const ModelPoint n{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
+    const double length = std::sqrt(Dot(n, n));
+    if (length == 0)
+        return 1.0;
+    const ModelPoint sun{-0.4, -0.6, 0.7};
+    const double sunLength = std::sqrt(Dot(sun, sun));
+    return 0.45 + 0.55 * std::abs(Dot(n, sun)) / (length * sunLength);
+}
+
+std::vector<Face> FacesSeenAlong(const SampleBuilding::Basis& basis, bool withOpenings) {
+    std::vector<Face> faces;
+    for (const Element& e : SampleBuilding::Elements()) {
+        if (e.opening && !withOpenings)
+            continue;
+        for (const SampleBuilding::Face& f : e.faces) {
+            ModelPoint centre;
+            for (const ModelPoint& c : f.corners) {
+                centre.x += c.x;
+                centre.y += c.y;
+                centre.z += c.z;
+            }
+            // Openings stand proud of their wall, so they are drawn after it.
+            faces.push_back(
+                {&f, ColourOf(e), LightOf(f), Dot(centre, basis.towardsEye) / double(f.corners.size())});
+        }
     }
-    const double n = double(f.corners.size());
-    return {c.x / n, c.y / n, c.z / n};
+    std::stable_sort(faces.begin(), faces.end(),
+                     [](const Face& a, const Face& b) { return a.nearness < b.nearness; });
+    return faces;
 }
 
 QRectF BoxExtent(int projection) {
+    const SampleBuilding::Basis basis = BasisOf(projection);
     QRectF extent;
-    for (const Face& f : HouseFaces())
-        for (const Point3& c : f.corners) {
-            const QPointF q = Project(projection, c.x, c.y, c.z);
-            extent = extent.isNull() ? QRectF(q, QSizeF(0.001, 0.001))
-                                     : extent.united(QRectF(q, QSizeF(0.001, 0.001)));
-        }
+    for (const Element& e : SampleBuilding::Elements())
+        for (const auto& edge : e.edges)
+            for (const ModelPoint& c : edge) {
+                const QRectF at(Project(basis, c), QSizeF(0.001, 0.001));
+                extent = extent.isNull() ? at : extent.united(at);
+            }
     return extent.adjusted(-1, -1, 1, 1);
 }
 
 void PaintBox(QPainter& p, const ModelViewState& s) {
     const RenderParameters parameters = RenderParametersAccessor::GetRenderParameters(s.renderType, false);
-    std::vector<Face> faces = HouseFaces();
-    const int projection = s.place.projection;
-    std::sort(faces.begin(), faces.end(), [projection](const Face& a, const Face& b) {
-        return Nearness(projection, Centre(a)) < Nearness(projection, Centre(b));
-    });
+    const SampleBuilding::Basis basis = BasisOf(s.place.projection);
     const bool filled = parameters.kind != RenderKind::WireFrame;
-    for (const Face& f : faces) {
+    for (const Face& f : FacesSeenAlong(basis, On(s, Openings))) {
         QPolygonF polygon;
-        for (const Point3& c : f.corners)
-            polygon << Project(projection, c.x, c.y, c.z);
+        for (const ModelPoint& c : f.face->corners)
+            polygon << Project(basis, c);
         const QColor fill = parameters.kind == RenderKind::HiddenLines ? QColor(Qt::white)
                                                                        : Shade(f.colour, s.exposure, f.light);
         p.setBrush(filled ? QBrush(fill) : Qt::NoBrush);
@@ -188,13 +216,17 @@ void PaintModelView(QWidget& widget, const ModelViewState& s, bool toolbarFocus)
             p.drawLine(0, y, widget.width(), y);
     }
     // Fit the building into the area, then apply the zoom around the centre.
-    const bool plan = s.place.projection == 1 || s.place.projection == -3;
-    const QRectF extent = plan ? QRectF(-1, -1, Width + 2, Depth + 2) : BoxExtent(s.place.projection);
+    const bool plan = s.place.projection == HostProjection::Plan || s.place.projection == ViewFromBelow;
+    const QRectF bounds = PlanBounds();
+    const QRectF extent = plan ? bounds.adjusted(-1, -1, 1, 1) : BoxExtent(s.place.projection);
     const double fit = std::min(area.width() / extent.width(), area.height() / extent.height()) * 0.9;
     const double scale = fit * std::max(1.0, s.place.zoom);
     p.save();
     p.translate(area.center());
-    p.scale(scale, s.place.projection == -3 ? -scale : scale);
+    // The plan has north up (the model's y); seen from below it is mirrored. The other views are projected
+    // with y down already.
+    const bool northUp = s.place.projection == HostProjection::Plan;
+    p.scale(scale, northUp ? -scale : scale);
     p.translate(-extent.center());
     if (plan)
         PaintPlan(p, s);
@@ -202,19 +234,21 @@ void PaintModelView(QWidget& widget, const ModelViewState& s, bool toolbarFocus)
         PaintBox(p, s);
     if (On(s, Sections) && s.sectionId > 0 && plan) {
         p.setPen(QPen(QColor(218, 68, 83), 0.08, Qt::DashDotLine));
-        const double y = 1.5 + 2.0 * (s.sectionId % 3);
-        p.drawLine(QPointF(-0.5, y), QPointF(Width + 0.5, y));
+        const double y = bounds.top() + 1.5 + 2.0 * (s.sectionId % 3);
+        p.drawLine(QPointF(bounds.left() - 0.5, y), QPointF(bounds.right() + 0.5, y));
     }
     if (On(s, ClipBox)) {
         p.setPen(QPen(QColor(61, 174, 233), 0.06, Qt::DashLine));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(-0.5, -0.5, Width + 1, Depth + 1));
+        p.drawRect(bounds.adjusted(-0.5, -0.5, 0.5, 0.5));
     }
     p.restore();
     p.setPen(Qt::black);
     QString caption = QStringLiteral("1:%1").arg(s.displayScale);
     if (On(s, Dimensions) && plan)
-        caption += QStringLiteral("   12.00 m \u00d7 8.00 m");
+        caption += QStringLiteral("   %1 m \u00d7 %2 m")
+                       .arg(bounds.width(), 0, 'f', 2)
+                       .arg(bounds.height(), 0, 'f', 2);
     if (s.exposure != 0.0)
         caption += QStringLiteral("   EV %1").arg(s.exposure, 0, 'f', 1);
     p.drawText(widget.rect().adjusted(6, 0, -6, -4), Qt::AlignLeft | Qt::AlignBottom, caption);

@@ -8,7 +8,10 @@
 #include "include/tevkor/uni_data_view_control.h"
 #include "tests/fixture/test_fixture.h"
 
+#include "platform/ui/border.h"
 #include "platform/ui/component_dispatcher.h"
+#include "platform/ui/designer_properties.h"
+#include "platform/ui/image.h"
 #include "platform/win/window_handles.h"
 
 #include <QApplication>
@@ -160,6 +163,41 @@ TEST_F(HostedWindowTest, ACollectorRaisesItsGroupEventOnceTheLastMonitoredWindow
     HostedControlsInitCollector::SetCollector(late, &attached);
     late.EndInit();
     EXPECT_EQ(attached.NotReadyCount(), 1);
+}
+
+class HostedDesignTimeTest : public formloom::test::FormloomTest {};
+
+TEST_F(HostedDesignTimeTest, ADesignToolSeesTheDescriptionAndThePictureInPlaceOfTheNativeView) {
+    ui::Border window;
+    window.resize(150, 90);
+    ui::DesignerProperties::SetIsInDesignMode(window, true);
+    auto* hosted = new WpfUniDataViewControl;
+    window.SetChild(hosted);
+    window.show();
+    ASSERT_TRUE(WaitFor([&] { return hosted->Handle() != nullptr; }));
+    EXPECT_TRUE(hosted->IsInDesignMode()) << "the mark is inherited";
+    wchar_t text[64] = {};
+    win::GetWindowTextW(hosted->Handle(), text, 64);
+    EXPECT_EQ(QString::fromWCharArray(text), QStringLiteral("WpfUniDataViewControl"));
+    // The picture stands in for the host's view, which is never made.
+    auto* picture = qobject_cast<ui::Image*>(win::WidgetFromWindow(hosted->HostedChild()));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Picture().size(), QSize(100, 100));
+    hosted->InitializeControl();
+    EXPECT_FALSE(hosted->IsInitialized());
+    EXPECT_FALSE(hosted->Hosted_TabInto());
+    // Stretched over the whole element, in the picture's one colour.
+    ASSERT_TRUE(WaitFor([&] { return picture->size() == hosted->size(); }));
+    const QImage shown = picture->grab().toImage();
+    for (const QPoint& at : {QPoint(0, 0), QPoint(shown.width() - 1, shown.height() - 1),
+                             QPoint(shown.width() / 2, shown.height() / 2)})
+        EXPECT_EQ(shown.pixelColor(at), QColor(190, 210, 255)) << at.x() << "," << at.y();
+    // Outside a design tool the same control makes its native view.
+    WpfUniDataViewControl running;
+    running.BuildWindowCore();
+    EXPECT_FALSE(qobject_cast<ui::Image*>(win::WidgetFromWindow(running.HostedChild())));
+    running.InitializeControl();
+    EXPECT_TRUE(running.IsInitialized());
 }
 
 } // namespace

@@ -315,3 +315,36 @@ TEST_F(PreviewControlTest, AnImageFileIsDrawnAndAMissingOneShowsTheGreyDefaultPi
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PreviewControlTest, EveryPreviewTakesItsPartsFromTheOneEmbeddedTemplate) {
+    UniDataViewControl second;
+    const auto shared = m_preview->GetValue(UniDataViewControl::TemplateProperty);
+    ASSERT_TRUE(shared) << "res.UniDataViewControlTemplate.xaml is read";
+    EXPECT_EQ(second.GetValue(UniDataViewControl::TemplateProperty), shared) << "and read once";
+    const struct {
+        const char* name;
+        QWidget* part;
+    } parts[] = {{"previewImage", m_preview->PreviewImage()},
+                 {"animBorder", m_preview->AnimBorder()},
+                 {"wheelImage", m_preview->WheelImage()},
+                 {"toolbarWheel", m_preview->ToolbarWheel()},
+                 {"toolbar", m_preview->Toolbar()}};
+    for (const auto& p : parts) {
+        ASSERT_TRUE(p.part) << p.name;
+        EXPECT_EQ(m_preview->GetTemplateChild(QString::fromLatin1(p.name)), p.part) << p.name;
+    }
+    EXPECT_EQ(m_preview->ToolbarWheel()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(m_preview->Toolbar()->focusPolicy(), Qt::NoFocus);
+    Show();
+    // The layers lie over each other: the picture fills the control, wheel and toolbar sit at the bottom.
+    EXPECT_EQ(m_preview->PreviewImage()->geometry(), m_preview->rect());
+    EXPECT_EQ(m_preview->WheelImage()->geometry(), QRect(3, kHeight - 3 - 16, 16, 16));
+    EXPECT_EQ(m_preview->ToolbarWheel()->geometry().bottom(), kHeight - 1);
+    EXPECT_EQ(m_preview->ToolbarWheel()->width(), kWidth);
+    EXPECT_FALSE(m_preview->IsToolbarShown());
+    EXPECT_FALSE(m_preview->Toolbar()->IsToggleButtonVisible(ToggleButton::ZoomAll));
+}
+
+} // namespace

@@ -2,9 +2,14 @@
 #include "engine/windows/korvane_dialog.h"
 
 #include "engine/startup/korvane_process_state.h"
+#include "services/diagnostics/perf_count_helper.h"
+#include "services/diagnostics/window_debug_menu_flag.h"
 #include "services/persistence/korvane_persistence.h"
 #include "services/persistence/window_setting_xml.h"
 
+#include "platform/runtime/exceptions.h"
+#include "platform/ui/border.h"
+#include "platform/ui/designer_properties.h"
 #include "platform/win/monitors.h"
 #include "platform/win/native_path.h"
 
@@ -163,6 +168,44 @@ TEST_F(WindowPersistenceTest, AnIdLeavingTheFolderReadsAndWritesNothing) {
         dialog->Close();
     }
     EXPECT_EQ(ReadFile(m_root + QStringLiteral("../Escaped.xml")), before);
+}
+
+TEST_F(WindowPersistenceTest, LoadingAWindowsStateIsOneTimingSectionWhileTimingIsOn) {
+    WpfGuiHelpers::WindowDebugMenuFlag::SetReader([] { return 1; });
+    auto& timing = WpfGuiHelpers::PerfCountHelper::instance();
+    timing.ResetAll();
+    auto dialog = Open(QStringLiteral("Timed"));
+    const auto sections = timing.ExistingSections();
+    const bool found = std::any_of(sections.begin(), sections.end(), [](const auto& section) {
+        return section->Name() == QLatin1String("OnContainerWindowInitialized()") &&
+               section->AccumulationsCount() == 1;
+    });
+    EXPECT_TRUE(found);
+    dialog->Close();
+    timing.ResetAll();
+    WpfGuiHelpers::WindowDebugMenuFlag::SetReader({});
+}
+
+TEST_F(WindowPersistenceTest, ADesignToolShowsWindowsWithoutStoredState) {
+    const QString file = m_root + QStringLiteral("Designed.xml");
+    WriteFile(file, Stored(130, 70, 300, 200));
+    const QByteArray before = ReadFile(file);
+    KorvaneDialog dialog;
+    ui::DesignerProperties::SetIsInDesignMode(dialog, true);
+    dialog.SetContent(new QWidget);
+    KorvanePersistence::SetContainerUid(dialog, QStringLiteral("Designed"));
+    KorvanePersistence::SetWindowPositioningMode(dialog, WindowPositioningModes::Persistent);
+    dialog.Show();
+    EXPECT_EQ(KorvanePersistence::Instance().SettingOf(&dialog), nullptr) << "nothing is followed";
+    EXPECT_FALSE(CWPFWindowHelper::instance().HasDeferredRequest(&dialog));
+    dialog.move(200, 220);
+    dialog.Close();
+    EXPECT_EQ(ReadFile(file), before) << "nothing is written";
+    // Nor is a misplaced window property refused there.
+    ui::Border element;
+    EXPECT_THROW(KorvanePersistence::SetWindowSizingMode(element, true), runtime::ArgumentException);
+    ui::DesignerProperties::SetIsInDesignMode(element, true);
+    EXPECT_NO_THROW(KorvanePersistence::SetWindowSizingMode(element, true));
 }
 
 } // namespace
