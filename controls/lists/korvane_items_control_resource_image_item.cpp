@@ -4,6 +4,8 @@
 #include "engine/windows/wpf_control_init_object.h"
 #include "include/tevkor/resource_drawing.h"
 
+#include <cmath>
+
 namespace KorvaneWpfControls {
 
 void KorvaneItemsControlResourceImageItem::SetResourceType(TypeResource_Type type) {
@@ -31,7 +33,7 @@ void KorvaneItemsControlResourceImageItem::SetGradientFilling_Variant(int varian
 }
 
 void KorvaneItemsControlResourceImageItem::SetGradientFilling_Angle(double angle) {
-    SetNotifying(m_angle, angle, "GradientFilling_Angle");
+    SetNotifying(m_angle, std::isfinite(angle) ? angle : 0.0, "GradientFilling_Angle");
 }
 
 bool KorvaneItemsControlResourceImageItem::DrawItem(win::HDC dc, int width, int height,

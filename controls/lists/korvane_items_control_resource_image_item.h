@@ -36,6 +36,7 @@ public:
     int GradientFilling_Variant() const { return m_variant; }
     void SetGradientFilling_Variant(int variant);
     double GradientFilling_Angle() const { return m_angle; }
+    // A non-finite angle reads as 0.
     void SetGradientFilling_Angle(double angle);
     // Whether a disabled picture is greyed; off by default.
     bool IsDisabledEffectOn() const { return m_disabledEffect; }

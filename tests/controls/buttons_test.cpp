@@ -150,7 +150,8 @@ TEST_F(ButtonsTest, AResourceButtonShowsItsResourceThroughItsPreviewItem) {
     EXPECT_EQ(button->Preview().ID(), 4);
     EXPECT_EQ(button->Preview().BckGColorID(), 2);
     EXPECT_EQ(button->Preview().ResourceType(), ItemType::TYPE_HATCHING);
-    EXPECT_TRUE(button->Preview().WantsDisabledEffect());
+    // Greying a disabled preview follows the host style's switch.
+    EXPECT_FALSE(button->Preview().WantsDisabledEffect());
 
     button->SetGradientFillingParams(0x0000FF, 0xFF0000, 0, 1, 0, 45.0);
     EXPECT_EQ(button->Preview().ResourceType(), ItemType::TYPE_GRADIENTFILLING);

@@ -158,19 +158,21 @@ TEST_F(AttributeItemsTest, AResourceImageDrawsItsKindIntoTheWholePicture) {
     }
     EXPECT_EQ(pictures.size(), std::size(kinds));
 
-    // A gradient fills the top row too (no list margin), and an odd variant runs the other way.
+    // A gradient is the host's framed swatch, inset as every resource swatch is; an odd variant runs the
+    // other way.
     KorvaneItemsControlResourceImageItem gradient;
     gradient.SetResourceType(Type::TYPE_GRADIENTFILLING);
     gradient.SetGradientFilling_Color1(0x0000FF); // red
     gradient.SetGradientFilling_Color2(0xFF0000); // blue
     const QImage forward = KorvaneItemDelegate::DrawnPreview(gradient, PreviewSize);
-    EXPECT_NE(qAlpha(forward.pixel(PreviewSize.width() / 2, 0)), 0);
-    EXPECT_GT(qRed(forward.pixel(0, PreviewSize.height() / 2)),
-              qBlue(forward.pixel(0, PreviewSize.height() / 2)));
+    constexpr int Inside = 4;
+    EXPECT_NE(qAlpha(forward.pixel(PreviewSize.width() / 2, Inside)), 0);
+    EXPECT_GT(qRed(forward.pixel(Inside, PreviewSize.height() / 2)),
+              qBlue(forward.pixel(Inside, PreviewSize.height() / 2)));
     gradient.SetGradientFilling_Variant(1);
     const QImage backward = KorvaneItemDelegate::DrawnPreview(gradient, PreviewSize);
-    EXPECT_GT(qBlue(backward.pixel(0, PreviewSize.height() / 2)),
-              qRed(backward.pixel(0, PreviewSize.height() / 2)));
+    EXPECT_GT(qBlue(backward.pixel(Inside, PreviewSize.height() / 2)),
+              qRed(backward.pixel(Inside, PreviewSize.height() / 2)));
 
     KorvaneItemsControlResourceImageItem none;
     none.SetID(kinds[0].id);
