@@ -43,13 +43,7 @@ bool IMaskWindowHooks::ShowMaskWindow(CTevMaskeWpfWindow& window, HWND owner) {
     } else {
         QPointer<CTevMaskeWpfWindow> self = &window;
         QTimer::singleShot(0, &window, [self, owner] {
-            if (!self)
-                return;
-            // An owner destroyed before its mask's loop began takes the mask with it, as it would have a
-            // moment later.
-            if (!win::IsWindow(owner))
-                win::DestroyWindow(self->Win32Handle());
-            else
+            if (self)
                 win::SetWindowOwner(self->Win32Handle(), owner);
         });
         window.ShowDialog();
