@@ -23,7 +23,7 @@ namespace WpfGuiHelpers {
 namespace {
 
 const VQ_InterfaceManager::CObjFactory<PaletteKeyRegistrationAccessor, OBJID_PaletteKeyRegistration>
-    g_factory;
+    PaletteKeyRegistrationAccessor_Factory;
 
 constexpr unsigned EnterKey = 13;
 constexpr int NoAnswer = -1;

@@ -20,7 +20,7 @@ namespace KorvaneWpfControls {
 namespace {
 
 const VQ_InterfaceManager::CObjFactory<UniDataViewControlAccessor, OBJID_UniDataViewControlAccessor>
-    g_factory;
+    UniDataViewControlAccessor_Factory;
 
 // Runs `call` on the GUI thread and returns its answer; false when there is no GUI thread to run it or it
 // failed there.

@@ -10,7 +10,8 @@
 namespace {
 
 // The service is published while the framework is loaded.
-const VQ_InterfaceManager::CObjFactory<CKorvaneWinDialogs, OBJID_KorvaneWinDialogs> g_factory;
+const VQ_InterfaceManager::CObjFactory<CKorvaneWinDialogs, OBJID_KorvaneWinDialogs>
+    CKorvaneWinDialogs_Factory;
 
 // The bits a query reads, compared with the state words of cached set-state calls.
 constexpr std::uint32_t kValueQueryBits = KorWenState::Value;

@@ -195,6 +195,8 @@ bool CWPFDialogsManager::_showModalWpfWindow(QWidget* window, HWND owner) {
     QWidget* ownerWidget = win::WidgetFromWindow(owner);
     if (frame->Owner() != ownerWidget)
         frame->SetOwner(ownerWidget);
+    // Owned by the handle too, so the mask goes with its owner and a thread waiting on it returns.
+    win::SetWindowOwner(win::CreateWindowForWidget(frame), owner);
     auto* mask = dynamic_cast<CTevMaskeWpfWindow*>(window);
     if (mask && mask->RunDialogInGuiThread()) {
         frame->Show();

@@ -248,7 +248,8 @@ bool KorvaneDialog::IsClosing() const {
 }
 
 HWND KorvaneDialog::Win32Handle() {
-    if (HWND cached = d->handle.load())
+    // A handle destroyed from outside (with its owner) is not handed out again.
+    if (HWND cached = d->handle.load(); cached && win::IsWindow(cached))
         return cached;
     if (QThread::currentThread() != thread()) {
         HWND result = nullptr;

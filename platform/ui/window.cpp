@@ -4,6 +4,7 @@
 
 #include "platform/runtime/exceptions.h"
 #include "platform/ui/button.h"
+#include "platform/win/window_destroyed_event.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -159,6 +160,13 @@ void Window::keyPressEvent(QKeyEvent* event) {
 }
 
 bool Window::event(QEvent* e) {
+    if (e->type() == win::WindowDestroyedEventType()) {
+        // The native window went (with its owner, say): there is nobody left to ask, so no Closing. A close
+        // in progress finishes by itself.
+        if (!m_closed && !m_closing)
+            FinishClose();
+        return true;
+    }
     switch (e->type()) {
     case QEvent::WindowActivate:
         Activated.Raise();

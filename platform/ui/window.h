@@ -13,7 +13,8 @@ namespace ui {
 
 // A top-level window with one content. Shown modeless with Show() or modal with ShowDialog(), which
 // returns the DialogResult. Closing can be cancelled by a handler; Escape presses the IsCancel button and
-// Enter the IsDefault one.
+// Enter the IsDefault one. When its native window is destroyed (win::DestroyWindow on its handle or its
+// owner's), it closes without Closing.
 class PLATFORM_EXPORT Window : public ContentControl {
     Q_OBJECT
 public:

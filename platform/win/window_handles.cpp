@@ -5,6 +5,7 @@
 #include "platform/win/threads.h"
 #include "platform/win/wide_text.h"
 #include "platform/win/widget_windows.h"
+#include "platform/win/window_destroyed_event.h"
 #include "platform/win/window_table.h"
 
 #include <QApplication>
@@ -246,9 +247,15 @@ BOOL IsWindowVisible(HWND hwnd) {
     return WithRecord(hwnd, FALSE, [](WindowRecord& r) { return r.visible ? TRUE : FALSE; });
 }
 
+QEvent::Type WindowDestroyedEventType() {
+    static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+
 BOOL DestroyWindow(HWND hwnd) {
     ThreadState& self = ThreadState::Current();
     std::shared_ptr<const WindowProc> proc;
+    std::vector<HWND> owned;
     {
         KernelGuard lock(KernelLock());
         WindowRecord* record = WindowTable::Instance().Find(hwnd);
@@ -261,6 +268,15 @@ BOOL DestroyWindow(HWND hwnd) {
             return FALSE;
         }
         proc = record->proc;
+        owned = WindowTable::Instance().OwnedBy(hwnd, self);
+    }
+    // As on Windows, the owned windows go first, so a dialog of a destroyed main window closes with it and
+    // whoever waits for that dialog returns. Child widgets' windows go after their parent, below.
+    const QWidget* ownerWidget = LiveWidget(hwnd);
+    for (const HWND window : owned) {
+        const QWidget* ownedWidget = LiveWidget(window);
+        if (IsWindow(window) && !(ownerWidget && ownedWidget && ownerWidget->isAncestorOf(ownedWidget)))
+            DestroyWindow(window);
     }
     if (proc && *proc)
         (*proc)(hwnd, WM_DESTROY, 0, 0);
@@ -275,8 +291,18 @@ BOOL DestroyWindow(HWND hwnd) {
                 if (child)
                     if (const HWND childHwnd = WidgetWindows::Instance().Find(child); IsWindow(childHwnd))
                         DestroyWindow(childHwnd);
-            if (QWidget* still = LiveWidget(hwnd))
+            QPointer<QWidget> still = LiveWidget(hwnd);
+            if (still)
                 WidgetWindows::Instance().Remove(still);
+            {
+                KernelGuard lock(KernelLock());
+                WindowTable::Instance().Retire(hwnd);
+            }
+            if (still) {
+                QEvent destroyed(WindowDestroyedEventType());
+                QCoreApplication::sendEvent(still, &destroyed);
+            }
+            return TRUE;
         }
     }
     KernelGuard lock(KernelLock());

@@ -62,8 +62,9 @@ PLATFORM_EXPORT BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int
 PLATFORM_EXPORT BOOL ShowWindow(HWND hwnd, int command);
 // Visibility as last shown or hidden.
 PLATFORM_EXPORT BOOL IsWindowVisible(HWND hwnd);
-// Sends WM_DESTROY to the procedure and retires the handle; senders blocked on it return. Only the owning
-// thread may destroy (else FALSE, ERROR_ACCESS_DENIED). A widget is not deleted.
+// Destroys the windows this one owns (of the same thread), sends WM_DESTROY to the procedure and retires
+// the handle; senders blocked on it return. Only the owning thread may destroy (else FALSE,
+// ERROR_ACCESS_DENIED). A widget is not deleted; it receives the event of window_destroyed_event.h.
 PLATFORM_EXPORT BOOL DestroyWindow(HWND hwnd);
 // The thread that owns the window (0 for a stale handle); the process id when asked.
 PLATFORM_EXPORT DWORD GetWindowThreadProcessId(HWND hwnd, DWORD* processId);

@@ -2,6 +2,8 @@
 
 #include "platform/win/thread_state.h"
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace win::detail {
@@ -33,6 +35,18 @@ WindowRecord* WindowTable::Find(HWND hwnd) {
 
 void WindowTable::Remove(HWND hwnd) {
     m_windows.erase(reinterpret_cast<ULONG_PTR>(hwnd));
+}
+
+std::vector<HWND> WindowTable::OwnedBy(HWND owner, const ThreadState& thread) const {
+    std::vector<HWND> owned;
+    if (!owner)
+        return owned;
+    for (const auto& [id, record] : m_windows)
+        if (record.owner == owner && record.thread == &thread)
+            owned.push_back(reinterpret_cast<HWND>(id));
+    // Newest first, so a dialog goes before the one it was opened from.
+    std::sort(owned.begin(), owned.end(), std::greater<>());
+    return owned;
 }
 
 void WindowTable::Retire(HWND hwnd) {

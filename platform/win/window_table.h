@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace win::detail {
 
@@ -45,6 +46,8 @@ public:
     void Remove(HWND hwnd);
     // Removes every window of a thread that ends, releasing the senders queued for them. Lock held.
     void RemoveWindowsOf(ThreadState& thread);
+    // The windows of `thread` that `owner` owns. Lock held.
+    std::vector<HWND> OwnedBy(HWND owner, const ThreadState& thread) const;
     // Retires a handle: senders queued for it are released and the record goes. Lock held.
     void Retire(HWND hwnd);
 

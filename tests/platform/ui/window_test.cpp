@@ -5,6 +5,7 @@
 #include "platform/ui/standard_types.h"
 #include "platform/ui/text_box.h"
 #include "platform/ui/window.h"
+#include "platform/win/window_handles.h"
 #include "tests/fixture/test_fixture.h"
 
 #include <QTest>
@@ -72,6 +73,25 @@ TEST_F(WindowTest, ClosingCanBeCancelledAndClosedFollowsOnlyARealClose) {
     window.Close(); // a second close does nothing
     EXPECT_EQ(events, (std::vector<QString>{QStringLiteral("loaded"), QStringLiteral("closing"),
                                             QStringLiteral("closing"), QStringLiteral("closed")}));
+}
+
+TEST_F(WindowTest, DestroyingTheOwnerEndsAModalWindowWithoutAskingIt) {
+    // A host main window that is no widget, and a modal dialog owned by its handle, as a dialog whose owner
+    // the native side gave.
+    const win::HWND owner = win::CreateNativeWindow(QStringLiteral("Owner"), QString(), nullptr, {});
+    Dialog d;
+    const win::HWND dialogHandle = win::CreateWindowForWidget(&d.window);
+    ASSERT_TRUE(win::SetWindowOwner(dialogHandle, owner));
+    std::vector<QString> events;
+    d.window.Closing.Subscribe([&](ui::CancelEventArgs& a) {
+        events.push_back(QStringLiteral("closing"));
+        a.cancel = true; // a dialog that refuses to close is taken down all the same
+    });
+    d.window.Closed.Subscribe([&] { events.push_back(QStringLiteral("closed")); });
+    EXPECT_EQ(d.Run([&] { EXPECT_TRUE(win::DestroyWindow(owner)); }), std::nullopt);
+    EXPECT_FALSE(d.window.isVisible());
+    EXPECT_FALSE(win::IsWindow(dialogHandle));
+    EXPECT_EQ(events, std::vector<QString>{QStringLiteral("closed")});
 }
 
 TEST_F(WindowTest, ShowDialogReturnsTheResultOfEnterEscapeAndTheButtons) {

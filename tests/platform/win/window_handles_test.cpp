@@ -36,8 +36,8 @@ TEST_F(WindowHandlesTest, StaleAndNullHandlesGiveNeutralAnswersAndAreNeverReused
     EXPECT_FALSE(EnableWindow(first, FALSE)); // was enabled
     EXPECT_TRUE(EnableWindow(first, TRUE));   // was disabled
     ASSERT_TRUE(DestroyWindow(owner));
-    EXPECT_EQ(GetParent(first), nullptr); // an owner that is gone is no owner
-    ASSERT_TRUE(DestroyWindow(first));
+    EXPECT_FALSE(IsWindow(first)); // as on Windows, an owned window goes with its owner
+    EXPECT_EQ(GetParent(first), nullptr);
     const HWND second = CreateNativeWindow(QStringLiteral("Child"), QString(), nullptr, {});
     EXPECT_NE(second, first);
     for (HWND stale : {first, HWND(nullptr)}) {
