@@ -39,8 +39,9 @@ bool IsFrameButton(const KORWEN_TransferActionData& action, int id) {
 // Builds the mask: a prompt, a length box and OK and Cancel, which the mask's dialog bar takes over.
 void BuildDistanceMask(IKorvaneWinDialogs& masks, double first) {
     using namespace NoteMaskIds;
-    const int tb = TevWpfDynamicMaskeNumber;
-    masks.CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, tb, tb, nullptr, false);
+    // A dynamic mask: its Tb and Folge are both the dynamic number.
+    const int tb = TevWpfDynamicMaskeNumber, folge = TevWpfDynamicMaskeNumber;
+    masks.CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, tb, folge, nullptr, false);
     KORWEN_DlgTemplate dialog;
     dialog.cx = 300;
     dialog.cy = 90;
@@ -78,11 +79,12 @@ NoteCommandResult AskForDistance(double first) {
         result.failure = L"the legacy dialog service is not published";
         return result;
     }
-    const int tb = TevWpfDynamicMaskeNumber;
+    // A dynamic mask: its Tb and Folge are both the dynamic number.
+    const int tb = TevWpfDynamicMaskeNumber, folge = TevWpfDynamicMaskeNumber;
     BuildDistanceMask(*masks, first); // CreateKorWenDialog, InitTmpKorWenDialog, AddItemTmpKorWenDialog ...
-    if (masks->DisplayKorWenDialog(tb, tb) != 1) {
+    if (masks->DisplayKorWenDialog(tb, folge) != 1) {
         result.failure = L"the mask did not open";
-        masks->DestroyKorWenDialog(tb, tb);
+        masks->DestroyKorWenDialog(tb, folge);
         return result;
     }
     // Each user action comes back here; 0 means the mask was closed without a button.
@@ -97,8 +99,8 @@ NoteCommandResult AskForDistance(double first) {
         if (IsFrameButton(action, kCancelButton) || action.Action == int(KorWEN_ActionType::ESC_code))
             break;
     }
-    masks->HideKorWenDialog(tb, tb);
-    masks->DestroyKorWenDialog(tb, tb);
+    masks->HideKorWenDialog(tb, folge);
+    masks->DestroyKorWenDialog(tb, folge);
     return result;
 }
 
