@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace formloom::fuzz {
@@ -36,6 +37,9 @@ void PrepareProcess(int*, char***) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LC_ALL", "C.UTF-8");
     qInstallMessageHandler(DropMessage);
+    // The framework reports refused records on the console; libFuzzer speaks on the error stream.
+    if (!std::freopen("/dev/null", "w", stdout))
+        std::abort();
     // The fuzzer's own arguments are not Qt's: the application gets none. Kept for the process's life.
     static int argc = 1;
     static char name[] = "formloom-fuzz";
