@@ -42,6 +42,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Target{"fuzz_xml_stores", &formloom::fuzz::xml_stores::FuzzOne},
                       Target{"fuzz_expression", &formloom::fuzz::expression::FuzzOne},
                       Target{"fuzz_item_records", &formloom::fuzz::item_records::FuzzOne}),
-    [](const ::testing::TestParamInfo<Target>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Target>& target) { return std::string(target.param.name); });
 
 } // namespace
