@@ -16,6 +16,10 @@ struct Target {
     Body body;
 };
 
+void PrintTo(const Target& target, std::ostream* out) {
+    *out << target.name;
+}
+
 // The seeds and every input a fuzzer once failed on, replayed through the same bodies in every build, so
 // that the sanitizer run catches a fault that comes back.
 class FuzzInputsTest : public formloom::test::FormloomTest, public ::testing::WithParamInterface<Target> {};
