@@ -1,6 +1,7 @@
 # Compiler settings shared by every target: warnings as errors, ccache, mold, sanitizers.
 option(FORMLOOM_SANITIZE "Build with address and undefined-behaviour sanitizers" OFF)
 option(FORMLOOM_WERROR "Treat warnings as errors" ON)
+option(FORMLOOM_FUZZ "Build the libFuzzer targets of fuzz/ (Clang; the libraries get the sanitizers)" OFF)
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
@@ -12,7 +13,12 @@ if(MOLD_PROGRAM)
   add_link_options(-fuse-ld=mold)
 endif()
 
-add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-missing-field-initializers)
+# Clang has no -Wshadow=local; its plain -Wshadow would also report members that parameters shadow.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-missing-field-initializers)
+else()
+  add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-field-initializers)
+endif()
 if(FORMLOOM_WERROR)
   add_compile_options(-Werror)
 endif()
@@ -22,9 +28,13 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
 endif()
 add_compile_definitions(QT_NO_KEYWORDS QT_NO_CAST_FROM_BYTEARRAY QT_USE_QSTRINGBUILDER)
 
-if(FORMLOOM_SANITIZE)
+if(FORMLOOM_SANITIZE OR FORMLOOM_FUZZ)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+endif()
+# Fuzzing: every library is instrumented for coverage; only the fuzz targets link libFuzzer's main.
+if(FORMLOOM_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 # Sources are collected by glob. When a glob finds a new file, CMake configures again, but the automoc step

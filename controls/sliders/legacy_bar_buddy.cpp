@@ -13,7 +13,9 @@
 #include <QEvent>
 #include <QtDebug>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace KorvaneWpfControls {
 
@@ -25,6 +27,15 @@ using EditBoxType = KorvaneEditBox::EditBoxTypeEnum;
 constexpr double SpacerWidth = 5.0;
 // The integer box without an item model takes this many characters.
 constexpr int IntegerBoxLength = 12;
+
+// A bar's double as the integer box's value: native records may carry any double, the box holds an int.
+int ClampedInt(double value) {
+    if (std::isnan(value))
+        return 0;
+    constexpr double Lowest = std::numeric_limits<int>::min();
+    constexpr double Highest = std::numeric_limits<int>::max();
+    return int(std::clamp(std::trunc(value), Lowest, Highest));
+}
 
 } // namespace
 
@@ -58,8 +69,8 @@ void LegacyBarBuddy::Initialise() {
         return;
     }
     m_box->InitKorvaneEditBoxForIntValue(
-        IntegerBoxLength, int(std::lround(m_bar.Minimum())), int(std::lround(m_bar.Maximum())), QVariant(),
-        KorvaneEditBox::DisplayFormatTypeEnum::Default, QString(), QString(), QString(), true);
+        IntegerBoxLength, ClampedInt(std::round(m_bar.Minimum())), ClampedInt(std::round(m_bar.Maximum())),
+        QVariant(), KorvaneEditBox::DisplayFormatTypeEnum::Default, QString(), QString(), QString(), true);
     ShowValue();
 }
 
@@ -81,7 +92,7 @@ void LegacyBarBuddy::ShowValue() {
     if (m_box->EditBoxType() == EditBoxType::DoubleVal)
         m_box->SetDoubleValue(value);
     else if (m_box->EditBoxType() == EditBoxType::IntVal)
-        m_box->SetIntValue(int(std::trunc(value)));
+        m_box->SetIntValue(ClampedInt(value));
 }
 
 void LegacyBarBuddy::Report(QObject* bar) {

@@ -16,9 +16,11 @@
 #include "include/tevkor/control_kit.h"
 #include "legacy/model/tev_maske_wpf_control.h"
 #include "legacy/visitors/ctev_wpf_init_control_visitor.h"
+#include "services/diagnostics/exception_helper.h"
 #include "services/diagnostics/window_debug_menu_adorner.h"
 #include "services/diagnostics/window_debug_menu_flag.h"
 
+#include "platform/runtime/exceptions.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/panel.h"
 
@@ -158,9 +160,16 @@ QWidget* MaskWindowBuilder::CreateControl(CTevMaskeWpfWindow& window, const KORW
     if (auto* combo = qobject_cast<KorvaneComboBox*>(made.get());
         combo && (item.State & KorWenState::ResetSelection))
         ComboSelectionResetBehavior::SetIsComboAttached(combo, true);
-    if (control)
-        CTevWpfInitControlVisitor::instance().Initialize(control, &item, window.GetInitObject(),
-                                                         window.IsDynamicWinDialog());
+    if (control) {
+        try {
+            CTevWpfInitControlVisitor::instance().Initialize(control, &item, window.GetInitObject(),
+                                                             window.IsDynamicWinDialog());
+        } catch (const runtime::Exception&) {
+            // A record the control cannot be set up from (a kind that needs a document the mask was not
+            // given) costs that control its setup, not the mask: native code never gets the exception.
+            WpfGuiHelpers::ExceptionHelper::IterateExceptions(std::current_exception(), true, false);
+        }
+    }
     // A control that found no canvas to go to is not kept.
     QWidget* placed = made && made->parentWidget() ? made.release() : nullptr;
     made.reset();

@@ -14,7 +14,7 @@ inline constexpr std::uintptr_t kGuiThreadTaskDataWord = 1000051;
 // The payload of that message. Built on the sender's stack for one send; the host's window procedure reads
 // it, so the layout is fixed: {execute function, task, arguments}.
 struct TevSwitchToGUIThreadTaskData {
-    void (*execute)(TevSwitchToGUIThreadTaskData* data);
+    TevKor_GuiSends::TaskExecuteFunction execute; // called with the record's own address
     const void* task;
     const void* arguments;
 };
@@ -46,7 +46,8 @@ public:
     }
 
     // Called by the host's window procedure on the GUI thread with the record of a send in progress.
-    static void Execute(TevSwitchToGUIThreadTaskData* data) {
+    static void Execute(void* record) {
+        const auto* data = static_cast<const TevSwitchToGUIThreadTaskData*>(record);
         if (!data || !data->task)
             return;
         const auto* self = static_cast<const TevSwitchtoGUIThreadTask*>(data->task);

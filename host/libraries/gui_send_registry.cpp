@@ -58,7 +58,7 @@ namespace TevKor_GuiSends {
 namespace {
 // The payload as the sender lays it out.
 struct TaskPayload {
-    void (*execute)(TaskPayload* payload);
+    TaskExecuteFunction execute;
     const void* task;
     const void* arguments;
 };

@@ -21,6 +21,9 @@ TEVKOR_EXPORT bool IsInFlight(const void* payload);
 inline constexpr std::uintptr_t kTaskDataWord = 1000051;
 // The byte count of its payload: {execute function, task, arguments}.
 inline constexpr win::DWORD kTaskPayloadSize = 24;
+// The payload's execute function, called with the payload's own address. Sender and window procedure both
+// use this one type: a call through a pointer of another function type is undefined.
+using TaskExecuteFunction = void (*)(void* payload);
 
 // The host main window's handling of WM_COPYDATA: runs the payload's execute function when the record has
 // the task data word, exactly 24 bytes, and a payload that belongs to a send in progress; anything else

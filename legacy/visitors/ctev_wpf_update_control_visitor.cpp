@@ -14,9 +14,11 @@
 #include "legacy/visitors/set_state_blocks.h"
 #include "legacy/visitors/set_state_rules.h"
 #include "legacy/visitors/update_visitor_private.h"
+#include "platform/runtime/exceptions.h"
 #include "platform/ui/button.h"
 #include "platform/ui/button_base.h"
 #include "platform/ui/label.h"
+#include "services/diagnostics/exception_helper.h"
 #include "services/localization/localize_extension.h"
 
 #include <QPointer>
@@ -139,10 +141,17 @@ void CTevWpfUpdateControlVisitor::UpdateControl(const KORWEN_DlgItemTemplate* it
     if (!control)
         return;
     const CurrentItemScope scope(d->item, &copy);
-    if (auto* widget = qobject_cast<QWidget*>(control.data()); widget && ui::FrameworkElement::From(widget))
-        GeneralUpdate(*widget, copy);
-    if (auto* legacy = control ? dynamic_cast<ITevMaskeWpfControl*>(control.data()) : nullptr)
-        legacy->accept(*this);
+    try {
+        if (auto* widget = qobject_cast<QWidget*>(control.data());
+            widget && ui::FrameworkElement::From(widget))
+            GeneralUpdate(*widget, copy);
+        if (auto* legacy = control ? dynamic_cast<ITevMaskeWpfControl*>(control.data()) : nullptr)
+            legacy->accept(*this);
+    } catch (const runtime::Exception&) {
+        // A record the control cannot take (a format its item model does not know) changes nothing more;
+        // the exception is reported here and never reaches the native caller.
+        WpfGuiHelpers::ExceptionHelper::IterateExceptions(std::current_exception(), true, false);
+    }
 }
 
 void CTevWpfUpdateControlVisitor::GeneralUpdate(QWidget& control, const KORWEN_DlgItemTemplate& item) {

@@ -4,13 +4,22 @@
 
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
 
 namespace {
+// No widget is larger than QWIDGETSIZE_MAX, nor placed further out: within that bound a rectangle's far
+// corner stays representable, whatever sizes and offsets the properties hold.
+constexpr double Farthest = QWIDGETSIZE_MAX;
+
 int Pixels(double v) {
-    return std::isfinite(v) ? int(std::ceil(v - 1e-6)) : 0;
+    return std::isfinite(v) ? int(std::clamp(std::ceil(v - 1e-6), -Farthest, Farthest)) : 0;
+}
+
+int Coordinate(double v) {
+    return std::isfinite(v) ? int(std::clamp(std::round(v), -Farthest, Farthest)) : 0;
 }
 } // namespace
 
@@ -81,8 +90,7 @@ void PanelLayout::setGeometry(const QRect& rect) {
 
 void PanelLayout::Place(QWidget* widget, const QRectF& slot) {
     const QRectF r = LayoutRule::Arrange(LayoutRule::InputOf(widget), slot);
-    widget->setGeometry(
-        QRect(int(std::lround(r.x())), int(std::lround(r.y())), Pixels(r.width()), Pixels(r.height())));
+    widget->setGeometry(QRect(Coordinate(r.x()), Coordinate(r.y()), Pixels(r.width()), Pixels(r.height())));
 }
 
 QSizeF PanelLayout::DesiredOf(const QWidget* widget) {

@@ -160,7 +160,8 @@ TEST_F(GuiChannelTest, OverlappingCallbacksKeepClosingDisallowedUntilTheLastEnds
     EXPECT_TRUE(m_manager->IsKorvaneCloseAllowedByDFW());
 }
 
-void MarkExecuted(TevSwitchToGUIThreadTaskData* data) {
+void MarkExecuted(void* record) {
+    const auto* data = static_cast<const TevSwitchToGUIThreadTaskData*>(record);
     *static_cast<bool*>(const_cast<void*>(data->arguments)) = true;
 }
 
