@@ -1,6 +1,7 @@
 #include "engine/manager/set_item_state_calls_cache.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
 
@@ -17,11 +18,17 @@ std::vector<WpfDialogID>& m_DialogIdsStack() {
     return ids;
 }
 
+std::mutex& CachesLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 } // namespace
 
 SetItemStateCallsCache::DialogCacheItems::DialogCacheItems(const WpfDialogID& id) : m_id(id) {}
 
 Cache* SetItemStateCallsCache::DialogCacheItems::CreateNew(const WpfDialogID& id) {
+    std::lock_guard lock(CachesLock());
     Destroy(id);
     auto cache = std::make_unique<Cache>(id);
     Cache* result = cache.get();
@@ -31,22 +38,31 @@ Cache* SetItemStateCallsCache::DialogCacheItems::CreateNew(const WpfDialogID& id
 }
 
 Cache* SetItemStateCallsCache::DialogCacheItems::Current() {
+    std::lock_guard lock(CachesLock());
+    return CurrentLocked();
+}
+
+Cache* SetItemStateCallsCache::DialogCacheItems::CurrentLocked() {
     if (m_DialogIdsStack().empty())
         return nullptr;
-    return FromDialogID(m_DialogIdsStack().back());
+    const auto it = m_DialogCachesMap().find(m_DialogIdsStack().back());
+    return it == m_DialogCachesMap().end() ? nullptr : it->second.get();
 }
 
 Cache* SetItemStateCallsCache::DialogCacheItems::FromDialogID(const WpfDialogID& id) {
+    std::lock_guard lock(CachesLock());
     const auto it = m_DialogCachesMap().find(id);
     return it == m_DialogCachesMap().end() ? nullptr : it->second.get();
 }
 
 void SetItemStateCallsCache::DialogCacheItems::DestroyCurrent() {
+    std::lock_guard lock(CachesLock());
     if (!m_DialogIdsStack().empty())
         Destroy(m_DialogIdsStack().back());
 }
 
 void SetItemStateCallsCache::DialogCacheItems::DestroyAll() {
+    std::lock_guard lock(CachesLock());
     m_DialogCachesMap().clear();
     m_DialogIdsStack().clear();
 }
@@ -74,17 +90,27 @@ bool SetItemStateCallsCache::DialogCacheItems::IsControlFlagCached(int ablauf, i
     return it != m_cachedFlags.end() && (it->second & mask) != 0;
 }
 
-void SetItemStateCallsCache::DialogCacheItems::Flush(IKorvaneWinDialogs* service) {
-    // Taken out first: applying a record may call back into the service.
+KorWenItemRecordList SetItemStateCallsCache::DialogCacheItems::TakeItems() {
     KorWenItemRecordList items;
     items.swap(m_items);
     m_cachedFlags.clear();
+    return items;
+}
+
+void SetItemStateCallsCache::DialogCacheItems::Flush(IKorvaneWinDialogs* service) {
+    // Taken out first: applying a record may call back into the service.
+    KorWenItemRecordList items;
+    {
+        std::lock_guard lock(CachesLock());
+        items = TakeItems();
+    }
     if (service && !items.empty())
         service->FlushSetItemStateCallsCached(items);
 }
 
 bool SetItemStateCallsCache::SetItemCalled(const KORWEN_DlgItemTemplate& item) {
-    Cache* cache = Cache::Current();
+    std::lock_guard lock(CachesLock());
+    Cache* cache = Cache::CurrentLocked();
     if (!cache || !cache->CanCache())
         return false;
     cache->SetItemCalled(std::make_shared<KORWEN_DlgItemTemplate>(item));
@@ -92,21 +118,31 @@ bool SetItemStateCallsCache::SetItemCalled(const KORWEN_DlgItemTemplate& item) {
 }
 
 bool SetItemStateCallsCache::IsControlFlagCached(int ablauf, int bereich, std::uint32_t mask) const {
-    const Cache* cache = Cache::Current();
+    std::lock_guard lock(CachesLock());
+    const Cache* cache = Cache::CurrentLocked();
     return cache && cache->IsControlFlagCached(ablauf, bereich, mask);
 }
 
 void SetItemStateCallsCache::Flush(IKorvaneWinDialogs* service) {
-    if (Cache* cache = Cache::Current())
-        cache->Flush(service);
+    // Taken out under the lock, applied without it: applying goes over to the GUI thread and may call back.
+    KorWenItemRecordList items;
+    {
+        std::lock_guard lock(CachesLock());
+        if (Cache* cache = Cache::CurrentLocked())
+            items = cache->TakeItems();
+    }
+    if (service && !items.empty())
+        service->FlushSetItemStateCallsCached(items);
 }
 
 bool SetItemStateCallsCache::CanCacheSetItemStateCalls() const {
-    const Cache* cache = Cache::Current();
+    std::lock_guard lock(CachesLock());
+    const Cache* cache = Cache::CurrentLocked();
     return cache && cache->CanCache();
 }
 
 void SetItemStateCallsCache::ProhibitCachingForCurrentDialog() {
-    if (Cache* cache = Cache::Current())
+    std::lock_guard lock(CachesLock());
+    if (Cache* cache = Cache::CurrentLocked())
         cache->ProhibitCaching();
 }

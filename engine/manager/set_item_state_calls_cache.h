@@ -12,7 +12,8 @@
 
 // Collects set-state calls while a mask is built, so that they reach its window in one batch when the items
 // are complete, unless a query needs them earlier. One cache per created mask; the current cache is that of
-// the newest mask still open. A mask is built by one host thread at a time, so the caches take no lock.
+// the newest mask still open. Host threads build masks and query them at the same time, so one process-wide
+// lock guards the caches; it is never held while calls go on to the service.
 class FORMLOOM_EXPORT SetItemStateCallsCache {
 public:
     // The cache of one mask.
@@ -24,6 +25,8 @@ public:
         static DialogCacheItems* CreateNew(const WpfDialogID& id);
         // The cache of the newest open mask, or null.
         static DialogCacheItems* Current();
+        // As Current, for a caller that holds the caches' lock.
+        static DialogCacheItems* CurrentLocked();
         // The cache of `id`, or null.
         static DialogCacheItems* FromDialogID(const WpfDialogID& id);
         // Destroys the current cache; the cache of an enclosing mask becomes current again.
@@ -43,6 +46,8 @@ public:
         bool IsControlFlagCached(int ablauf, int bereich, std::uint32_t mask) const;
         // Hands the queued calls to `service` (its FlushSetItemStateCallsCached), then forgets them.
         void Flush(IKorvaneWinDialogs* service);
+        // Takes the queued calls out and forgets their flags; the caller holds the caches' lock.
+        KorWenItemRecordList TakeItems();
         // The queued calls, in call order.
         const KorWenItemRecordList& Items() const { return m_items; }
 
