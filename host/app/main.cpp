@@ -1,5 +1,6 @@
 #include "host/app/framework_host.h"
 #include "host/app/main_window.h"
+#include "host/app/run_report.h"
 #include "host/app/screenshots.h"
 #include "include/tevkor/language_texts.h"
 
@@ -31,6 +32,10 @@ int main(int argc, char** argv) {
                                 QStringLiteral("The host language: en (the default) or de."),
                                 QStringLiteral("LANGUAGE"), QStringLiteral("en"));
     parser.addOption(language);
+    QCommandLineOption report(QStringLiteral("report"),
+                              QStringLiteral("Append what the modules received to FILE, one line each."),
+                              QStringLiteral("FILE"));
+    parser.addOption(report);
     parser.process(app);
     const QString chosen = parser.value(language);
     if (chosen != QLatin1String("en") && chosen != QLatin1String("de")) {
@@ -38,6 +43,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     ll_set_language(chosen == QLatin1String("de") ? HostGerman : HostEnglish);
+    host::RunReport::SetFile(parser.value(report));
 
     // The main window exists before the framework starts: the framework keeps its handle as the target of
     // its GUI-thread calls.
