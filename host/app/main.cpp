@@ -1,5 +1,6 @@
 #include "host/app/framework_host.h"
 #include "host/app/main_window.h"
+#include "host/app/run_report.h"
 #include "host/app/screenshots.h"
 #include "include/tevkor/language_texts.h"
 #include "include/tevkor/skinning.h"
@@ -40,6 +41,10 @@ int main(int argc, char** argv) {
         QStringLiteral("The host's theme: SnowWhiteStyles (the default) or WindowsXPStyles."),
         QStringLiteral("NAME"), QString::fromLatin1(SkinnedTheme));
     parser.addOption(theme);
+    QCommandLineOption report(QStringLiteral("report"),
+                              QStringLiteral("Append what the modules received to FILE, one line each."),
+                              QStringLiteral("FILE"));
+    parser.addOption(report);
     parser.process(app);
     const QString chosen = parser.value(language);
     if (chosen != QLatin1String("en") && chosen != QLatin1String("de")) {
@@ -55,6 +60,7 @@ int main(int argc, char** argv) {
     }
     // The framework picks its theme from the host's skinning switch when it starts.
     CVisualStylesAbstractSkin::setToolKitProSkinning(themeName == QLatin1String(SkinnedTheme));
+    host::RunReport::SetFile(parser.value(report));
 
     // The main window exists before the framework starts: the framework keeps its handle as the target of
     // its GUI-thread calls.

@@ -1,10 +1,12 @@
 #include "host/app/main_model_view.h"
 
+#include "host/app/run_report.h"
 #include "include/formloom/interface_manager.h"
 #include "include/formloom/object_ids.h"
 #include "include/tevkor/model_view_pane.h"
 #include "include/tevkor/wpf_toolbar.h"
 
+#include <QStringList>
 #include <QVBoxLayout>
 
 namespace host {
@@ -12,6 +14,19 @@ namespace host {
 namespace {
 constexpr int StripMargin = 2;
 constexpr int EdgeTop = 12;
+
+// The report line of the main view after a command: what the strip's buttons change.
+QString DescribeView(const ModelViewState& state) {
+    QStringList toggles;
+    for (const auto& [command, on] : state.toggles) {
+        if (on)
+            toggles << QString::number(command);
+    }
+    return QStringLiteral("view projection=%1 zoom=%2 render=%3 scale=%4 on=%5")
+        .arg(QString::number(state.place.projection), QString::number(state.place.zoom, 'g', 6),
+             QString::number(state.renderType), QString::number(state.displayScale, 'g', 6),
+             toggles.join(QLatin1Char(',')));
+}
 } // namespace
 
 struct MainModelView::Private {
@@ -27,6 +42,8 @@ MainModelView::MainModelView(QWidget* parent) : QWidget(parent), d(std::make_uni
     column->setContentsMargins(0, 0, 0, 0);
     d->pane = new ViewPanes::ModelViewPane(this);
     column->addWidget(d->pane);
+    connect(d->pane, &ViewPanes::ModelViewPane::ViewChanged, this,
+            [this] { RunReport::Append(DescribeView(d->pane->State())); });
 }
 
 MainModelView::~MainModelView() {

@@ -48,11 +48,16 @@ void Window::Show() {
 }
 
 void Window::setVisible(bool visible) {
-    if (visible && !isVisible()) {
+    const bool showing = visible && !isVisible();
+    if (showing) {
         ApplySizeAndPlace();
         m_closed = false;
     }
     ContentControl::setVisible(visible);
+    // A window that shows takes the keyboard, as it does on the platforms whose dialogs this class models.
+    // Window managers need not focus a new tool window by themselves, so the request is explicit.
+    if (showing && isWindow() && isVisible() && !testAttribute(Qt::WA_ShowWithoutActivating))
+        activateWindow();
 }
 
 std::optional<bool> Window::ShowDialog() {

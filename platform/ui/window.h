@@ -40,7 +40,7 @@ public:
     QWidget* Owner() const;
     void SetOwner(QWidget* owner);
 
-    // Shows the window modeless.
+    // Shows the window modeless and activates it (unless it has Qt::WA_ShowWithoutActivating).
     void Show();
     // Shows the window modal and returns when it closes or hides: the DialogResult then. Throws
     // runtime::InvalidOperationException when the window is already shown.

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 #include <cmath>
 #include <unistd.h>
@@ -181,6 +182,49 @@ BOOL GetWindowRect(HWND hwnd, RECT* rect) {
     });
 }
 
+namespace {
+
+// Moves a window's frame once its window is exposed. Before that the window manager may not have framed
+// it, so Qt would take the frame's place for the client area's and leave the window a title bar off.
+class FrameMoveOnExpose final : public QObject {
+public:
+    FrameMoveOnExpose(QWidget* widget, QWindow* window, QPoint topLeft)
+        : QObject(window), m_widget(widget), m_topLeft(topLeft) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = static_cast<QWindow*>(watched);
+        if (event->type() == QEvent::Expose && window->isExposed()) {
+            if (m_widget)
+                m_widget->move(m_topLeft);
+            deleteLater();
+        } else if (event->type() == QEvent::Hide) {
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_widget;
+    QPoint m_topLeft;
+};
+
+// Places a window's frame, as the native call does; a window shown but not yet exposed is placed again
+// once it is, the latest request winning.
+void MoveFrame(QWidget* widget, QPoint topLeft) {
+    widget->move(topLeft);
+    QWindow* window = widget->isWindow() ? widget->windowHandle() : nullptr;
+    if (!window || !widget->isVisible() || window->isExposed())
+        return;
+    for (FrameMoveOnExpose* earlier : window->findChildren<FrameMoveOnExpose*>(Qt::FindDirectChildrenOnly))
+        delete earlier;
+    new FrameMoveOnExpose(widget, window, topLeft);
+}
+
+} // namespace
+
 BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int cx, int cy, UINT flags) {
     const double scale = GetDpiScale();
     const bool isWidget = WithRecord(hwnd, false, [](WindowRecord& r) { return !r.widget.isNull(); });
@@ -200,7 +244,7 @@ BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int cx, int cy, UINT flags) {
             widget->resize((target.size() - margins).expandedTo(QSize(0, 0)));
         }
         if (!(flags & SWP_NOMOVE))
-            widget->move(target.topLeft());
+            MoveFrame(widget, target.topLeft());
         if (flags & SWP_SHOWWINDOW)
             widget->show();
         if (flags & SWP_HIDEWINDOW)

@@ -19,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -330,6 +331,14 @@ TEST_F(MaskExamplesTest, WallAnExpressionReachesTheModuleInTheDocumentsUnitAndBa
                                   EXPECT_FALSE(area->isEnabled()) << "the module works the area out";
                                   TypeInto(length, QStringLiteral("2*1.25m + 30cm"));
                                   QTest::keyClick(length, Qt::Key_Tab);
+                                  // Tab goes on to the material, which the keys choose.
+                                  auto* material = qobject_cast<QComboBox*>(QApplication::focusWidget());
+                                  EXPECT_TRUE(material) << "the material follows the length";
+                                  if (material) {
+                                      EXPECT_EQ(material->count(), 4);
+                                      QTest::keyClick(material, Qt::Key_Down);
+                                      QTest::keyClick(material, Qt::Key_Down);
+                                  }
                                   return true;
                               },
                               // The module read the new length and shows the area: 2.8 m by 2.75 m.
@@ -362,6 +371,8 @@ TEST_F(MaskExamplesTest, WallAnExpressionReachesTheModuleInTheDocumentsUnitAndBa
     EXPECT_NEAR(result.wall.angle, FirstAngle, 1e-9);
     EXPECT_EQ(result.wall.survey, FirstSurvey);
     EXPECT_EQ(result.wall.layers, FirstLayers);
+    EXPECT_EQ(result.wall.material, 3);
+    EXPECT_EQ(result.wall.materialName, L"Timber frame");
 
     // Opened again it works the same, and Enter that moves on reports the edit as Tab does.
     const MaskExampleResult again =
@@ -386,6 +397,8 @@ TEST_F(MaskExamplesTest, WallAnExpressionReachesTheModuleInTheDocumentsUnitAndBa
     EXPECT_EQ(again.wall.lengthsRead, std::vector<double>{3000});
     EXPECT_NEAR(again.wall.area, 3 * 2.75, 1e-9);
     EXPECT_EQ(again.wall.layers, FirstLayers);
+    EXPECT_EQ(again.wall.material, FirstMaterial) << "reloaded from its export, the combo keeps its entries";
+    EXPECT_EQ(again.wall.materialName, L"Masonry");
 }
 
 TEST_F(MaskExamplesTest, InputTheFocusIsInTheBoxAndEnterAcceptsWhatWasTyped) {

@@ -124,6 +124,8 @@ protected:
 };
 
 TEST_F(PaletteRoadTest, AModelessPaletteNavigatesWithBreadcrumbsAndBackAndClosesByItsDialogBar) {
+    std::vector<std::wstring> told;
+    command->SetEventListener([&](const std::wstring& event) { told.push_back(event); });
     ASSERT_TRUE(command->ShowModeless());
     ASSERT_TRUE(Dock() && Dock()->isVisible());
     EXPECT_EQ(Dock()->windowTitle(), QStringLiteral("Wall properties"));
@@ -160,6 +162,8 @@ TEST_F(PaletteRoadTest, AModelessPaletteNavigatesWithBreadcrumbsAndBackAndCloses
     Click(BarButton(QStringLiteral("Apply")));
     EXPECT_EQ(command->OpenPages(), 0);
     EXPECT_TRUE(Has(command->Events(), L"closed WallProperties"));
+    EXPECT_EQ(told, command->Events()) << "the listener hears every event, in order";
+    EXPECT_EQ(std::count(told.begin(), told.end(), L"opened WallMaterial"), 2);
     EXPECT_FALSE(Dock()->isVisible());
     EXPECT_EQ(window->Palettes()->GetPaletteOfContainer(szTevActiveFunctionPaletteContainerUUID), nullptr);
     EXPECT_TRUE(win::IsWindowEnabled(FrameworkMainWindow()));

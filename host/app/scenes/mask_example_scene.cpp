@@ -1,5 +1,6 @@
 #include "host/app/scenes/mask_example_scene.h"
 
+#include "host/app/run_report.h"
 #include "host/modules/mask_examples/mask_examples.h"
 #include "platform/win/libraries.h"
 #include "platform/win/window_handles.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 namespace host {
 
@@ -28,6 +30,21 @@ constexpr char kExamplesEntry[] = "MaskExamples_Create";
 constexpr int kAnswerDelayMs = 250;
 // The combo of the format mask whose drop-down the open scene shows, counted from the top.
 constexpr int kOpenedCombo = 4;
+
+// The report line of an ended mask: its name and outcome, and for the wall the values the module read.
+QString DescribeEnd(const wchar_t* name, const MaskExampleResult& result) {
+    QString line = QString::fromWCharArray(name) + (result.outcome == MaskOutcome::Accepted
+                                                        ? QStringLiteral(" accepted")
+                                                        : QStringLiteral(" cancelled"));
+    if (result.outcome != MaskOutcome::Accepted || std::wstring_view(name) != kWallMaskExample)
+        return line;
+    const WallValues& wall = result.wall;
+    const auto number = [](double value) { return QString::number(value, 'g', 12); };
+    return line + QStringLiteral(" length=%1 height=%2 thickness=%3 area=%4 angle=%5 layers=%6 material=%7")
+                      .arg(number(wall.length), number(wall.height), number(wall.thickness),
+                           number(wall.area), number(wall.angle), QString::number(wall.layers),
+                           QString::fromStdWString(wall.materialName));
+}
 
 std::unique_ptr<QWidget> OpenMaskExample(const wchar_t* name) {
     // The host loads its command modules by name, as it loads the framework.
@@ -52,9 +69,12 @@ std::unique_ptr<QWidget> OpenMaskExample(const wchar_t* name) {
     QObject::connect(mask, &QObject::destroyed, [run] {});
     std::weak_ptr<IMaskExample> answering = run;
     QPointer<QWidget> guarded = mask;
-    QTimer::singleShot(kAnswerDelayMs, mask, [answering, guarded] {
-        if (const auto example = answering.lock(); example && guarded && guarded->isVisible())
-            example->AnswerModeless();
+    QTimer::singleShot(kAnswerDelayMs, mask, [answering, guarded, name] {
+        const auto example = answering.lock();
+        if (!example || !guarded || !guarded->isVisible())
+            return;
+        example->AnswerModeless();
+        RunReport::Append(DescribeEnd(name, example->Result()));
     });
     return std::unique_ptr<QWidget>(mask);
 }

@@ -1,6 +1,7 @@
 #include "host/app/scenes/properties_scene.h"
 
 #include "host/app/main_window.h"
+#include "host/app/run_report.h"
 #include "host/modules/palette_examples/palette_command.h"
 #include "platform/win/libraries.h"
 
@@ -35,6 +36,9 @@ std::unique_ptr<QWidget> OpenPropertiesScene() {
         std::fprintf(stderr, "the palette command module could not be loaded\n");
         return nullptr;
     }
+    command->SetEventListener([](const std::wstring& event) {
+        RunReport::Append(QStringLiteral("properties ") + QString::fromStdWString(event));
+    });
     window->HoldSceneRun(command);
     window->show();
     if (!command->ShowModeless() || !command->OpenMaterialPage()) {

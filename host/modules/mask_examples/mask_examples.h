@@ -19,6 +19,9 @@ struct WallValues {
     double angle = 0;
     int survey = 0;
     int layers = 0;
+    // The chosen material: its 1-based entry and its name as the combo showed it.
+    int material = 0;
+    std::wstring materialName;
     // Each length the module read after an edit of the length box, oldest first.
     std::vector<double> lengthsRead;
 };

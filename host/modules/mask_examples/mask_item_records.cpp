@@ -125,6 +125,13 @@ unsigned ColourOf(const KORWEN_DlgItemTemplate& item) {
 }
 
 void SetListBlock(KORWEN_DlgItemTemplate& item, std::initializer_list<const char16_t*> entries) {
+    std::vector<std::u16string> texts;
+    for (const char16_t* text : entries)
+        texts.emplace_back(text);
+    SetListBlock(item, texts);
+}
+
+void SetListBlock(KORWEN_DlgItemTemplate& item, const std::vector<std::u16string>& entries) {
     std::free(item.TypeBlock);
     const size_t size = kListHeaderBytes + entries.size() * kListEntryBytes;
     auto* block = static_cast<std::uint8_t*>(std::calloc(1, size));
@@ -134,10 +141,10 @@ void SetListBlock(KORWEN_DlgItemTemplate& item, std::initializer_list<const char
     Put(block, kListCountOffset, std::int32_t(entries.size()));
     Put(block, kListSelectionModeOffset, kSingleSelection);
     size_t entry = kListHeaderBytes;
-    for (const char16_t* text : entries) {
+    for (const std::u16string& text : entries) {
         if (entry == kListHeaderBytes)
             Put(block, entry + kEntryStateOffset, kEntrySelected);
-        for (size_t i = 0; text[i] && i + 1 < kEntryTextLength; ++i)
+        for (size_t i = 0; i < text.size() && i + 1 < kEntryTextLength; ++i)
             Put(block, entry + kEntryTextOffset + i * sizeof(char16_t), text[i]);
         entry += kListEntryBytes;
     }

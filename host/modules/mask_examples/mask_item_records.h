@@ -50,6 +50,7 @@ unsigned ColourOf(const KORWEN_DlgItemTemplate& item);
 // Gives `item` a list block with `entries` (the first one selected), as the set-state call that fills a
 // list box carries.
 void SetListBlock(KORWEN_DlgItemTemplate& item, std::initializer_list<const char16_t*> entries);
+void SetListBlock(KORWEN_DlgItemTemplate& item, const std::vector<std::u16string>& entries);
 // What an adaptive list's block tells besides its entries.
 struct ListOptions {
     std::int16_t selectionMode = 1; // 0 none, 1 single, 2 multiple

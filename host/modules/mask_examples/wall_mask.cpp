@@ -3,7 +3,11 @@
 #include "host/modules/mask_examples/mask_item_records.h"
 #include "include/formloom/korwen_types.h"
 #include "include/formloom/wpf_dialog_id.h"
+#include "include/tevkor/language_texts.h"
 #include "include/tevkor/unit_settings.h"
+
+#include <array>
+#include <string>
 
 namespace {
 
@@ -38,7 +42,33 @@ constexpr int Placement = 7;
 constexpr int Angle = 8;
 constexpr int Survey = 9;
 constexpr int Layers = 10;
+constexpr int Material = 11;
 } // namespace Text
+
+// The materials the combo offers, in its order, with the English text standing in where the host's table
+// has none.
+struct MaterialEntry {
+    int textNumber;
+    const char16_t* text;
+};
+constexpr std::array<MaterialEntry, 4> kMaterials{{
+    {12, u"Masonry"},
+    {13, u"Concrete"},
+    {14, u"Timber frame"},
+    {15, u"Drywall"},
+}};
+
+// A material's name in the host's language.
+std::u16string MaterialName(const MaterialEntry& entry) {
+    constexpr int Capacity = 256;
+    wchar_t text[Capacity] = {};
+    if (ll_get_text(unsigned(KorWenMaskTextId(MaskTb, entry.textNumber)), text, Capacity) <= 0)
+        return entry.text;
+    std::u16string name;
+    for (const wchar_t* c = text; *c; ++c)
+        name += char16_t(*c);
+    return name;
+}
 
 bool IsFrameButton(const KORWEN_TransferActionData& action, int id) {
     return action.Ablauf == id && std::uint16_t(action.Bereich) == KorWenFrameButtonBereich;
@@ -85,6 +115,9 @@ void WallMask::Build(IKorvaneWinDialogs& service) {
         Item(Type::Groupbox, SizeGroup, Bereich, {8, 8, 484, 136}, Text::Size, L"Size"),
         Item(Type::Static, LengthLabel, Bereich, {20, 34, 150, 20}, Text::Length, L"Length:"),
         Box(Type::Edit, Length, {180, 32, 140, 22}, kLengthFormat),
+        // Next to the length in the order of the keys: a wall is drawn by its length and what it is made of.
+        Item(Type::Static, MaterialLabel, Bereich, {336, 34, 148, 20}, Text::Material, L"Material:"),
+        Item(Type::Combobox, Material, Bereich, {336, 58, 148, 22}, 0, L""),
         Item(Type::Static, HeightLabel, Bereich, {20, 60, 150, 20}, Text::Height, L"Height:"),
         Box(Type::Edit, Height, {180, 58, 140, 22}, kLengthFormat),
         Item(Type::Static, ThicknessLabel, Bereich, {20, 86, 150, 20}, Text::Thickness, L"Thickness:"),
@@ -108,6 +141,15 @@ void WallMask::Build(IKorvaneWinDialogs& service) {
         service.AddItemTmpKorWenDialog(&item);
     }
     service.AddDialogItemsCompleted();
+
+    // The combo is filled once it exists; its first entry is chosen.
+    std::vector<std::u16string> materials;
+    for (const MaterialEntry& entry : kMaterials)
+        materials.push_back(MaterialName(entry));
+    KORWEN_DlgItemTemplate fill = MaskItemRecords::StateCall(Material, Bereich, State::ScrollBarValues);
+    fill.ItemType = int(Type::Combobox);
+    MaskItemRecords::SetListBlock(fill, materials);
+    service.SetStateItemKorWenDialog(&fill);
 
     SetValue(service, Length, ToDocumentUnit(FirstLength));
     SetValue(service, Height, ToDocumentUnit(FirstHeight));
@@ -146,6 +188,11 @@ void WallMask::ReadAccepted(IKorvaneWinDialogs& service, MaskExampleResult& resu
     wall.angle = ValueOf(service, Angle);
     wall.survey = int(ValueOf(service, Survey));
     wall.layers = int(ValueOf(service, Layers));
+    wall.material = int(ValueOf(service, Material));
+    if (wall.material >= 1 && size_t(wall.material) <= kMaterials.size()) {
+        const std::u16string name = MaterialName(kMaterials[size_t(wall.material - 1)]);
+        wall.materialName.assign(name.begin(), name.end());
+    }
 }
 
 void WallMask::AfterEnd(MaskExampleResult& result) {

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-// A mask that describes a wall: its length, height and thickness, the area the module works out from them,
-// the angle to the drawing's axis, the date of the survey and the number of layers in an up-down box, with
-// OK and Cancel. Every edit reaches the module as the box loses the focus; the module then reads the length
-// and the height in the document's unit and shows the new area.
+// A mask that describes a wall: its length, height and thickness, its material, the area the module works
+// out from them, the angle to the drawing's axis, the date of the survey and the number of layers in an
+// up-down box, with OK and Cancel. Every edit reaches the module as the box loses the focus; the module then
+// reads the length and the height in the document's unit and shows the new area.
 class WallMask final : public MaskExampleRoad {
 public:
     WallMask();
@@ -46,6 +46,8 @@ inline constexpr int SurveyLabel = 23;
 inline constexpr int Survey = 24;
 inline constexpr int LayersLabel = 25;
 inline constexpr int Layers = 26;
+inline constexpr int MaterialLabel = 27;
+inline constexpr int Material = 28;
 // What the mask opens with, in the document's unit (millimetres) and degrees.
 inline constexpr double FirstLength = 5000;
 inline constexpr double FirstHeight = 2750;
@@ -55,4 +57,5 @@ inline constexpr int FirstSurvey = 20260315; // yyyymmdd
 inline constexpr int FirstLayers = 3;
 inline constexpr int MinLayers = 1;
 inline constexpr int MaxLayers = 9;
+inline constexpr int FirstMaterial = 1; // 1-based, as the combo's value counts
 } // namespace WallMaskIds

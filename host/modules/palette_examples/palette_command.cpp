@@ -73,11 +73,15 @@ public:
             m_material.reset();
             return false;
         }
+        Heard(L"opened WallMaterial");
         return true;
     }
 
     int OpenPages() const override { return (m_wall ? 1 : 0) + (m_material ? 1 : 0); }
     std::vector<std::wstring> Events() const override { return m_events; }
+    void SetEventListener(std::function<void(const std::wstring&)> listener) override {
+        m_listener = std::move(listener);
+    }
 
 private:
     bool Create() {
@@ -99,7 +103,7 @@ private:
     void Wire(Controller& controller, std::unique_ptr<Controller>& slot) {
         controller.RegisterEventHandler(L"CloseRequest",
                                         new Handler(1, [this, &slot](std::vector<boost::any>&) {
-                                            m_events.push_back(L"close request");
+                                            Heard(L"close request");
                                             if (!slot)
                                                 return;
                                             if (&slot == &m_wall && m_material) {
@@ -110,19 +114,26 @@ private:
                                             if (slot->Close())
                                                 slot.reset();
                                         }));
-        controller.RegisterEventHandler(L"GuiObjectClosed",
-                                        new Handler(3, [this](std::vector<boost::any>& a) {
-                                            const auto* code = boost::any_cast<std::wstring>(&a[1]);
-                                            const auto* child = boost::any_cast<bool>(&a[2]);
-                                            m_events.push_back(L"closed " + (code ? *code : std::wstring()) +
-                                                               (child && *child ? L" child" : L""));
-                                        }));
+        controller.RegisterEventHandler(
+            L"GuiObjectClosed", new Handler(3, [this](std::vector<boost::any>& a) {
+                const auto* code = boost::any_cast<std::wstring>(&a[1]);
+                const auto* child = boost::any_cast<bool>(&a[2]);
+                Heard(L"closed " + (code ? *code : std::wstring()) + (child && *child ? L" child" : L""));
+            }));
+    }
+
+    void Heard(const std::wstring& event) {
+        m_events.push_back(event);
+        // A copy: the listener may be replaced while it runs.
+        if (const auto listener = m_listener)
+            listener(event);
     }
 
     std::shared_ptr<ITevWpfDialogFactory> m_factory;
     std::unique_ptr<Controller> m_wall;
     std::unique_ptr<Controller> m_material;
     std::vector<std::wstring> m_events;
+    std::function<void(const std::wstring&)> m_listener;
 };
 
 } // namespace

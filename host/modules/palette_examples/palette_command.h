@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,11 @@ public:
     virtual bool OpenMaterialPage() = 0;
     // How many of the command's pages are open.
     virtual int OpenPages() const = 0;
-    // What the command heard: "closed WallMaterial child", "closed WallProperties", "close request".
+    // What the command heard and did: "opened WallMaterial", "closed WallMaterial child",
+    // "closed WallProperties", "close request".
     virtual std::vector<std::wstring> Events() const = 0;
+    // Is told each event as it happens, from now on; an empty function ends it.
+    virtual void SetEventListener(std::function<void(const std::wstring&)> listener) = 0;
 };
 
 extern "C" __attribute__((visibility("default"))) IPaletteCommand* PaletteCommand_Create();
