@@ -66,6 +66,10 @@ void MainModelView::showEvent(QShowEvent* event) {
     d->pane->AttachToolbar(d->toolbar.get(), EdgeTop);
     d->toolbar->Show(StripMargin, StripMargin, EdgeTop);
     d->toolbar->UpdateToolbarProperties(d->pane);
+    // Where the view lies in its window, for whoever drives the host from outside: the strip's buttons
+    // sit at fixed places in the view, while the view moves with the width of the list beside it.
+    const QPoint at = mapTo(window(), QPoint());
+    RunReport::Append(QStringLiteral("view shown at %1,%2").arg(at.x()).arg(at.y()));
 }
 
 } // namespace host
