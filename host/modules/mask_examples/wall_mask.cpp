@@ -7,6 +7,8 @@
 
 namespace {
 
+using MaskItemRecords::IsFrameButton;
+
 using namespace WallMaskIds;
 using MaskItemRecords::Item;
 using Type = KorWEN_TypeItem;
@@ -39,10 +41,6 @@ constexpr int Angle = 8;
 constexpr int Survey = 9;
 constexpr int Layers = 10;
 } // namespace Text
-
-bool IsFrameButton(const KORWEN_TransferActionData& action, int id) {
-    return action.Ablauf == id && std::uint16_t(action.Bereich) == KorWenFrameButtonBereich;
-}
 
 KORWEN_DlgItemTemplate Box(Type type, int ablauf, MaskItemRecords::Place place, const wchar_t* format) {
     KORWEN_DlgItemTemplate item = Item(type, ablauf, Bereich, place, 0, L"");
