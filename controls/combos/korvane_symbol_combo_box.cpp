@@ -1,5 +1,6 @@
 #include "controls/combos/korvane_symbol_combo_box.h"
 
+#include "controls/combos/point_symbol_name.h"
 #include "controls/combos/selected_value_rule.h"
 #include "controls/combos/symbol_block_reader.h"
 #include "controls/combos/symbol_recent_rules.h"
@@ -22,16 +23,6 @@ namespace {
 constexpr int SymbolNameCapacity = 40;
 // Entries without a picture of their own show nothing in the picture column.
 constexpr int NoPicture = KorvaneItemsControlSymbolItem::BlankSymbolNumber;
-
-// The symbol's name in the user-interface language; empty when it has no definition.
-QString PointSymbolName(int id) {
-    const auto definition = CRUX_Service_PointSymbolResources::GetPointSymbolDefinition(
-        id, int(PointSymbolDefinitionKind::Description));
-    if (!definition)
-        return QString();
-    const auto found = definition->Names().find(CRUX_Service_KorvaneLocalisation::GetLanguage());
-    return found == definition->Names().end() ? QString() : QString::fromStdWString(found->second);
-}
 
 int SourcePictureOf(int source, int id) {
     for (const PointSymbolStyle& style : GetPointSymbolList(source, 0, 0))

@@ -1,6 +1,7 @@
 // Filling the adaptive list: the drawn attribute lists, symbols, fonts, folders and drawing files.
 
 #include "controls/combos/korvane_color_combo_box.h"
+#include "controls/combos/point_symbol_name.h"
 #include "controls/combos/symbol_block_reader.h"
 #include "controls/host_line_text.h"
 #include "controls/lists/adaptive_list_block.h"
@@ -58,16 +59,6 @@ constexpr int NumberedFonts = 20;
 constexpr quint32 ReferenceDocumentTextId = 1701328;
 // How a filling entry shows its texture: shown, or collapsed.
 constexpr bool TextureShown = true;
-
-// The symbol's name in the user-interface language; empty when it has no definition.
-QString PointSymbolName(int id) {
-    const auto definition = CRUX_Service_PointSymbolResources::GetPointSymbolDefinition(
-        id, int(PointSymbolDefinitionKind::Description));
-    if (!definition)
-        return QString();
-    const auto found = definition->Names().find(CRUX_Service_KorvaneLocalisation::GetLanguage());
-    return found == definition->Names().end() ? QString() : QString::fromStdWString(found->second);
-}
 
 // Entry ids of a record are decimal integers; anything else is no entry.
 std::optional<int> EntryId(const QString& text) {
