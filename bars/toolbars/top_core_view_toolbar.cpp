@@ -8,6 +8,7 @@
 #include "include/tevkor/ui_config.h"
 #include "include/tevkor/view_settings.h"
 #include "platform/ui/stack_panel.h"
+#include "platform/win/message_words.h"
 #include "platform/win/messages.h"
 #include "services/localization/localize_extension.h"
 
@@ -30,6 +31,8 @@ constexpr int ExposureTextLength = 8;
 constexpr int ExposureWidth = 70;
 constexpr int HelpBase = 65536;
 constexpr int ExposureHelpId = 32861;
+// The host text of the exposure box's tool tip.
+const QString ExposureToolTipText = QStringLiteral("700025");
 constexpr int ExposureEvent = 38;
 constexpr win::WPARAM EscapeKey = 27;
 
@@ -64,12 +67,12 @@ TopCoreViewToolbar::TopCoreViewToolbar(win::HWND parentHwnd, ViewPanes::IVPane* 
         WpfGuiHelpers::TextBoxSpinControlBehavior::SetIncrementalStepAttached(*spin, ExposureStep);
         WpfGuiHelpers::TextBoxSpinControlBehavior::SetIsTextBoxAttached(*spin, true);
         HelpSupport::SetHelp(spin, HelpBase, ExposureHelpId);
-        spin->setToolTip(WpfGuiHelpers::LocalizeExtension(QStringLiteral("700025")).ProvideValue());
+        spin->setToolTip(WpfGuiHelpers::LocalizeExtension(ExposureToolTipText).ProvideValue());
         spin->setFixedWidth(ExposureWidth);
         panel->AddChild(spin);
         m_ExposureSpin = spin;
         d->finished = spin->EditationHasFinishedEvent.Subscribe([this](KorvaneEditBox& box, const auto&) {
-            if (int(box.GetControlContentStatus()) == 0)
+            if (box.GetControlContentStatus() == KorvaneEditBox::ControlContentStatusEnum::Content_IsOk)
                 ChangeExposure(false, false);
         });
         d->up = spin->SpinButtonUpClickedEvent.Subscribe(
@@ -112,7 +115,7 @@ void TopCoreViewToolbar::ChangeExposure(bool rounding, bool up) {
     // An event without a window id posts nothing, rather than a command word of 0xFFFF.
     const int windowId = GetWinIDFromEventID(ExposureEvent);
     if (windowId != -1)
-        win::PostMessageW(m_ParentHwnd, win::WM_COMMAND, win::WPARAM(unsigned(windowId) & 0xFFFFu), 0);
+        win::PostMessageW(m_ParentHwnd, win::WM_COMMAND, win::LOWORD(unsigned(windowId)), 0);
 }
 
 void TopCoreViewToolbar::Show(int horizMargin, int vertMargin, int nearToEdge) {

@@ -4,6 +4,7 @@
 #include "include/tevkor/render_parameters.h"
 #include "include/tevkor/ui_config.h"
 #include "include/tevkor/view_settings.h"
+#include "platform/win/message_words.h"
 #include "platform/win/messages.h"
 
 #include <cstdint>
@@ -24,7 +25,7 @@ constexpr int EditRenderParametersEvent = 177;
 void TopCoreViewToolbar::PostUnlessHelpMode(int eventId) const {
     const int windowId = GetWinIDFromEventID(eventId);
     if (windowId != -1 && !IsMainFrameInContextHelpMode())
-        win::PostMessageW(m_ParentHwnd, win::WM_COMMAND, win::WPARAM(unsigned(windowId) & 0xFFFFu), 0);
+        win::PostMessageW(m_ParentHwnd, win::WM_COMMAND, win::LOWORD(unsigned(windowId)), 0);
 }
 
 void TopCoreViewToolbar::OnStatusChanged(const ControlKit::StatusEventArgs& args) {

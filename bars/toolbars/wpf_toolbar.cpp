@@ -7,6 +7,7 @@
 #include "include/tevkor/resource_store.h"
 #include "include/tevkor/ui_config.h"
 #include "platform/ui/stack_panel.h"
+#include "platform/win/message_words.h"
 #include "platform/win/messages.h"
 
 #include <QThread>
@@ -21,7 +22,7 @@ constexpr int ScaleTextLength = 255;
 constexpr int EndOfScales = -1;
 
 win::WPARAM CommandWord(int windowId) {
-    return win::WPARAM(unsigned(windowId) & 0xFFFFu);
+    return win::LOWORD(unsigned(windowId));
 }
 
 } // namespace

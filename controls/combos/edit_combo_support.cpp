@@ -6,6 +6,7 @@
 #include "engine/windows/cwpf_window_helper.h"
 #include "include/formloom/korwen_types.h"
 #include "include/tevkor/setting_values.h"
+#include "services/utilities/guid_conversion.h"
 
 #include "platform/win/message_box.h"
 
@@ -19,19 +20,11 @@ namespace KorvaneWpfControls::EditComboSupport {
 
 namespace {
 
+using WpfGuiHelpers::ToGuid;
+
 using Combo = KorvaneEditComboBox;
 using Box = KorvaneEditBox;
 using BoxType = Box::EditBoxTypeEnum;
-
-GUID ToGuid(const QUuid& id) {
-    GUID g{};
-    g.Data1 = id.data1;
-    g.Data2 = id.data2;
-    g.Data3 = id.data3;
-    for (int i = 0; i < 8; ++i)
-        g.Data4[i] = id.data4[i];
-    return g;
-}
 
 template <class T>
 void Copy(const Combo& combo, Box& part, const ui::Property<T>& from, const ui::Property<T>& to) {

@@ -6,6 +6,7 @@
 #include "include/tevkor/scales.h"
 #include "include/tevkor/setting_values.h"
 #include "platform/runtime/culture.h"
+#include "services/utilities/guid_conversion.h"
 
 #include <cmath>
 
@@ -20,9 +21,7 @@ const QString NoDisplayInfo = QStringLiteral("  ");
 constexpr int DescriptionField = 2;
 
 QUuid ScaleConverterId() {
-    const GUID& g = DOUBLE_SCALE_WITH_COLON_DELIMITER;
-    return QUuid(g.Data1, g.Data2, g.Data3, g.Data4[0], g.Data4[1], g.Data4[2], g.Data4[3], g.Data4[4],
-                 g.Data4[5], g.Data4[6], g.Data4[7]);
+    return WpfGuiHelpers::ToUuid(DOUBLE_SCALE_WITH_COLON_DELIMITER);
 }
 
 bool IsNull(const QVariant& v) {

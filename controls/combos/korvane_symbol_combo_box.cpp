@@ -1,8 +1,10 @@
 #include "controls/combos/korvane_symbol_combo_box.h"
 
+#include "controls/combos/point_symbol_name.h"
 #include "controls/combos/selected_value_rule.h"
 #include "controls/combos/symbol_block_reader.h"
 #include "controls/combos/symbol_recent_rules.h"
+#include "controls/host_line_text.h"
 #include "engine/startup/korvane_process_state.h"
 #include "legacy/model/tev_maske_wpf_visitor.h"
 
@@ -19,25 +21,8 @@ namespace KorvaneWpfControls {
 namespace {
 
 constexpr int SymbolNameCapacity = 40;
-constexpr int TextCapacity = 256;
 // Entries without a picture of their own show nothing in the picture column.
 constexpr int NoPicture = KorvaneItemsControlSymbolItem::BlankSymbolNumber;
-
-QString HostText(unsigned textId) {
-    std::array<wchar_t, TextCapacity> buffer{};
-    const int length = ll_get_text(textId, buffer.data(), TextCapacity);
-    return QString::fromWCharArray(buffer.data(), std::max(length, 0));
-}
-
-// The symbol's name in the user-interface language; empty when it has no definition.
-QString PointSymbolName(int id) {
-    const auto definition = CRUX_Service_PointSymbolResources::GetPointSymbolDefinition(
-        id, int(PointSymbolDefinitionKind::Description));
-    if (!definition)
-        return QString();
-    const auto found = definition->Names().find(CRUX_Service_KorvaneLocalisation::GetLanguage());
-    return found == definition->Names().end() ? QString() : QString::fromStdWString(found->second);
-}
 
 int SourcePictureOf(int source, int id) {
     for (const PointSymbolStyle& style : GetPointSymbolList(source, 0, 0))
@@ -159,7 +144,7 @@ void KorvaneSymbolComboBox::PopulateSymbolList(const void* extraCreationSymbolDa
         item->SetSymbolNumber(entry.isIcon ? -1 : entry.number);
         item->SetBitmapId(entry.isIcon ? entry.number : -1);
         if (mode == SymbolBlockReader::NamesByTextId && entry.textId > 0)
-            item->SetItemName(HostText(unsigned(entry.textId)));
+            item->SetItemName(HostLineText(unsigned(entry.textId)));
         else if (mode == SymbolBlockReader::InlineNames)
             item->SetItemName(entry.name);
         if (entry.isIcon)
@@ -184,7 +169,7 @@ std::unique_ptr<KorvaneItemsControlItemBase> KorvaneSymbolComboBox::CreateItem(i
     const SymbolResourceEnum source = SymbolSource();
     switch (source) {
     case SymbolResourceEnum::RuxServicePointSymbolRecource:
-        item->SetItemName(id == SymbolOffID ? HostText(NoSymbolTextId) : PointSymbolName(id));
+        item->SetItemName(id == SymbolOffID ? HostLineText(NoSymbolTextId) : PointSymbolName(id));
         item->SetSymbolNumber(id == SymbolOffID ? NoPicture : id);
         break;
     case SymbolResourceEnum::RuxServiceKorvaneSymbolInCoatRecource:

@@ -26,6 +26,16 @@ constexpr double PoundPerSquareFootInBase = 0.04788025889;
 constexpr double PoundPerCubicFootInBase = 16.0184633777646;
 constexpr double MillimetresPerMetre = 1000.0;
 
+// The host texts of the unit names that are translated rather than written as symbols.
+namespace TailTextId {
+constexpr int SquareInch = 100434;
+constexpr int SquareFoot = 100435;
+constexpr int CubicInch = 100436;
+constexpr int CubicFoot = 100437;
+constexpr int PiecesPerKilometre = 16000292;
+constexpr int PiecesPerFoot = 100438;
+} // namespace TailTextId
+
 bool IsKind(Kind kind, std::initializer_list<Kind> kinds) {
     for (Kind k : kinds) {
         if (k == kind)
@@ -398,13 +408,13 @@ TailTextSource TailTextFor(Displayed unit) {
     case Displayed::UnitType_Undefined:
         return literal(u"");
     case Displayed::UnitType_inch2:
-        return hostText(100434);
+        return hostText(TailTextId::SquareInch);
     case Displayed::UnitType_foot2:
-        return hostText(100435);
+        return hostText(TailTextId::SquareFoot);
     case Displayed::UnitType_inch3:
-        return hostText(100436);
+        return hostText(TailTextId::CubicInch);
     case Displayed::UnitType_foot3:
-        return hostText(100437);
+        return hostText(TailTextId::CubicFoot);
     case Displayed::UnitType_Deg:
         return literal(u"°");
     case Displayed::UnitType_Rad:
@@ -416,9 +426,9 @@ TailTextSource TailTextFor(Displayed unit) {
     case Displayed::UnitType_lbft3:
         return literal(u"lb/ft³");
     case Displayed::UnitType_Stkm:
-        return hostText(16000292);
+        return hostText(TailTextId::PiecesPerKilometre);
     case Displayed::UnitType_PcsFt:
-        return hostText(100438);
+        return hostText(TailTextId::PiecesPerFoot);
     case Displayed::UnitType_CurrencyFromKorvane:
         return {From::CurrentCurrency, QString(), 0};
     case Displayed::UnitType_Euro:

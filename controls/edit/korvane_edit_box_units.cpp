@@ -12,6 +12,7 @@
 #include "include/tevkor/string_formatter.h"
 #include "include/tevkor/value_holders.h"
 #include "services/localization/host_text_lookup.h"
+#include "services/utilities/guid_conversion.h"
 
 #include "platform/runtime/culture.h"
 #include "platform/runtime/exceptions.h"
@@ -24,6 +25,8 @@ namespace KorvaneWpfControls {
 
 namespace {
 
+using WpfGuiHelpers::ToGuid;
+
 using BoxType = KorvaneEditBox::EditBoxTypeEnum;
 using Kind = KorvaneEditBox::DimensionFactorTypeEnum;
 using Settings = Korvane::Formatter::DimensionSettings;
@@ -34,16 +37,6 @@ using Mut = KorvaneEditBox::Metrical_UnitTypeEnum;
 
 constexpr int RoundingForMinimum = 1;
 constexpr int RoundingForMaximum = 2;
-
-GUID ToGuid(const QUuid& id) {
-    GUID g{};
-    g.Data1 = id.data1;
-    g.Data2 = id.data2;
-    g.Data3 = id.data3;
-    for (int i = 0; i < 8; ++i)
-        g.Data4[i] = id.data4[i];
-    return g;
-}
 
 QChar DecimalMark() {
     const QString mark = runtime::Culture::Current().decimalPoint();

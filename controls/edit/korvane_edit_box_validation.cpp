@@ -12,6 +12,7 @@
 #include "include/tevkor/string_formatter.h"
 #include "legacy/forwarders/zuvadu_vadovezer_binder.h"
 #include "services/diagnostics/window_debug_menu_flag.h"
+#include "services/utilities/guid_conversion.h"
 
 #include "platform/win/message_box.h"
 
@@ -22,6 +23,8 @@
 namespace KorvaneWpfControls {
 
 namespace {
+
+using WpfGuiHelpers::ToGuid;
 
 using BoxType = KorvaneEditBox::EditBoxTypeEnum;
 using Status = KorvaneEditBox::ControlContentStatusEnum;
@@ -40,16 +43,6 @@ constexpr int MessageOwnerWindow = 1;
 
 bool IsNumeric(BoxType t) {
     return t == BoxType::IntVal || t == BoxType::DoubleVal || t == BoxType::TimeVal_HMS;
-}
-
-GUID ToGuid(const QUuid& id) {
-    GUID g{};
-    g.Data1 = id.data1;
-    g.Data2 = id.data2;
-    g.Data3 = id.data3;
-    for (int i = 0; i < 8; ++i)
-        g.Data4[i] = id.data4[i];
-    return g;
 }
 
 std::optional<QTime> ParseTime(const QString& text) {

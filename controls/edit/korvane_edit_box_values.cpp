@@ -55,6 +55,15 @@ bool FitsInt(double v) {
     return std::isfinite(v) && v >= RR::IntMinimum && v <= RR::IntMaximum;
 }
 
+// Whether a number set from code that passes a limit becomes that limit: only under the general input
+// check, for the kinds with a plain closed range.
+bool ReplacesOutOfRangeValue(KorvaneEditBox::InputCheckTypeEnum check,
+                             KorvaneEditBox::BoundaryRestrictionTypeEnum kind) {
+    using Kind = KorvaneEditBox::BoundaryRestrictionTypeEnum;
+    return check == KorvaneEditBox::InputCheckTypeEnum::InputCheck_General &&
+           (kind == Kind::BRT_Default || kind == Kind::BRT_EqualMinMax || kind == Kind::BRT_AbsDefault);
+}
+
 const char* TypeWording(BoxType type) {
     switch (type) {
     case BoxType::IntVal:
@@ -127,10 +136,7 @@ bool KorvaneEditBox::SetStringValue(const QString& value) {
 bool KorvaneEditBox::SetIntValue(int value) {
     d->RequireType({BoxType::IntVal, BoxType::TimeVal_HMS}, TypeWording(BoxType::IntVal));
     const BoundaryRestrictionTypeEnum kind = GetValue(BoundaryRestrictionTypeProperty);
-    const bool replacing = GetValue(InputCheckTypeProperty) == InputCheckTypeEnum::InputCheck_General &&
-                           (kind == BoundaryRestrictionTypeEnum::BRT_Default ||
-                            kind == BoundaryRestrictionTypeEnum::BRT_EqualMinMax ||
-                            kind == BoundaryRestrictionTypeEnum::BRT_AbsDefault);
+    const bool replacing = ReplacesOutOfRangeValue(GetValue(InputCheckTypeProperty), kind);
     const std::optional<double> min = d->Limit(MinValueProperty);
     const std::optional<double> max = d->Limit(MaxValueProperty);
     if (replacing && min && max) {
@@ -168,10 +174,7 @@ bool KorvaneEditBox::SetDoubleValue(double value) {
     if (EditBoxType() == BoxType::DoubleVal) {
         d->CorrectDoubleValueAccordingToMinMax(value);
         const BoundaryRestrictionTypeEnum kind = GetValue(BoundaryRestrictionTypeProperty);
-        const bool replacing = GetValue(InputCheckTypeProperty) == InputCheckTypeEnum::InputCheck_General &&
-                               (kind == BoundaryRestrictionTypeEnum::BRT_Default ||
-                                kind == BoundaryRestrictionTypeEnum::BRT_EqualMinMax ||
-                                kind == BoundaryRestrictionTypeEnum::BRT_AbsDefault);
+        const bool replacing = ReplacesOutOfRangeValue(GetValue(InputCheckTypeProperty), kind);
         const std::optional<double> min = d->Limit(MinValueProperty);
         const std::optional<double> max = d->Limit(MaxValueProperty);
         if (replacing && min && max) {

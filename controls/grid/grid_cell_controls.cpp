@@ -75,20 +75,4 @@ void KorvaneDataGridImage::SetIcon(int icon) {
     setPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
 }
 
-KorvaneDataGridColorComboBox::KorvaneDataGridColorComboBox(bool enabledByDefault, bool layerColumnHasCheckBox,
-                                                           QWidget* parent)
-    : KorvaneColorComboBox(parent), GridCellComboSettings(enabledByDefault, layerColumnHasCheckBox) {}
-
-void KorvaneDataGridColorComboBox::OnInitObjectChanged(const WpfControlInitObjectPtr&,
-                                                       const WpfControlInitObjectPtr&) {}
-
-KorvaneDataGridLineTypeComboBox::KorvaneDataGridLineTypeComboBox(bool enabledByDefault,
-                                                                 bool layerColumnHasCheckBox, QWidget* parent)
-    : KorvaneLineTypeComboBox(parent), GridCellComboSettings(enabledByDefault, layerColumnHasCheckBox) {}
-
-KorvaneDataGridLineThicknessComboBox::KorvaneDataGridLineThicknessComboBox(bool enabledByDefault,
-                                                                           bool layerColumnHasCheckBox,
-                                                                           QWidget* parent)
-    : KorvaneLineThicknessComboBox(parent), GridCellComboSettings(enabledByDefault, layerColumnHasCheckBox) {}
-
 } // namespace KorvaneWpfControls

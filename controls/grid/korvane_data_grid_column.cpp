@@ -4,6 +4,7 @@
 #include "controls/combos/korvane_filling_combo_box.h"
 #include "controls/combos/korvane_hatching_combo_box.h"
 #include "controls/combos/korvane_pattern_combo_box.h"
+#include "controls/grid/grid_cell_combo_boxes.h"
 #include "controls/grid/grid_cell_controls.h"
 #include "controls/grid/grid_cell_panel.h"
 #include "controls/grid/korvane_grid_control.h"

@@ -3,6 +3,7 @@
 #include "controls/grid/grid_cell_panel.h"
 #include "controls/grid/korvane_grid_control_data_item.h"
 #include "controls/grid/korvane_grid_control_private.h"
+#include "controls/host_line_text.h"
 #include "engine/windows/ctev_maske_wpf_window.h"
 #include "engine/windows/korvane_dialog.h"
 #include "legacy/model/tev_maske_wpf_visitor.h"
@@ -27,14 +28,7 @@ constexpr int kRowHeight = 24;
 // The height of a cell's controls.
 constexpr int kCellRowHeight = 22;
 constexpr int kHeaderIconSize = 16;
-constexpr int kTextCapacity = 256;
 constexpr int kDialogIdFactor = 100000;
-
-QString HostText(int id) {
-    std::array<wchar_t, kTextCapacity> buffer{};
-    const int length = ll_get_text(unsigned(id), buffer.data(), kTextCapacity);
-    return QString::fromWCharArray(buffer.data(), std::max(length, 0));
-}
 
 } // namespace
 
@@ -178,7 +172,7 @@ void KorvaneGridControl::Private::CreateColumns() {
             auto column = std::make_unique<KorvaneDataGridColumn>(attribute, flags);
             const int textId = flags.headerTextId != 0 ? flags.headerTextId : column->Kind().headerTextId;
             if (textId != 0)
-                column->SetHeaderText(HostText(textId));
+                column->SetHeaderText(HostLineText(textId));
             if (attribute == GridAttribute::Layer)
                 m_data->SetLayerColumnHasCheckBox(column->m_bWithCheck);
             m_data->getAttributeName(attribute);

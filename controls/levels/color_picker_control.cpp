@@ -1,17 +1,13 @@
 #include "controls/levels/color_picker_control.h"
 
+#include "controls/embedded_control_template.h"
 #include "controls/levels/color_picker_dialog_starter.h"
 #include "controls/levels/colour_numbers.h"
 #include "controls/levels/level_rules.h"
 #include "include/tevkor/korvane_styles.h"
 
-#include "platform/markup/xaml_parse_exception.h"
-#include "platform/markup/xaml_reader.h"
 #include "platform/ui/button.h"
 #include "platform/ui/framework_template.h"
-#include "platform/ui/resource_dictionary.h"
-
-#include <QFile>
 
 #include <QPointer>
 #include <algorithm>
@@ -20,23 +16,12 @@ namespace KorvaneWpfControls {
 
 namespace {
 
-const QString TemplatePath = QStringLiteral(":/formloom/controls/res.ColorPickerControlTemplate.xaml");
+const QString TemplateResource = QStringLiteral("res.ColorPickerControlTemplate.xaml");
 const QString TemplateKey = QStringLiteral("ColorPickerControlTemplate");
 const QString RectanglePartName = QStringLiteral("PART_ColorRectangle");
 const QString VariedTextPartName = QStringLiteral("PART_VariedText");
 // Wide enough to show a colour when nothing else gives the picker a width.
 constexpr int MinimumWidth = 48;
-
-std::shared_ptr<const ui::ControlTemplate> ReadTemplate() {
-    QFile file(TemplatePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return nullptr;
-    markup::XamlLoadContext context;
-    context.sourceName = QStringLiteral("res.ColorPickerControlTemplate.xaml");
-    const auto dictionary = markup::XamlReader::LoadResourceDictionary(file.readAll(), context);
-    return dictionary ? dictionary->Find(TemplateKey).value<std::shared_ptr<const ui::ControlTemplate>>()
-                      : nullptr;
-}
 
 } // namespace
 
@@ -61,13 +46,8 @@ ColorPickerControl::ColorPickerControl(QWidget* parent)
 ColorPickerControl::~ColorPickerControl() = default;
 
 std::shared_ptr<const ui::ControlTemplate> ColorPickerControl::SharedTemplate() {
-    static const std::shared_ptr<const ui::ControlTemplate> shared = [] {
-        try {
-            return ReadTemplate();
-        } catch (const markup::XamlParseException&) {
-            return std::shared_ptr<const ui::ControlTemplate>();
-        }
-    }();
+    static const std::shared_ptr<const ui::ControlTemplate> shared =
+        ReadEmbeddedControlTemplate(TemplateResource, TemplateKey);
     return shared;
 }
 

@@ -1,6 +1,7 @@
 #include "controls/lists/korvane_adaptive_list_box.h"
 
 #include "controls/edit/korvane_edit_box.h"
+#include "controls/embedded_control_template.h"
 #include "controls/lists/adaptive_list_items_view.h"
 #include "controls/lists/adaptive_list_rules.h"
 #include "controls/lists/korvane_adaptive_list_box_private.h"
@@ -20,15 +21,11 @@
 #include "legacy/model/control_property.h"
 #include "legacy/model/tev_maske_wpf_visitor.h"
 
-#include "platform/markup/xaml_reader.h"
 #include "platform/runtime/culture.h"
 #include "platform/runtime/type_registry.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text_block.h"
 #include "platform/ui/toggle_button.h"
-
-#include <QDebug>
-#include <QFile>
 
 namespace KorvaneWpfControls {
 
@@ -41,25 +38,13 @@ constexpr double DefaultMinimum = -34028234752.0;
 constexpr double DefaultMaximum = 34028234752.0;
 constexpr int DefaultMaxStringLength = 1023;
 constexpr int DefaultSymbolSource = int(SymbolResourceEnum::KorvaneSymbolTableRecource);
-constexpr char TemplateResource[] = ":/formloom/controls/res.KorvaneAdaptiveListBoxControlTemplate.xaml";
+constexpr char TemplateResource[] = "res.KorvaneAdaptiveListBoxControlTemplate.xaml";
 constexpr char TemplateKey[] = "KorvaneAdaptiveListBoxControlTemplate";
 
 // The control template, read once from the embedded resource; null when it cannot be read.
 std::shared_ptr<const ui::ControlTemplate> ListTemplate() {
-    static const std::shared_ptr<const ui::ControlTemplate> loaded = [] {
-        QFile file(QString::fromLatin1(TemplateResource));
-        if (!file.open(QIODevice::ReadOnly))
-            return std::shared_ptr<const ui::ControlTemplate>();
-        try {
-            const auto dictionary = markup::XamlReader::LoadResourceDictionary(file.readAll());
-            return dictionary ? dictionary->Find(QString::fromLatin1(TemplateKey))
-                                    .value<std::shared_ptr<const ui::ControlTemplate>>()
-                              : nullptr;
-        } catch (const std::exception& e) {
-            qWarning().noquote() << "The adaptive list's template cannot be read:" << e.what();
-            return std::shared_ptr<const ui::ControlTemplate>();
-        }
-    }();
+    static const std::shared_ptr<const ui::ControlTemplate> loaded =
+        ReadEmbeddedControlTemplate(QString::fromLatin1(TemplateResource), QString::fromLatin1(TemplateKey));
     return loaded;
 }
 

@@ -1,7 +1,9 @@
 // Filling the adaptive list: the drawn attribute lists, symbols, fonts, folders and drawing files.
 
 #include "controls/combos/korvane_color_combo_box.h"
+#include "controls/combos/point_symbol_name.h"
 #include "controls/combos/symbol_block_reader.h"
+#include "controls/host_line_text.h"
 #include "controls/lists/adaptive_list_block.h"
 #include "controls/lists/adaptive_list_rules.h"
 #include "controls/lists/korvane_adaptive_list_box.h"
@@ -47,7 +49,6 @@ using Type = KorvaneAdaptiveListBox::ListBoxTypeEnum;
 
 constexpr int LastFilling = 255;
 constexpr int SymbolNameCapacity = 40;
-constexpr int TextCapacity = 256;
 constexpr unsigned NoSymbolTextId = 1300842;
 constexpr int SymbolIconEntryHeight = 16;
 // A font record with this range lists the numbered fonts 1 to 20.
@@ -58,22 +59,6 @@ constexpr int NumberedFonts = 20;
 constexpr quint32 ReferenceDocumentTextId = 1701328;
 // How a filling entry shows its texture: shown, or collapsed.
 constexpr bool TextureShown = true;
-
-QString HostText(unsigned textId) {
-    std::array<wchar_t, TextCapacity> buffer{};
-    const int length = ll_get_text(textId, buffer.data(), TextCapacity);
-    return QString::fromWCharArray(buffer.data(), std::max(length, 0));
-}
-
-// The symbol's name in the user-interface language; empty when it has no definition.
-QString PointSymbolName(int id) {
-    const auto definition = CRUX_Service_PointSymbolResources::GetPointSymbolDefinition(
-        id, int(PointSymbolDefinitionKind::Description));
-    if (!definition)
-        return QString();
-    const auto found = definition->Names().find(CRUX_Service_KorvaneLocalisation::GetLanguage());
-    return found == definition->Names().end() ? QString() : QString::fromStdWString(found->second);
-}
 
 // Entry ids of a record are decimal integers; anything else is no entry.
 std::optional<int> EntryId(const QString& text) {
@@ -326,7 +311,7 @@ void KorvaneAdaptiveListBox::PopulateIconList(const void* data, std::size_t size
         if (source == int(SymbolResourceEnum::RuxServicePointSymbolRecource)) {
             if (GetValue(ShowSymbolOffProperty)) {
                 auto off = symbol(0);
-                off->SetItemName(HostText(NoSymbolTextId));
+                off->SetItemName(HostLineText(NoSymbolTextId));
                 off->SetSymbolNumber(KorvaneItemsControlSymbolItem::BlankSymbolNumber);
                 add(std::move(off));
             }
@@ -407,7 +392,7 @@ void KorvaneAdaptiveListBox::PopulateSymbolList(const void* extraCreationSymbolD
         item->SetSymbolNumber(entry.isIcon ? -1 : entry.number);
         item->SetBitmapId(entry.isIcon ? entry.number : -1);
         if (mode == SymbolBlockReader::NamesByTextId && entry.textId > 0)
-            item->SetItemName(HostText(unsigned(entry.textId)));
+            item->SetItemName(HostLineText(unsigned(entry.textId)));
         else if (mode == SymbolBlockReader::InlineNames)
             item->SetItemName(entry.name);
         if (entry.isIcon)

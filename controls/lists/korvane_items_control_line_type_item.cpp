@@ -23,13 +23,7 @@ QString KorvaneItemsControlLineTypeItem::GetDataTemplateName() const {
 }
 
 void KorvaneItemsControlLineTypeItem::SetInitObject(const WpfControlInitObjectPtr& initObject) {
-    if (!initObject)
-        return;
-    if (m_document != initObject->KorvaneDocID || m_settings != initObject->KorvaneStwPointer) {
-        m_document = initObject->KorvaneDocID;
-        m_settings = initObject->KorvaneStwPointer;
-        onVisualAspectsChanged();
-    }
+    AdoptDrawingContext(initObject, m_document, m_settings);
 }
 
 } // namespace KorvaneWpfControls

@@ -36,4 +36,15 @@ bool KorvaneItemsControlOwnerDrawItem::CanDraw(win::HDC dc) {
     return dc && KorvaneProcessState::IsKorvaneRunning();
 }
 
+void KorvaneItemsControlOwnerDrawItem::AdoptDrawingContext(const WpfControlInitObjectPtr& initObject,
+                                                           int& document, double*& settings) {
+    if (!initObject)
+        return;
+    if (document != initObject->KorvaneDocID || settings != initObject->KorvaneStwPointer) {
+        document = initObject->KorvaneDocID;
+        settings = initObject->KorvaneStwPointer;
+        onVisualAspectsChanged();
+    }
+}
+
 } // namespace KorvaneWpfControls

@@ -28,6 +28,9 @@ protected:
     static DrawArea AreaFor(int width, int height, KorvaneImage* target);
     // Whether the host may be asked to draw at all: a device context and a running host.
     static bool CanDraw(win::HDC dc);
+    // Takes the document and the settings the host draws with from `initObject`, and raises
+    // VisualAspectsChanged when either differs from what the entry had. A null init object changes nothing.
+    void AdoptDrawingContext(const WpfControlInitObjectPtr& initObject, int& document, double*& settings);
 };
 
 } // namespace KorvaneWpfControls

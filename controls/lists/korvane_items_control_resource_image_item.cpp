@@ -75,13 +75,7 @@ QString KorvaneItemsControlResourceImageItem::GetDataTemplateName() const {
 }
 
 void KorvaneItemsControlResourceImageItem::SetInitObject(const WpfControlInitObjectPtr& initObject) {
-    if (!initObject)
-        return;
-    if (m_document != initObject->KorvaneDocID || m_settings != initObject->KorvaneStwPointer) {
-        m_document = initObject->KorvaneDocID;
-        m_settings = initObject->KorvaneStwPointer;
-        onVisualAspectsChanged();
-    }
+    AdoptDrawingContext(initObject, m_document, m_settings);
 }
 
 } // namespace KorvaneWpfControls

@@ -10,6 +10,7 @@
 #include "platform/runtime/boxing.h"
 #include "platform/runtime/exceptions.h"
 #include "platform/runtime/members.h"
+#include "services/utilities/guid_conversion.h"
 
 #include <QMetaProperty>
 #include <QUuid>
@@ -37,8 +38,7 @@ template <class T> std::optional<T> Held(const boost::any& value) {
 }
 
 QVariant GuidToUuid(const GUID& id) {
-    return QVariant::fromValue(QUuid(id.Data1, id.Data2, id.Data3, id.Data4[0], id.Data4[1], id.Data4[2],
-                                     id.Data4[3], id.Data4[4], id.Data4[5], id.Data4[6], id.Data4[7]));
+    return QVariant::fromValue(WpfGuiHelpers::ToUuid(id));
 }
 
 // Native to managed: one row per native type, in the order the types are tried.

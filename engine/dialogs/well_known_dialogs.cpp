@@ -1,10 +1,14 @@
 #include "engine/dialogs/well_known_dialogs.h"
 
+#include "services/utilities/guid_conversion.h"
+
 #include <QFile>
 #include <QMutex>
 #include <QUuid>
 
 namespace {
+
+using WpfGuiHelpers::ToGuid;
 
 constexpr int kColumns = 3;
 
@@ -18,16 +22,6 @@ struct TableState {
 TableState& State() {
     static TableState state;
     return state;
-}
-
-GUID ToGuid(const QUuid& uuid) {
-    GUID id{};
-    id.Data1 = uuid.data1;
-    id.Data2 = uuid.data2;
-    id.Data3 = uuid.data3;
-    for (int i = 0; i < 8; ++i)
-        id.Data4[i] = uuid.data4[i];
-    return id;
 }
 
 // Reads the table at its first use; a missing or unreadable file is an empty table.

@@ -1,6 +1,7 @@
 #include "engine/windows/hwnd_hosting_helper_wnd.h"
 
 #include "platform/ui/component_dispatcher.h"
+#include "platform/win/message_words.h"
 #include "platform/win/messages.h"
 #include "platform/win/monitors.h"
 #include "platform/win/window_handles.h"
@@ -38,7 +39,7 @@ win::UINT VirtualKeyOf(int qtKey) {
 }
 
 win::LPARAM SizeParameter(int width, int height) {
-    return win::LPARAM((std::uint32_t(height & 0xFFFF) << 16) | std::uint32_t(width & 0xFFFF));
+    return win::MAKELPARAM(std::uintptr_t(width), std::uintptr_t(height));
 }
 
 } // namespace
@@ -143,7 +144,7 @@ win::LRESULT HwndHostingHelperWnd::WindowProc(win::HWND hwnd, win::UINT message,
     case TabOutRequestMessage:
         return OnTabOutRequest(wParam, lParam);
     case win::WM_SIZE:
-        OnSize(int(lParam & 0xFFFF), int((lParam >> 16) & 0xFFFF));
+        OnSize(win::LOWORD(std::uintptr_t(lParam)), win::HIWORD(std::uintptr_t(lParam)));
         return 0;
     case win::WM_COMMAND:
         return OnCommand(wParam, lParam);

@@ -1,12 +1,5 @@
 #include "include/tevkor/document_core.h"
 
-#include <atomic>
-
-namespace {
-// The host has no lock of its own to release; the guards keep count so that the holding is observable.
-std::atomic<int> g_unlocksHeld{0};
-} // namespace
-
 ArrayData::ArrayData() {
     m_settings.fill(0.0);
 }
@@ -26,22 +19,11 @@ int CRUX_DocumentWrapper::GetDocumentID() const {
     return m_documentId;
 }
 
-ArrayWriteUnlockGuardLockShared::ArrayWriteUnlockGuardLockShared(int /*kind*/) {
-    ++g_unlocksHeld;
-}
+// The host has no document lock of its own, so the guards have nothing to release.
+ArrayWriteUnlockGuardLockShared::ArrayWriteUnlockGuardLockShared(int /*kind*/) {}
 
-ArrayWriteUnlockGuardLockShared::~ArrayWriteUnlockGuardLockShared() {
-    --g_unlocksHeld;
-}
+ArrayWriteUnlockGuardLockShared::~ArrayWriteUnlockGuardLockShared() = default;
 
-ArrayReadWriteAndMenuBarUnlockGuard::ArrayReadWriteAndMenuBarUnlockGuard() {
-    ++g_unlocksHeld;
-}
+ArrayReadWriteAndMenuBarUnlockGuard::ArrayReadWriteAndMenuBarUnlockGuard() = default;
 
-ArrayReadWriteAndMenuBarUnlockGuard::~ArrayReadWriteAndMenuBarUnlockGuard() {
-    --g_unlocksHeld;
-}
-
-int DocumentUnlockGuardsHeld() {
-    return g_unlocksHeld.load();
-}
+ArrayReadWriteAndMenuBarUnlockGuard::~ArrayReadWriteAndMenuBarUnlockGuard() = default;

@@ -132,10 +132,6 @@ int ll_getTextZeile(unsigned textId, int line, wchar_t* buffer, int capacity) {
     return CopyOut(lines[line - 1], buffer, capacity);
 }
 
-bool ll_has_text(unsigned textId) {
-    return LanguageState::Instance().Texts()->Contains(textId);
-}
-
 int ll_get_message(int messageNumber, const wchar_t* parameters, wchar_t* buffer, int capacity) {
     if (messageNumber < 0)
         return CopyOut({}, buffer, capacity);

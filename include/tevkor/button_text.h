@@ -72,6 +72,9 @@ inline constexpr std::uint16_t RemoveTrailingZeros = 0x4;
 
 // Bits of the packed text-attribute word (alignment in bits 0-1 and frame in bits 2-3 besides).
 namespace ButtonTextAttributes {
+// Alignment and frame each keep their two low bits; the frame's are shifted by FrameShift.
+inline constexpr std::int32_t AlignmentMask = 0x3;
+inline constexpr std::int32_t FrameMask = 0x3;
 inline constexpr int FrameShift = 2;
 inline constexpr std::int32_t InvisibleText1Displayed = 0x20;
 inline constexpr std::int32_t UnitDisplayed = 0x40;

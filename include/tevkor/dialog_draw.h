@@ -112,8 +112,6 @@ public:
     // Adds a column; `format` may be empty for none.
     void AddColumn(int attribute, CGridControlColumnFlags flags = {}, const std::wstring& format = {});
     const std::vector<Column>& Columns() const;
-    // The column of `attribute`, or null.
-    const Column* FindColumn(int attribute) const;
     // Appends an empty row and returns its index.
     int AddRow(CQ_AttribSet* attribSet = nullptr);
     // Removes the rows from `count` on.

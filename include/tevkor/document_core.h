@@ -55,6 +55,3 @@ public:
     ArrayReadWriteAndMenuBarUnlockGuard(const ArrayReadWriteAndMenuBarUnlockGuard&) = delete;
     ArrayReadWriteAndMenuBarUnlockGuard& operator=(const ArrayReadWriteAndMenuBarUnlockGuard&) = delete;
 };
-
-// How many unlock guards of either kind are held now, by any thread.
-TEVKOR_EXPORT int DocumentUnlockGuardsHeld();

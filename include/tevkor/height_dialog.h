@@ -92,15 +92,8 @@ public:
 inline constexpr GUID HostObjectId_ArchHeightDialogExp = {
     0xab45d119, 0x2213, 0x4ea6, {0x99, 0x00, 0x41, 0xa0, 0x62, 0x43, 0x0a, 0xc7}};
 
-// The host's reference levels of a model, lowest first.
-struct HostReferenceLevel {
-    std::int32_t id;
-    const wchar_t* name;
-    double elevation; // millimetres
-};
-// The sample model's id (every document has it) and its levels.
+// The sample model's id (every document has it).
 TEVKOR_EXPORT GUID HostSampleModelGuid();
-TEVKOR_EXPORT const HostReferenceLevel* HostReferenceLevels(int& count);
 
 // Publishes the host's height dialogs again after a caller withdrew them; false when the id is taken.
 TEVKOR_EXPORT bool PublishHostHeightDialogs();

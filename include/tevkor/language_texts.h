@@ -22,8 +22,6 @@ TEVKOR_EXPORT int ll_get_text(unsigned textId, wchar_t* buffer, int capacity);
 TEVKOR_EXPORT int ll_get_text_multiline(unsigned textId, wchar_t* buffer, int capacity);
 // Line `line` (counted from 1) of a text; 0 when the text has fewer lines.
 TEVKOR_EXPORT int ll_getTextZeile(unsigned textId, int line, wchar_t* buffer, int capacity);
-// True when the current language's table holds the id (its text may be empty).
-TEVKOR_EXPORT bool ll_has_text(unsigned textId);
 
 // Separators of the parameter text handed to ll_get_message: each inserted value is followed by
 // MessageValueEnd; MessageEmptyValue stands for an empty value.

@@ -115,7 +115,6 @@ public:
     void EndInit();
     // Replaces the choices; selects none.
     void SetChoices(std::vector<SectionDescription> choices);
-    const std::vector<SectionDescription>& Choices() const;
     // Run when the user picks the empty entry; may be empty.
     std::function<void()> NoSelectionCommand;
     // Shows the entry of this section; none when there is no such entry.

@@ -26,8 +26,6 @@ TEVKOR_EXPORT bool KorvnDocumentResources_IsDefined(int kind, int documentId, in
 // The colour of colour number `id` in a table of `maxColors` (0 for RGB values): 256 distinct colours,
 // negative ids of the 2 × 15 table are the light forms. Black for an id outside the table.
 TEVKOR_EXPORT win::COLORREF ColorTable_GetColor(int id, int maxColors);
-// A pen's thickness in millimetres; 0 for no pen.
-TEVKOR_EXPORT double PenTable_GetThickness(int id);
 
 // The draw functions: each draws into `dc` inside `rect`; `flags` is reserved (0); `dpi` asks for drawing
 // scaled to the screen. Drawing into a null device context does nothing.

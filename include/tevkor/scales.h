@@ -16,8 +16,6 @@ class TEVKOR_EXPORT CTevMasstabComboBox {
 public:
     // The denominator at `index` of the list; 0 past its end or for a negative index.
     static double GetMasstabValue(int index);
-    // The number of scales in the list.
-    static int GetMasstabCount();
 };
 
 // The denominators of the scale list, in list order.

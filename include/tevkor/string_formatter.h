@@ -72,9 +72,6 @@ TEVKOR_EXPORT bool IsNumberUnit(int resultType);
 TEVKOR_EXPORT double LengthUnitInMillimeters(int lengthUnits);
 // The size of one angle unit in radians; 1.0 for an unknown number.
 TEVKOR_EXPORT double AngleUnitInRadians(int angleUnits);
-// The suffix the formatter writes for the unit of the settings' kind ("mm", "°", "kg/m³"); "" for a
-// plain number.
-TEVKOR_EXPORT std::wstring UnitSuffixText(const DimensionSettings& settings);
 
 // The host's default length settings for small sizes: millimetres while the document measures in a metric
 // unit, else the document's imperial unit.

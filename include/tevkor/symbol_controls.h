@@ -68,7 +68,5 @@ public:
                                bool orFilter, int documentId, const wchar_t* text, bool transparent);
 };
 
-// Whether a picture number has a drawing.
-TEVKOR_EXPORT bool SymbolPictures_Has(int pictureNumber);
 // The picture number of symbol-table id `id`; 0 for an empty slot.
 TEVKOR_EXPORT int SymbolTable_PictureOf(int id);

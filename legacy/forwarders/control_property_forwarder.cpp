@@ -307,11 +307,12 @@ bool ControlPropertyForwarder::SetButtonTextFromPropertyOfControl(ControlPropert
         r.displayedInt = std::int32_t(std::clamp(*shown, double(std::numeric_limits<std::int32_t>::min()),
                                                  double(std::numeric_limits<std::int32_t>::max())));
 
-    r.textAttributes = std::int32_t(r.alignment & 0x3) |
-                       (std::int32_t(r.frame & 0x3) << ButtonTextAttributes::FrameShift) |
-                       (r.invisibleText1Displayed ? ButtonTextAttributes::InvisibleText1Displayed : 0) |
-                       (r.unitDisplayed ? ButtonTextAttributes::UnitDisplayed : 0) |
-                       (r.zeroNotDisplayed ? ButtonTextAttributes::ZeroNotDisplayed : 0);
+    r.textAttributes =
+        (std::int32_t(r.alignment) & ButtonTextAttributes::AlignmentMask) |
+        ((std::int32_t(r.frame) & ButtonTextAttributes::FrameMask) << ButtonTextAttributes::FrameShift) |
+        (r.invisibleText1Displayed ? ButtonTextAttributes::InvisibleText1Displayed : 0) |
+        (r.unitDisplayed ? ButtonTextAttributes::UnitDisplayed : 0) |
+        (r.zeroNotDisplayed ? ButtonTextAttributes::ZeroNotDisplayed : 0);
 
     const int nextA = model.GetValue(CP::NextControlANrProperty);
     const int nextB = model.GetValue(CP::NextControlBNrProperty);

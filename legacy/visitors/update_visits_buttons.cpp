@@ -27,6 +27,17 @@ using UpdateVisits::Underscored;
 // The model's output format for a value shown as a caption.
 constexpr int DisplayOutputFormat = 1;
 
+// A reference-point button takes the position that the record's value block numbers.
+template <class Position>
+void SetRefPointFromValue(const KORWEN_DlgItemTemplate& item, ui::DependencyObject& control,
+                          const ui::Property<Position>& property,
+                          SetStateRules::RefPointNumbering numbering) {
+    if (!(item.State & State::Value))
+        return;
+    if (const auto value = SetStateBlocks::ValueOf(item))
+        control.SetValue(property, Position(SetStateRules::RefPointPositionFor(numbering, *value)));
+}
+
 // A button whose content may take a text: no element shown, the content a text, a text block or nothing.
 bool ShowsTextContent(QObject* button, const QVariant& content) {
     if (UpdateVisits::ContentElement(button) &&
@@ -122,11 +133,8 @@ void CTevWpfUpdateControlVisitor::visit(KorvaneRefPointButton& control) {
     const KORWEN_DlgItemTemplate* item = Item();
     if (!item)
         return;
-    if (item->State & State::Value)
-        if (const auto value = SetStateBlocks::ValueOf(*item))
-            control.SetValue(KorvaneRefPointButton::RefPointPositionProperty,
-                             KorvaneRefPointButton::RefPoint_Position(SetStateRules::RefPointPositionFor(
-                                 SetStateRules::RefPointNumbering::Standard, *value)));
+    SetRefPointFromValue(*item, control, KorvaneRefPointButton::RefPointPositionProperty,
+                         SetStateRules::RefPointNumbering::Standard);
     UpdateControlProperty(control);
 }
 
@@ -134,12 +142,8 @@ void CTevWpfUpdateControlVisitor::visit(PositionNumberRefPointButton& control) {
     const KORWEN_DlgItemTemplate* item = Item();
     if (!item)
         return;
-    if (item->State & State::Value)
-        if (const auto value = SetStateBlocks::ValueOf(*item))
-            control.SetValue(
-                PositionNumberRefPointButton::PositionNumberRefPointPositionProperty,
-                PositionNumberRefPointButton::PositionNumberRefPoint_Position(
-                    SetStateRules::RefPointPositionFor(SetStateRules::RefPointNumbering::Standard, *value)));
+    SetRefPointFromValue(*item, control, PositionNumberRefPointButton::PositionNumberRefPointPositionProperty,
+                         SetStateRules::RefPointNumbering::Standard);
     UpdateControlProperty(control);
 }
 
@@ -147,12 +151,8 @@ void CTevWpfUpdateControlVisitor::visit(PrecastRefPointButton& control) {
     const KORWEN_DlgItemTemplate* item = Item();
     if (!item)
         return;
-    if (item->State & State::Value)
-        if (const auto value = SetStateBlocks::ValueOf(*item))
-            control.SetValue(
-                PrecastRefPointButton::PrecastRefPointPositionProperty,
-                PrecastRefPointButton::PrecastRefPoint_Position(
-                    SetStateRules::RefPointPositionFor(SetStateRules::RefPointNumbering::Precast, *value)));
+    SetRefPointFromValue(*item, control, PrecastRefPointButton::PrecastRefPointPositionProperty,
+                         SetStateRules::RefPointNumbering::Precast);
     UpdateControlProperty(control);
 }
 

@@ -4,18 +4,12 @@
 
 #include <QString>
 
-#include <functional>
-
 namespace markup {
 
 // Where failures go that cannot be thrown to a caller: loaders that answer "no window", templates built
-// from event handlers. The default writes a warning to Qt's log.
+// from event handlers. They are written as warnings to Qt's log, where a test's message handler sees them.
 class PLATFORM_EXPORT XamlFailureReport {
 public:
-    using Hook = std::function<void(const QString& text)>;
-
-    // Replaces the output (the debug output of the platform, a test's collector); empty restores the default.
-    static void SetHook(Hook hook);
     // Reports `message` about `source` (a file or resource name; may be empty).
     static void Report(const QString& source, const QString& message);
 };

@@ -71,24 +71,11 @@ QObject* XamlLoader::LoadFile(const QString& path, XamlLoadContext context, Xaml
         path, [&] { return XamlReader::Load(ReadAll(path), WithDefaults(std::move(context), path), names); });
 }
 
-QObject* XamlLoader::LoadResource(const QString& resourcePath, XamlLoadContext context,
-                                  XamlNameTable* names) {
-    return LoadFile(resourcePath, std::move(context), names);
-}
-
 std::shared_ptr<ui::ResourceDictionary> XamlLoader::LoadDictionaryResource(const QString& resourcePath,
                                                                            XamlLoadContext context) {
     return Named(resourcePath, [&] {
         return XamlReader::LoadResourceDictionary(ReadAll(resourcePath),
                                                   WithDefaults(std::move(context), resourcePath));
-    });
-}
-
-XamlNameTable XamlLoader::LoadResourceInto(QObject& root, const QString& resourcePath,
-                                           XamlLoadContext context) {
-    return Named(resourcePath, [&] {
-        return XamlReader::LoadInto(root, ReadAll(resourcePath),
-                                    WithDefaults(std::move(context), resourcePath));
     });
 }
 

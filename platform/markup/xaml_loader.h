@@ -23,13 +23,8 @@ class PLATFORM_EXPORT XamlLoader {
 public:
     static QObject* LoadFile(const QString& path, XamlLoadContext context = {},
                              XamlNameTable* names = nullptr);
-    static QObject* LoadResource(const QString& resourcePath, XamlLoadContext context = {},
-                                 XamlNameTable* names = nullptr);
     static std::shared_ptr<ui::ResourceDictionary> LoadDictionaryResource(const QString& resourcePath,
                                                                           XamlLoadContext context = {});
-    // Loads a resource into an existing object (a compiled class's InitializeComponent).
-    static XamlNameTable LoadResourceInto(QObject& root, const QString& resourcePath,
-                                          XamlLoadContext context = {});
 
     static QObject* TryLoadFile(const QString& path, XamlLoadContext context = {},
                                 XamlNameTable* names = nullptr);

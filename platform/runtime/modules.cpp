@@ -19,7 +19,6 @@ namespace {
 struct Table {
     QRecursiveMutex lock;
     std::vector<std::unique_ptr<Module>> modules; // built-in and loaded, in the order they became known
-    QStringList addedFolders;
 };
 
 Table& TheTable() {
@@ -99,20 +98,8 @@ QStringList Modules::FileNames(QStringView name) {
             QStringLiteral("lib") + base + QStringLiteral("D.so")};
 }
 
-void Modules::AddSearchFolder(const QString& folder) {
-    auto& t = TheTable();
-    QMutexLocker lock(&t.lock);
-    if (!t.addedFolders.contains(folder))
-        t.addedFolders << folder;
-}
-
 QStringList Modules::SearchFolders() {
     QStringList candidates;
-    {
-        auto& t = TheTable();
-        QMutexLocker lock(&t.lock);
-        candidates = t.addedFolders;
-    }
     const QString platform = PlatformLibraryPath();
     if (!platform.isEmpty())
         candidates << QFileInfo(platform).absolutePath();

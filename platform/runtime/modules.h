@@ -36,9 +36,7 @@ public:
     // no such type; throws as Load does.
     static std::unique_ptr<QObject> CreateInstance(const QString& module, const QString& fullTypeName);
 
-    // Adds a folder to search before the default ones.
-    static void AddSearchFolder(const QString& folder);
-    // The folders searched, in order: added folders, the platform library's folder, the executable's
+    // The folders searched, in order: the platform library's folder, the executable's
     // folder, then the library run path (RUNPATH, LD_LIBRARY_PATH, system folders). Relative entries are
     // dropped: a module is never taken from the working folder.
     static QStringList SearchFolders();

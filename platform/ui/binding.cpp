@@ -516,11 +516,6 @@ BindingExpressionBase* SetBinding(DependencyObject& target, const DependencyProp
     return GetBindingExpression(target, property);
 }
 
-void ClearBinding(DependencyObject& target, const DependencyProperty& property) {
-    if (GetBindingExpression(target, property))
-        target.ClearValue(property);
-}
-
 BindingExpressionBase* GetBindingExpression(const DependencyObject& target,
                                             const DependencyProperty& property) {
     return dynamic_cast<BindingExpressionBase*>(target.GetExpression(property));

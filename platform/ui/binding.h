@@ -107,7 +107,6 @@ namespace BindingOperations {
 PLATFORM_EXPORT BindingExpressionBase* SetBinding(DependencyObject& target,
                                                   const DependencyProperty& property,
                                                   std::shared_ptr<const BindingBase> binding);
-PLATFORM_EXPORT void ClearBinding(DependencyObject& target, const DependencyProperty& property);
 PLATFORM_EXPORT BindingExpressionBase* GetBindingExpression(const DependencyObject& target,
                                                             const DependencyProperty& property);
 } // namespace BindingOperations

@@ -32,9 +32,6 @@ struct Context {
     HGDIOBJ bitmapHandle = nullptr, brushHandle = nullptr, penHandle = nullptr;
     HGDIOBJ initial[3] = {}; // the DC's own default bitmap, brush and pen; deleted with it
     QPoint position;
-    COLORREF textColor = RGB(0, 0, 0);
-    COLORREF backColor = RGB(255, 255, 255);
-    int backMode = OPAQUE;
 };
 
 constexpr ULONG_PTR FirstObject = 0x1000000;
@@ -294,44 +291,6 @@ BOOL LineTo(HDC dc, int x, int y) {
                  })
                ? TRUE
                : FALSE;
-}
-
-BOOL TextOutW(HDC dc, int x, int y, const wchar_t* text, int length) {
-    if (!text || length < 0)
-        return FALSE;
-    const QString s = QString::fromWCharArray(text, length);
-    return Paint(dc,
-                 [&](QPainter& p, Context& c) {
-                     const QFontMetrics metrics(p.font());
-                     const QRect box(QPoint(x, y), metrics.size(Qt::TextSingleLine, s));
-                     if (c.backMode == OPAQUE)
-                         p.fillRect(box, ColorOf(c.backColor));
-                     p.setPen(ColorOf(c.textColor));
-                     p.drawText(QPoint(x, y + metrics.ascent()), s);
-                 })
-               ? TRUE
-               : FALSE;
-}
-
-COLORREF SetTextColor(HDC dc, COLORREF color) {
-    const auto context = ContextOf(dc);
-    if (!context)
-        return CLR_INVALID;
-    return std::exchange(context->textColor, color);
-}
-
-COLORREF SetBkColor(HDC dc, COLORREF color) {
-    const auto context = ContextOf(dc);
-    if (!context)
-        return CLR_INVALID;
-    return std::exchange(context->backColor, color);
-}
-
-int SetBkMode(HDC dc, int mode) {
-    const auto context = ContextOf(dc);
-    if (!context || (mode != OPAQUE && mode != TRANSPARENT))
-        return 0;
-    return std::exchange(context->backMode, mode);
 }
 
 BOOL BitBlt(HDC target, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,

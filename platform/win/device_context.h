@@ -37,10 +37,6 @@ PLATFORM_EXPORT int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
 PLATFORM_EXPORT BOOL Rectangle(HDC dc, int left, int top, int right, int bottom);
 PLATFORM_EXPORT BOOL MoveToEx(HDC dc, int x, int y, POINT* previous);
 PLATFORM_EXPORT BOOL LineTo(HDC dc, int x, int y);
-PLATFORM_EXPORT BOOL TextOutW(HDC dc, int x, int y, const wchar_t* text, int length);
-PLATFORM_EXPORT COLORREF SetTextColor(HDC dc, COLORREF color);
-PLATFORM_EXPORT COLORREF SetBkColor(HDC dc, COLORREF color);
-PLATFORM_EXPORT int SetBkMode(HDC dc, int mode);
 // Copies pixels (SRCCOPY) between the selected bitmaps of two DCs.
 PLATFORM_EXPORT BOOL BitBlt(HDC target, int x, int y, int width, int height, HDC source, int sourceX,
                             int sourceY, DWORD operation);

@@ -157,15 +157,4 @@ QString ModuleFilePath(HMODULE module) {
     return it == table.byId.end() ? QString() : it->second.path;
 }
 
-DWORD GetModuleFileNameW(HMODULE module, wchar_t* buffer, DWORD size) {
-    const QString path = ModuleFilePath(module);
-    if (path.isEmpty()) {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return 0;
-    }
-    if (size <= DWORD(path.toStdWString().size()))
-        SetLastError(ERROR_INSUFFICIENT_BUFFER);
-    return DWORD(CopyToBuffer(path, buffer, size));
-}
-
 } // namespace win

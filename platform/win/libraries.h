@@ -20,9 +20,6 @@ PLATFORM_EXPORT HMODULE LoadLibraryW(const wchar_t* name);
 PLATFORM_EXPORT FARPROC GetProcAddress(HMODULE module, const char* name);
 // Undoes one LoadLibraryW; the library unloads with the last.
 PLATFORM_EXPORT BOOL FreeLibrary(HMODULE module);
-// The native path of a loaded library, or of the program for null, copied into the buffer; the characters
-// copied, 0 for a stale handle.
-PLATFORM_EXPORT DWORD GetModuleFileNameW(HMODULE module, wchar_t* buffer, DWORD size);
 // The same as a text; empty for a stale handle.
 PLATFORM_EXPORT QString ModuleFilePath(HMODULE module);
 

@@ -56,11 +56,6 @@ bool RegistryKey::WriteString(const QString& name, const QString& value) const {
     return RegistryStore::Instance().Write(m_path, name, RegistryValue{REG_SZ, value}) == LONG(ERROR_SUCCESS);
 }
 
-bool RegistryKey::WriteMultiString(const QString& name, const QStringList& value) const {
-    return RegistryStore::Instance().Write(m_path, name, RegistryValue{REG_MULTI_SZ, value}) ==
-           LONG(ERROR_SUCCESS);
-}
-
 bool RegistryKey::DeleteValue(const QString& name) const {
     return RegistryStore::Instance().DeleteValue(m_path, name) == LONG(ERROR_SUCCESS);
 }

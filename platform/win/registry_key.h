@@ -32,7 +32,6 @@ public:
     // Typed writes: false when the key is gone or the file cannot be written.
     bool WriteDword(const QString& name, DWORD value) const;
     bool WriteString(const QString& name, const QString& value) const;
-    bool WriteMultiString(const QString& name, const QStringList& value) const;
     bool DeleteValue(const QString& name) const;
 
 private:

@@ -220,10 +220,6 @@ DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds) {
     return Wait(1, &handle, false, milliseconds, false, 0);
 }
 
-DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, DWORD milliseconds) {
-    return Wait(count, handles, waitAll != FALSE, milliseconds, false, 0);
-}
-
 DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, DWORD milliseconds,
                                 DWORD wakeMask) {
     return Wait(count, handles, waitAll != FALSE, milliseconds, true, wakeMask);

@@ -27,9 +27,6 @@ PLATFORM_EXPORT BOOL CloseHandle(HANDLE handle);
 // Waits for one object: WAIT_OBJECT_0, WAIT_ABANDONED_0, WAIT_TIMEOUT or WAIT_FAILED. Does not process
 // messages, as on Windows.
 PLATFORM_EXPORT DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds);
-// Waits for any or all of up to MAXIMUM_WAIT_OBJECTS objects.
-PLATFORM_EXPORT DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll,
-                                             DWORD milliseconds);
 // Waits for the objects or for a posted message in the calling thread's queue (WAIT_OBJECT_0 + count)
 // when `wakeMask` asks for posted messages. Messages sent to the thread are run during the wait. On the GUI
 // thread the wait pumps Qt's event loop, so windows keep working.

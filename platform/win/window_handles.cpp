@@ -370,13 +370,6 @@ int GetWindowTextW(HWND hwnd, wchar_t* buffer, int size) {
     return CopyText(hwnd, false, buffer, size);
 }
 
-HWND GetForegroundWindow() {
-    if (!OnGuiThread())
-        return nullptr;
-    const QWidget* active = QApplication::activeWindow();
-    return active ? WidgetWindows::Instance().FindNearest(active) : nullptr;
-}
-
 BOOL SetForegroundWindow(HWND hwnd) {
     QWidget* widget = LiveWidget(hwnd);
     if (!widget)

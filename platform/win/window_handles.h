@@ -72,8 +72,6 @@ PLATFORM_EXPORT DWORD GetWindowThreadProcessId(HWND hwnd, DWORD* processId);
 PLATFORM_EXPORT int GetClassNameW(HWND hwnd, wchar_t* buffer, int size);
 PLATFORM_EXPORT int GetWindowTextW(HWND hwnd, wchar_t* buffer, int size);
 
-// The handle of the active window's widget, or null. GUI thread only.
-PLATFORM_EXPORT HWND GetForegroundWindow();
 // Raises and activates a widget's window. GUI thread only.
 PLATFORM_EXPORT BOOL SetForegroundWindow(HWND hwnd);
 // Gives keyboard focus to a widget's window and returns the handle that had it. GUI thread only.

@@ -4,12 +4,15 @@
 #include "include/tevkor/element_properties.h"
 #include "include/tevkor/setting_values.h"
 #include "include/tevkor/user_messages.h"
+#include "services/utilities/guid_conversion.h"
 
 #include <memory>
 
 namespace Korvane::ExternalValidator {
 
 namespace {
+
+using WpfGuiHelpers::ToGuid;
 
 constexpr int PropertyMessage = 3300080;
 
@@ -33,16 +36,6 @@ SettingPtr SettingOf(const QVariant& value) {
     default:
         return nullptr;
     }
-}
-
-GUID ToGuid(const QUuid& id) {
-    GUID guid{};
-    guid.Data1 = id.data1;
-    guid.Data2 = id.data2;
-    guid.Data3 = id.data3;
-    for (int i = 0; i < 8; ++i)
-        guid.Data4[i] = id.data4[i];
-    return guid;
 }
 
 } // namespace

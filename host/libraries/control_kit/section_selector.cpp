@@ -62,10 +62,6 @@ void SectionSelector::SetSelectorVisible(bool visible) {
     setVisible(visible && count() > 1);
 }
 
-const std::vector<SectionDescription>& SectionSelector::Choices() const {
-    return d->choices;
-}
-
 void SectionSelector::SetCurrentSection(int sectionId, int sectionTbNr) {
     d->currentId = sectionId;
     d->currentTb = sectionTbNr;

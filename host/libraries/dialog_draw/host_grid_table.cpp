@@ -19,12 +19,6 @@ const std::vector<HostGridTable::Column>& HostGridTable::Columns() const {
     return m_columns;
 }
 
-const HostGridTable::Column* HostGridTable::FindColumn(int attribute) const {
-    const auto found = std::find_if(m_columns.begin(), m_columns.end(),
-                                    [attribute](const Column& c) { return c.attribute == attribute; });
-    return found == m_columns.end() ? nullptr : &*found;
-}
-
 int HostGridTable::AddRow(CQ_AttribSet* attribSet) {
     m_rows.push_back(Row{{}, attribSet, false});
     return int(m_rows.size()) - 1;

@@ -186,8 +186,4 @@ double AngleUnitInRadians(int angleUnits) {
                : 1.0;
 }
 
-std::wstring UnitSuffixText(const DimensionSettings& settings) {
-    return std::wstring(UnitCatalogue::Suffix(settings));
-}
-
 } // namespace Korvane::Formatter

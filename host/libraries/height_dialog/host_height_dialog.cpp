@@ -34,6 +34,13 @@ constexpr int OffsetDecimals = 1;
 // What the editable-height dialog reports for cancel through its exit code.
 constexpr int ExitCancelled = 4;
 
+// The sample model's reference levels, lowest first.
+struct HostReferenceLevel {
+    std::int32_t id;
+    const wchar_t* name;
+    double elevation; // millimetres
+};
+
 const std::array<HostReferenceLevel, 4> Levels{{
     {1, L"Foundation", -1200.0},
     {2, L"Ground floor", 0.0},
@@ -181,11 +188,6 @@ IArchHeightDialogExp::~IArchHeightDialogExp() = default;
 
 GUID HostSampleModelGuid() {
     return {0x5a3e9c10, 0x42d1, 0x4b7a, {0x9e, 0x21, 0x6c, 0x0f, 0x83, 0x5d, 0x17, 0xa4}};
-}
-
-const HostReferenceLevel* HostReferenceLevels(int& count) {
-    count = int(Levels.size());
-    return Levels.data();
 }
 
 bool PublishHostHeightDialogs() {

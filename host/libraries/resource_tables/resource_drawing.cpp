@@ -162,11 +162,6 @@ win::COLORREF ColorTable_GetColor(int id, int maxColors) {
     return ResourceCatalogue::ColorOf(id, maxColors);
 }
 
-double PenTable_GetThickness(int id) {
-    const PenEntry* pen = FindPen(id);
-    return pen ? pen->thickness : 0.0;
-}
-
 void DrawColorRect(win::HDC dc, int id, const win::RECT& rect, int, int maxColors, win::POINT, bool, bool,
                    bool dpi, bool frameOnly) {
     const QColor color = ColorOf(ResourceCatalogue::ColorOf(id, maxColors));

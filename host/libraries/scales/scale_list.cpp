@@ -24,10 +24,6 @@ double CTevMasstabComboBox::GetMasstabValue(int index) {
     return double(BuildingScales[std::size_t(index)]);
 }
 
-int CTevMasstabComboBox::GetMasstabCount() {
-    return int(BuildingScales.size());
-}
-
 std::vector<int> HostScales_List() {
     return {BuildingScales.begin(), BuildingScales.end()};
 }

@@ -278,10 +278,6 @@ int SymbolTable_PictureOf(int id) {
     return SymbolTableSlots[std::size_t(id - 1)].picture;
 }
 
-bool SymbolPictures_Has(int pictureNumber) {
-    return PictureOf(pictureNumber) != nullptr;
-}
-
 void CSymbolComboBox::DrawSymbolItemExtended(win::HDC dc, int number, const win::RECT& rect, int pixelSize,
                                              bool fromSymbolTable, int /*documentId*/, const wchar_t* text,
                                              bool /*transparent*/) {

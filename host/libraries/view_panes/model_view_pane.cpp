@@ -3,6 +3,7 @@
 #include "include/tevkor/ui_config.h"
 #include "include/tevkor/view_settings.h"
 #include "include/tevkor/wpf_toolbar.h"
+#include "platform/win/message_words.h"
 #include "platform/win/window_handles.h"
 
 #include <QPointer>
@@ -96,7 +97,7 @@ win::LRESULT ModelViewPane::WindowProc(win::HWND hwnd, win::UINT message, win::W
                                        win::LPARAM lParam) {
     if (message != win::WM_COMMAND)
         return win::DefWindowProcW(hwnd, message, wParam, lParam);
-    const int eventId = GetEventIDFromWinID(int(wParam & 0xFFFF));
+    const int eventId = GetEventIDFromWinID(win::LOWORD(wParam));
     if (eventId == -1)
         return 0;
     ViewCommandInputs inputs;

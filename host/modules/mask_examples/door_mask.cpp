@@ -6,6 +6,8 @@
 
 namespace {
 
+using MaskItemRecords::IsFrameButton;
+
 using DoorMaskIds::Bereich;
 using DoorMaskIds::Double;
 using DoorMaskIds::Single;
@@ -18,10 +20,6 @@ constexpr short kWidth = 320;
 constexpr short kHeight = 180;
 constexpr int kOkButton = 103;
 constexpr int kCancelButton = 104;
-
-bool IsFrameButton(const KORWEN_TransferActionData& action, int id) {
-    return action.Ablauf == id && std::uint16_t(action.Bereich) == KorWenFrameButtonBereich;
-}
 
 } // namespace
 

@@ -10,6 +10,9 @@
 
 namespace {
 
+using MaskItemRecords::IsFrameButton;
+using MaskItemRecords::SampleArrayData;
+
 using namespace FormatMaskIds;
 using MaskItemRecords::Item;
 using MaskItemRecords::Place;
@@ -63,25 +66,12 @@ bool HasOpenListHeight(Type type) {
     return type == Type::PatternCombo || type == Type::HatchingCombo || type == Type::FillingCombo;
 }
 
-// The sample document as the module holds it: settings and resources, alive while the module is loaded.
-ArrayData& SampleArrayData() {
-    constexpr int SettingsCount = 64;
-    static double settings[SettingsCount] = {};
-    static KorvnDocumentResources resources(kSampleDocument);
-    static ArrayData data(settings, &resources);
-    return data;
-}
-
-bool IsFrameButton(const KORWEN_TransferActionData& action, int id) {
-    return action.Ablauf == id && std::uint16_t(action.Bereich) == KorWenFrameButtonBereich;
-}
-
 } // namespace
 
 FormatMask::FormatMask() : MaskExampleRoad(MaskTb, MaskFolge) {}
 
 void FormatMask::Build(IKorvaneWinDialogs& service) {
-    ArrayData& document = SampleArrayData();
+    ArrayData& document = SampleArrayData(kSampleDocument);
     service.CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, MaskTb, MaskFolge, &document, false);
     KORWEN_DlgTemplate dialog;
     dialog.cx = kWidth;

@@ -1,10 +1,14 @@
 #include "host/modules/mask_examples/heights_mask.h"
 
+#include "host/modules/mask_examples/mask_item_records.h"
 #include "include/formloom/korwen_types.h"
 #include "include/formloom/wpf_dialog_id.h"
 #include "include/tevkor/array_data.h"
 
 namespace {
+
+using MaskItemRecords::IsFrameButton;
+using MaskItemRecords::SampleArrayData;
 
 constexpr short kWidth = 360;
 constexpr short kHeight = 320;
@@ -13,25 +17,12 @@ constexpr int kCancelButton = 104;
 // The sample document, whose levels, layers and drawing files the dialogs offer.
 constexpr int kSampleDocument = 1;
 
-bool IsFrameButton(const KORWEN_TransferActionData& action, int id) {
-    return action.Ablauf == id && std::uint16_t(action.Bereich) == KorWenFrameButtonBereich;
-}
-
-// The sample document as the module holds it: settings and resources, alive while the module is loaded.
-ArrayData& SampleArrayData() {
-    constexpr int SettingsCount = 64;
-    static double settings[SettingsCount] = {};
-    static KorvnDocumentResources resources(kSampleDocument);
-    static ArrayData data(settings, &resources);
-    return data;
-}
-
 } // namespace
 
 HeightsMask::HeightsMask() : MaskExampleRoad(HeightsMaskIds::Tb, HeightsMaskIds::Folge) {}
 
 void HeightsMask::Build(IKorvaneWinDialogs& service) {
-    ArrayData& document = SampleArrayData();
+    ArrayData& document = SampleArrayData(kSampleDocument);
     service.CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, Tb(), Folge(), &document, false);
     KORWEN_DlgTemplate dialog;
     dialog.cx = kWidth;

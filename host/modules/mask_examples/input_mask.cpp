@@ -7,6 +7,8 @@
 
 namespace {
 
+using MaskItemRecords::IsFrameButton;
+
 using namespace InputMaskIds;
 using MaskItemRecords::Item;
 using Type = KorWEN_TypeItem;
@@ -24,10 +26,6 @@ namespace Text {
 constexpr int Title = 7;
 constexpr int Prompt = 8;
 } // namespace Text
-
-bool IsFrameButton(const KORWEN_TransferActionData& action, int id) {
-    return action.Ablauf == id && std::uint16_t(action.Bereich) == KorWenFrameButtonBereich;
-}
 
 } // namespace
 

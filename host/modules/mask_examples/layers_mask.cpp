@@ -12,6 +12,9 @@
 
 namespace {
 
+using MaskItemRecords::IsFrameButton;
+using MaskItemRecords::SampleArrayData;
+
 using namespace LayersMaskIds;
 using MaskItemRecords::Item;
 using MaskItemRecords::Place;
@@ -45,18 +48,6 @@ constexpr std::array<PlyRecord, 4> kPlies{{
     {L"Render", 20, 1, false, 9, true},
 }};
 
-ArrayData& SampleArrayData() {
-    constexpr int SettingsCount = 64;
-    static double settings[SettingsCount] = {};
-    static KorvnDocumentResources resources(kSampleDocument);
-    static ArrayData data(settings, &resources);
-    return data;
-}
-
-bool IsFrameButton(const KORWEN_TransferActionData& action, int id) {
-    return action.Ablauf == id && std::uint16_t(action.Bereich) == KorWenFrameButtonBereich;
-}
-
 CGridControlColumnFlags ColumnFlags(int initialWidth, bool withCheck, int headerText = 0) {
     CGridControlColumnFlags flags;
     flags.initialWidth = initialWidth;
@@ -74,7 +65,7 @@ LayersMask::~LayersMask() {
 }
 
 void LayersMask::Build(IKorvaneWinDialogs& service) {
-    ArrayData& document = SampleArrayData();
+    ArrayData& document = SampleArrayData(kSampleDocument);
     // The grid's table: the module's plies, one attribute set each.
     m_table = std::make_shared<HostGridTable>();
     m_table->flags = kGridFlags;

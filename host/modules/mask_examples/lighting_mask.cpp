@@ -8,6 +8,8 @@
 
 namespace {
 
+using MaskItemRecords::IsFrameButton;
+
 using namespace LightingMaskIds;
 using MaskItemRecords::Item;
 using Type = KorWEN_TypeItem;
@@ -18,10 +20,6 @@ constexpr short kHeight = 420;
 constexpr int kOkButton = 103;
 constexpr int kCancelButton = 104;
 constexpr double kMaxBrightness = 100;
-
-bool IsFrameButton(const KORWEN_TransferActionData& action, int id) {
-    return action.Ablauf == id && std::uint16_t(action.Bereich) == KorWenFrameButtonBereich;
-}
 
 // A scroll-bar block: a value between its limits, horizontal, with a buddy box.
 void SetBarBlock(KORWEN_DlgItemTemplate& item, double value, double minimum, double maximum) {

@@ -7,6 +7,9 @@
 
 namespace {
 
+using MaskItemRecords::IsFrameButton;
+using MaskItemRecords::SampleArrayData;
+
 using namespace ListsMaskIds;
 using MaskItemRecords::Item;
 using MaskItemRecords::ListEntry;
@@ -22,18 +25,6 @@ constexpr std::int16_t kAdaptiveWithAddButton = 0x1;
 constexpr int kAddButton = 1101;
 // A fill that takes the block's options too.
 constexpr std::uint32_t kFill = State::ScrollBarValues;
-
-ArrayData& SampleArrayData() {
-    constexpr int SettingsCount = 64;
-    static double settings[SettingsCount] = {};
-    static KorvnDocumentResources resources(kSampleDocument);
-    static ArrayData data(settings, &resources);
-    return data;
-}
-
-bool IsFrameButton(const KORWEN_TransferActionData& action, int id) {
-    return action.Ablauf == id && std::uint16_t(action.Bereich) == KorWenFrameButtonBereich;
-}
 
 // A drawing file's fixed columns: number (5), gap (3), name (76), state text.
 std::u16string DocumentEntry(const std::u16string& number, const std::u16string& name,
@@ -58,7 +49,7 @@ void Fill(IKorvaneWinDialogs& service, int ablauf, Type type, const ListOptions&
 ListsMask::ListsMask() : MaskExampleRoad(ListsMaskIds::Tb, ListsMaskIds::Folge) {}
 
 void ListsMask::Build(IKorvaneWinDialogs& service) {
-    ArrayData& document = SampleArrayData();
+    ArrayData& document = SampleArrayData(kSampleDocument);
     service.CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, Tb(), Folge(), &document, false);
     KORWEN_DlgTemplate dialog;
     dialog.cx = 820;

@@ -1,14 +1,27 @@
 #include "host/modules/mask_examples/mask_item_records.h"
 
+#include "include/formloom/korwen_transfer_action_data.h"
 #include "include/formloom/wpf_dialog_id.h"
+#include "include/tevkor/array_data.h"
 #include "include/tevkor/language_texts.h"
 
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
 
 namespace MaskItemRecords {
 
 namespace {
+
+struct SampleDocument {
+    static constexpr int SettingsCount = 64;
+    explicit SampleDocument(int documentId) : resources(documentId), data(settings, &resources) {}
+    double settings[SettingsCount] = {};
+    KorvnDocumentResources resources;
+    ArrayData data;
+};
 
 constexpr size_t kColourBytes = 3;
 // The host's list block: a header, then one fixed entry per list entry holding its state bits and its text.
@@ -184,6 +197,21 @@ KORWEN_DlgItemTemplate StateCall(int ablauf, int bereich, std::uint32_t state) {
     item.Bereich = std::uint16_t(bereich);
     item.State = state;
     return item;
+}
+
+ArrayData& SampleArrayData(int documentId) {
+    // Masks are built on the road's worker thread as well as on the GUI thread.
+    static std::mutex lock;
+    static std::map<int, std::unique_ptr<SampleDocument>> documents;
+    const std::lock_guard guard(lock);
+    auto& document = documents[documentId];
+    if (!document)
+        document = std::make_unique<SampleDocument>(documentId);
+    return document->data;
+}
+
+bool IsFrameButton(const KORWEN_TransferActionData& action, int buttonId) {
+    return action.Ablauf == buttonId && std::uint16_t(action.Bereich) == KorWenFrameButtonBereich;
 }
 
 } // namespace MaskItemRecords

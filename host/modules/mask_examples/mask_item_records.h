@@ -8,8 +8,17 @@
 #include <string>
 #include <vector>
 
+class ArrayData;
+class KORWEN_TransferActionData;
+
 // Building item records for a mask, as a native module writes them.
 namespace MaskItemRecords {
+
+// The settings and resources of sample document `documentId` as a module holds them: one block a document,
+// alive while the module is loaded.
+ArrayData& SampleArrayData(int documentId);
+// Whether `action` is a press of the dialog-frame button `buttonId` (OK or Cancel).
+bool IsFrameButton(const KORWEN_TransferActionData& action, int buttonId);
 
 // Where an item stands, in dialog units.
 struct Place {

@@ -9,6 +9,8 @@
 
 namespace {
 
+using MaskItemRecords::IsFrameButton;
+
 using namespace OptionsMaskIds;
 using MaskItemRecords::Item;
 using MaskItemRecords::OnPage;
@@ -67,10 +69,6 @@ constexpr std::array<UnitText, 3> kUnitNotes{{
 
 // The highlight colours the colour button cycles through.
 constexpr std::array<unsigned, 3> kHighlightColours{FirstColour, 0xC8402A, 0x3E9B4F};
-
-bool IsFrameButton(const KORWEN_TransferActionData& action, int id) {
-    return action.Ablauf == id && std::uint16_t(action.Bereich) == KorWenFrameButtonBereich;
-}
 
 // One state query; the record is ours to delete.
 std::uint32_t StateOf(IKorvaneWinDialogs& service, int ablauf, int bereich, std::uint32_t type) {

@@ -7,6 +7,9 @@
 
 namespace {
 
+using MaskItemRecords::IsFrameButton;
+using MaskItemRecords::SampleArrayData;
+
 using namespace PickMaskIds;
 using MaskItemRecords::Item;
 using Type = KorWEN_TypeItem;
@@ -25,24 +28,12 @@ constexpr int Title = 51;
 constexpr int Prompt = 52;
 } // namespace Text
 
-ArrayData& SampleArrayData() {
-    constexpr int SettingsCount = 64;
-    static double settings[SettingsCount] = {};
-    static KorvnDocumentResources resources(kSampleDocument);
-    static ArrayData data(settings, &resources);
-    return data;
-}
-
-bool IsFrameButton(const KORWEN_TransferActionData& action, int id) {
-    return action.Ablauf == id && std::uint16_t(action.Bereich) == KorWenFrameButtonBereich;
-}
-
 } // namespace
 
 PickMask::PickMask() : MaskExampleRoad(TevWpfDynamicMaskeNumber, TevWpfDynamicMaskeNumber) {}
 
 void PickMask::Build(IKorvaneWinDialogs& service) {
-    ArrayData& document = SampleArrayData();
+    ArrayData& document = SampleArrayData(kSampleDocument);
     service.CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, Tb(), Folge(), &document, false);
     KORWEN_DlgTemplate dialog;
     dialog.cx = kWidth;

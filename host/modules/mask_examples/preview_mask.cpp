@@ -1,5 +1,6 @@
 #include "host/modules/mask_examples/preview_mask.h"
 
+#include "host/modules/mask_examples/mask_item_records.h"
 #include "include/formloom/interface_manager.h"
 #include "include/formloom/korwen_types.h"
 #include "include/formloom/object_ids.h"
@@ -9,6 +10,9 @@
 
 namespace {
 
+using MaskItemRecords::IsFrameButton;
+using MaskItemRecords::SampleArrayData;
+
 constexpr short kWidth = 400;
 constexpr short kHeight = 320;
 constexpr int kOkButton = 103;
@@ -16,19 +20,6 @@ constexpr int kCancelButton = 104;
 constexpr int kSampleDocument = 1;
 // The whole model: the preview takes the document's own range.
 constexpr int kWholeModel = 0;
-
-// The sample document as the module holds it, alive while the module is loaded.
-ArrayData& SampleDocument() {
-    constexpr int SettingsCount = 64;
-    static double settings[SettingsCount] = {};
-    static KorvnDocumentResources resources(kSampleDocument);
-    static ArrayData data(settings, &resources);
-    return data;
-}
-
-bool IsFrameButton(const KORWEN_TransferActionData& action, int id) {
-    return action.Ablauf == id && std::uint16_t(action.Bereich) == KorWenFrameButtonBereich;
-}
 
 } // namespace
 
@@ -45,8 +36,8 @@ void PreviewMask::Build(IKorvaneWinDialogs& service) {
     const std::shared_ptr<IUniDataViewControlAccessor> accessor =
         VQ_InterfaceManager::CreateShared<OBJID_UniDataViewControlAccessor>();
     if (accessor && accessor->IsUniDataViewControlAvailable(PreviewMaskIds::Preview, PreviewMaskIds::Bereich))
-        accessor->SetData(PreviewMaskIds::Preview, PreviewMaskIds::Bereich, &SampleDocument(), kWholeModel,
-                          kWholeModel, nullptr);
+        accessor->SetData(PreviewMaskIds::Preview, PreviewMaskIds::Bereich, &SampleArrayData(kSampleDocument),
+                          kWholeModel, kWholeModel, nullptr);
 }
 
 MaskOutcome PreviewMask::Answer(IKorvaneWinDialogs&, const KORWEN_TransferActionData& action) {

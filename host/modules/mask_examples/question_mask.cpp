@@ -6,6 +6,8 @@
 
 namespace {
 
+using MaskItemRecords::IsFrameButton;
+
 using namespace QuestionMaskIds;
 using MaskItemRecords::Item;
 using Type = KorWEN_TypeItem;
@@ -32,10 +34,6 @@ constexpr int Save = 4;
 constexpr int Discard = 5;
 constexpr int KeepEditing = 6;
 } // namespace Text
-
-bool IsFrameButton(const KORWEN_TransferActionData& action, int id) {
-    return action.Ablauf == id && std::uint16_t(action.Bereich) == KorWenFrameButtonBereich;
-}
 
 } // namespace
 

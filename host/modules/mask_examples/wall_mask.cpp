@@ -11,6 +11,8 @@
 
 namespace {
 
+using MaskItemRecords::IsFrameButton;
+
 using namespace WallMaskIds;
 using MaskItemRecords::Item;
 using Type = KorWEN_TypeItem;
@@ -68,10 +70,6 @@ std::u16string MaterialName(const MaterialEntry& entry) {
     for (const wchar_t* c = text; *c; ++c)
         name += char16_t(*c);
     return name;
-}
-
-bool IsFrameButton(const KORWEN_TransferActionData& action, int id) {
-    return action.Ablauf == id && std::uint16_t(action.Bereich) == KorWenFrameButtonBereich;
 }
 
 KORWEN_DlgItemTemplate Box(Type type, int ablauf, MaskItemRecords::Place place, const wchar_t* format) {

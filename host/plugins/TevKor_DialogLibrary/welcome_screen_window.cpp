@@ -1,5 +1,6 @@
 #include "host/plugins/TevKor_DialogLibrary/welcome_screen_window.h"
 
+#include "platform/win/message_words.h"
 #include "platform/win/messages.h"
 #include "platform/win/monitors.h"
 #include "platform/win/registry.h"
@@ -209,7 +210,7 @@ void WelcomeScreenWindow::hideEvent(QHideEvent* event) {
 
 void WelcomeScreenWindow::SendCommand(int command) {
     if (m_parent)
-        win::PostMessageW(m_parent, win::WM_COMMAND, win::WPARAM(command & 0xFFFF), 0);
+        win::PostMessageW(m_parent, win::WM_COMMAND, win::LOWORD(unsigned(command)), 0);
 }
 
 void WelcomeScreenWindow::ReadRecentProjects() {

@@ -1,6 +1,7 @@
 // The attribute grid in a real mask window over a module's table, driven by keys, clicks and the wheel.
 #include "controls/combos/korvane_color_combo_box.h"
 #include "controls/combos/korvane_filling_combo_box.h"
+#include "controls/grid/grid_cell_combo_boxes.h"
 #include "controls/grid/grid_cell_controls.h"
 #include "controls/grid/korvane_grid_control_data_item.h"
 #include "tests/controls/grid/grid_fixture.h"
