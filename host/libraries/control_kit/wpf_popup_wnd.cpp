@@ -342,6 +342,8 @@ WpfPopupWnd::WpfPopupWnd(QWidget* parent)
     strip->addStretch(1);
     d->rightPanel = new ui::StackPanel(this);
     d->rightPanel->SetValue(ui::StackPanel::OrientationProperty, Qt::Horizontal);
+    // The custom parts keep their width in a narrow view; the drop-downs give way instead.
+    d->rightPanel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     strip->addWidget(d->rightPanel);
 
     d->projectionsPopup = new ProjectionsPopup(
