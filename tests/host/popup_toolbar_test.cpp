@@ -186,8 +186,8 @@ TEST_F(PopupToolbarTest, TooltipsCarryShortcutsUnlessSwitchedOff) {
 
 } // namespace
 
-// A view narrower than the strip's longest entries shrinks its drop-downs: no part runs over the next one
-// or out of the strip, the custom panel at the right end included.
+// A view narrower than the strip's longest entries shrinks its drop-downs down to their minimum: no part runs
+// over the next one or out of the strip, the custom panel at the right end included.
 TEST_F(PopupToolbarTest, ANarrowStripKeepsItsPartsApartAndInside) {
     m_strip->InitScales({QStringLiteral("1 : 100"), QStringLiteral("1 : 100000")});
     m_strip->InitRenderTypes(
@@ -196,10 +196,14 @@ TEST_F(PopupToolbarTest, ANarrowStripKeepsItsPartsApartAndInside) {
     auto* custom = new QWidget;
     custom->setFixedSize(70, 20);
     m_strip->GetRightCustomPanel()->AddChild(custom);
+    // The closed render-type drop-down does not grow with its longest entry.
+    auto* types = qobject_cast<QComboBox*>(m_strip->ButtonWidget(ToggleButton::RenderType));
+    ASSERT_TRUE(types);
+    EXPECT_LT(types->sizeHint().width(), types->fontMetrics().horizontalAdvance(types->itemText(0)));
     // The view places its strip itself, as wide as the view, whatever the strip's minimum.
     m_window->layout()->removeWidget(m_strip);
     const int roomy = m_strip->layout()->sizeHint().width();
-    for (const int width : {roomy + 40, roomy - 120}) {
+    for (const int width : {roomy + 40, m_strip->layout()->minimumSize().width()}) {
         m_strip->setGeometry(0, 0, width, m_strip->height());
         QApplication::processEvents();
         const QRect placed(custom->mapTo(m_strip, QPoint()), custom->size());
