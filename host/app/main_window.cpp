@@ -1,5 +1,6 @@
 #include "host/app/main_window.h"
 
+#include "host/app/host_text.h"
 #include "host/app/main_model_view.h"
 #include "host/app/palette_manager.h"
 #include "host/app/scene.h"
@@ -22,6 +23,9 @@ namespace {
 // The values the status bar shows in the current units.
 constexpr double SampleLength = 1250.0;            // millimetres
 constexpr double SampleAngle = 1.5707963267948966; // radians: a right angle
+// The window's captions in the host's text table.
+constexpr unsigned WindowTitleText = 72000701;
+constexpr unsigned ExamplesMenuText = 72000702;
 
 } // namespace
 
@@ -45,14 +49,14 @@ struct MainWindow::Private {
 };
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), d(std::make_unique<Private>()) {
-    setWindowTitle(tr("Formloom host"));
+    setWindowTitle(HostText(WindowTitleText));
     auto* centre = new QSplitter(this);
     d->list = new QListWidget(centre);
     centre->addWidget(d->list);
     centre->addWidget(new MainModelView(centre));
     centre->setStretchFactor(1, 1);
     setCentralWidget(centre);
-    QMenu* examples = menuBar()->addMenu(tr("&Examples"));
+    QMenu* examples = menuBar()->addMenu(HostText(ExamplesMenuText));
     for (const Scene& scene : AllScenes()) {
         auto* item = new QListWidgetItem(scene.title, d->list);
         item->setData(Qt::UserRole, scene.id);

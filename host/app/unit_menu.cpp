@@ -1,5 +1,6 @@
 #include "host/app/unit_menu.h"
 
+#include "host/app/host_text.h"
 #include "include/tevkor/dimension_settings.h"
 #include "include/tevkor/unit_settings.h"
 
@@ -25,12 +26,15 @@ constexpr UnitChoice AngleChoices[] = {{QT_TR_NOOP("&Degrees"), AngleUnit::Degre
                                        {QT_TR_NOOP("&Radians"), AngleUnit::Radians},
                                        {QT_TR_NOOP("&Gon"), AngleUnit::Gon}};
 
+// The menu's title in the host's text table.
+constexpr unsigned UnitsMenuText = 72000703;
+
 const char* const LengthProperty = "lengthUnits";
 const char* const AngleProperty = "angleUnit";
 
 } // namespace
 
-UnitMenu::UnitMenu(QWidget* parent) : QMenu(tr("&Units"), parent) {
+UnitMenu::UnitMenu(QWidget* parent) : QMenu(HostText(UnitsMenuText), parent) {
     const HostUnitSettings current = GetHostUnitSettings();
     auto* lengths = new QActionGroup(this);
     for (const UnitChoice& choice : LengthChoices) {

@@ -1,5 +1,7 @@
 #include "host/app/scene.h"
 #include "host/app/scenes/about_scene.h"
+#include "include/tevkor/language_texts.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text_block.h"
 #include "platform/ui/text_box.h"
 #include "tests/fixture/test_fixture.h"
@@ -9,7 +11,16 @@
 
 namespace {
 
-class AboutSceneTest : public formloom::test::FormloomTest {};
+constexpr int German = 0;
+constexpr int English = 1;
+
+class AboutSceneTest : public formloom::test::FormloomTest {
+protected:
+    void TearDown() override {
+        ll_set_language(English);
+        FormloomTest::TearDown();
+    }
+};
 
 TEST_F(AboutSceneTest, TypingUpdatesTheViewModelAndTheGreeting) {
     std::unique_ptr<QWidget> window = host::OpenAboutDialog();
@@ -38,6 +49,24 @@ TEST_F(AboutSceneTest, TypingUpdatesTheViewModelAndTheGreeting) {
     EXPECT_EQ(box->Text(), QStringLiteral("Ben"));
     EXPECT_EQ(greeting->Text(), QStringLiteral("Hello, Ben!"));
     window->close();
+}
+
+// Every caption, the greeting's format included, comes from the host's tables in the host language.
+TEST_F(AboutSceneTest, TextsFollowTheHostLanguage) {
+    ASSERT_TRUE(ll_set_language(German));
+    std::unique_ptr<QWidget> window = host::OpenAboutDialog();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Über Formloom"));
+    auto* greeting = window->findChild<ui::TextBlock*>(QStringLiteral("greetingText"));
+    ASSERT_TRUE(greeting);
+    EXPECT_EQ(greeting->Text(), QStringLiteral("Hallo, Site office!"));
+    QStringList buttons;
+    for (const char* name : {"okButton", "closeButton"}) {
+        auto* button = window->findChild<ui::Button*>(QString::fromLatin1(name));
+        ASSERT_TRUE(button) << name;
+        buttons << button->text();
+    }
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("OK"), QStringLiteral("Schließen")}));
 }
 
 TEST_F(AboutSceneTest, TheSceneIsListed) {

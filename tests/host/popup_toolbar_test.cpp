@@ -1,13 +1,16 @@
 #include "include/tevkor/popup_toolbar.h"
+#include "platform/ui/stack_panel.h"
 #include "tests/fixture/test_fixture.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QLayout>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -182,3 +185,42 @@ TEST_F(PopupToolbarTest, TooltipsCarryShortcutsUnlessSwitchedOff) {
 }
 
 } // namespace
+
+// A view narrower than the strip's longest entries shrinks its drop-downs down to their minimum: no part runs
+// over the next one or out of the strip, the custom panel at the right end included.
+TEST_F(PopupToolbarTest, ANarrowStripKeepsItsPartsApartAndInside) {
+    m_strip->InitScales({QStringLiteral("1 : 100"), QStringLiteral("1 : 100000")});
+    m_strip->InitRenderTypes(
+        {{QStringLiteral("Edit the render types of this drawing"), false, false, true, true},
+         {QStringLiteral("Wire frame with hidden lines"), false, true, false, true}});
+    auto* custom = new QWidget;
+    custom->setFixedSize(70, 20);
+    m_strip->GetRightCustomPanel()->AddChild(custom);
+    // The closed render-type drop-down does not grow with its longest entry.
+    auto* types = qobject_cast<QComboBox*>(m_strip->ButtonWidget(ToggleButton::RenderType));
+    ASSERT_TRUE(types);
+    EXPECT_LT(types->sizeHint().width(), types->fontMetrics().horizontalAdvance(types->itemText(0)));
+    // The view places its strip itself, as wide as the view, whatever the strip's minimum.
+    m_window->layout()->removeWidget(m_strip);
+    const int roomy = m_strip->layout()->sizeHint().width();
+    for (const int width : {roomy + 40, m_strip->layout()->minimumSize().width()}) {
+        m_strip->setGeometry(0, 0, width, m_strip->height());
+        QApplication::processEvents();
+        const QRect placed(custom->mapTo(m_strip, QPoint()), custom->size());
+        EXPECT_TRUE(m_strip->rect().contains(placed)) << "width " << width;
+        std::vector<QRect> parts;
+        for (QWidget* child : m_strip->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isVisible() && !child->geometry().isEmpty())
+                parts.push_back(child->geometry());
+        }
+        std::sort(parts.begin(), parts.end(),
+                  [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
+        ASSERT_GE(parts.size(), 3u);
+        for (size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_TRUE(m_strip->rect().contains(parts[i])) << "width " << width << ", part " << i;
+            if (i > 0) {
+                EXPECT_LE(parts[i - 1].right(), parts[i].left()) << "width " << width << ", part " << i;
+            }
+        }
+    }
+}

@@ -1,10 +1,12 @@
 #include "host/app/scenes/about_scene.h"
 
+#include "host/app/host_text.h"
 #include "host/app/scenes/about_view_model.h"
 #include "platform/markup/xaml_loader.h"
 #include "platform/ui/button.h"
 #include "platform/ui/standard_types.h"
 #include "platform/ui/window.h"
+#include "platform/win/libraries.h"
 
 #include <QWidget>
 
@@ -17,10 +19,16 @@ namespace host {
 
 namespace {
 const QString AboutXaml = QStringLiteral(":/scenes/about.xaml");
+// The dialog takes its texts from the host's tables through the framework's Localize extension.
+constexpr wchar_t kFramework[] = L"Formloom.dll";
+// The dialog's title in the host's text table, which names the scene too.
+constexpr unsigned AboutTitleText = 72000301;
 } // namespace
 
 std::unique_ptr<QWidget> OpenAboutDialog() {
     InitSceneResources();
+    if (!win::LoadLibraryW(kFramework))
+        return nullptr;
     ui::RegisterStandardTypes();
     markup::XamlNameTable names;
     std::unique_ptr<QObject> root(markup::XamlLoader::TryLoadResource(AboutXaml, {}, &names));
@@ -39,7 +47,7 @@ std::unique_ptr<QWidget> OpenAboutDialog() {
 }
 
 Scene AboutScene() {
-    return Scene{QStringLiteral("about"), QStringLiteral("About Formloom"), [] { return OpenAboutDialog(); }};
+    return Scene{QStringLiteral("about"), HostText(AboutTitleText), [] { return OpenAboutDialog(); }};
 }
 
 } // namespace host

@@ -1,3 +1,4 @@
+#include "host/app/host_text.h"
 #include "host/app/scene.h"
 #include "host/app/scenes/about_scene.h"
 #include "host/app/scenes/mask_example_scene.h"
@@ -8,32 +9,28 @@
 
 namespace host {
 
+// Scene titles are host texts; their numbers follow the menu's order.
 const std::vector<Scene>& AllScenes() {
     static const std::vector<Scene> scenes{
         AboutScene(),
-        {QStringLiteral("project"), QStringLiteral("Project settings"), &OpenProjectScene},
-        {QStringLiteral("options"), QStringLiteral("Drawing options (legacy mask)"), &OpenOptionsScene},
-        {QStringLiteral("question"), QStringLiteral("Unsaved changes (dynamic legacy mask)"),
-         &OpenQuestionScene},
-        {QStringLiteral("door"), QStringLiteral("Door (converted mask)"), &OpenDoorScene},
-        {QStringLiteral("format"), QStringLiteral("Line format (attribute combos)"), &OpenFormatScene},
-        {QStringLiteral("format-open"), QStringLiteral("Line format with an open drop-down"),
-         &OpenFormatOpenScene},
-        {QStringLiteral("wall"), QStringLiteral("Wall (legacy mask with edit boxes)"), &OpenWallScene},
-        {QStringLiteral("input"), QStringLiteral("Offset distance (dynamic legacy mask)"), &OpenInputScene},
-        {QStringLiteral("layers"), QStringLiteral("Wall layers (attribute grid)"), &OpenLayersScene},
-        {QStringLiteral("lists"), QStringLiteral("Lists (adaptive lists)"), &OpenListsScene},
-        {QStringLiteral("pick"), QStringLiteral("Storey (dynamic legacy mask with a list)"), &OpenPickScene},
-        {QStringLiteral("welcome"), QStringLiteral("Welcome screen"), &OpenWelcomeScene},
-        {QStringLiteral("progress"), QStringLiteral("Progress bar (mid-run)"), &OpenProgressScene},
-        {QStringLiteral("preview"), QStringLiteral("Building preview (data preview)"), &OpenPreviewScene},
-        {QStringLiteral("views"), QStringLiteral("Model views with their toolbars"), &OpenViewsScene},
-        {QStringLiteral("lighting"), QStringLiteral("Lighting (sliders and scroll bars)"),
-         &OpenLightingScene},
-        {QStringLiteral("heights"), QStringLiteral("Wall heights (level controls and filter buttons)"),
-         &OpenHeightsScene},
-        {QStringLiteral("properties"), QStringLiteral("Wall properties (palette with a child page)"),
-         &OpenPropertiesScene},
+        {QStringLiteral("project"), HostText(72000401), &OpenProjectScene},
+        {QStringLiteral("options"), HostText(72000711), &OpenOptionsScene},
+        {QStringLiteral("question"), HostText(72000712), &OpenQuestionScene},
+        {QStringLiteral("door"), HostText(72000713), &OpenDoorScene},
+        {QStringLiteral("format"), HostText(72000714), &OpenFormatScene},
+        {QStringLiteral("format-open"), HostText(72000715), &OpenFormatOpenScene},
+        {QStringLiteral("wall"), HostText(72000716), &OpenWallScene},
+        {QStringLiteral("input"), HostText(72000717), &OpenInputScene},
+        {QStringLiteral("layers"), HostText(72000718), &OpenLayersScene},
+        {QStringLiteral("lists"), HostText(72000719), &OpenListsScene},
+        {QStringLiteral("pick"), HostText(72000720), &OpenPickScene},
+        {QStringLiteral("welcome"), HostText(72000721), &OpenWelcomeScene},
+        {QStringLiteral("progress"), HostText(72000722), &OpenProgressScene},
+        {QStringLiteral("preview"), HostText(72000723), &OpenPreviewScene},
+        {QStringLiteral("views"), HostText(72000724), &OpenViewsScene},
+        {QStringLiteral("lighting"), HostText(72000725), &OpenLightingScene},
+        {QStringLiteral("heights"), HostText(72000726), &OpenHeightsScene},
+        {QStringLiteral("properties"), HostText(72000727), &OpenPropertiesScene},
     };
     return scenes;
 }

@@ -1,5 +1,6 @@
 #include "host/app/scenes/views_scene.h"
 
+#include "host/app/host_text.h"
 #include "include/formloom/interface_manager.h"
 #include "include/formloom/object_ids.h"
 #include "include/tevkor/model_view_pane.h"
@@ -21,6 +22,20 @@ namespace {
 constexpr int StripMargin = 2;
 constexpr int EdgeTop = 12;
 constexpr int EdgeBottom = 15;
+// The scene's texts in the host's text table.
+enum class TextId : unsigned {
+    WindowTitle = 72000501,
+    ModelView = 72000502,
+    DataPreview = 72000503,
+    Assistant = 72000504,
+    WalkThrough = 72000505,
+    EyeHeight = 72000506,
+    Step = 72000507,
+};
+
+QString Text(TextId id) {
+    return HostText(unsigned(id));
+}
 
 // A pane with its strip; the manager goes with the pane.
 template <class OBJID> ViewPanes::ModelViewPane* AddPane(QWidget* parent, int viewId, int edge) {
@@ -73,10 +88,10 @@ void AddFloatingToolbar(ViewPanes::ModelViewPane* over) {
                 ui::DependencyProperty::Find(type, QString::fromLatin1(name)))
             element->SetValue(*property, value);
     };
-    set("ToolbarTitle", QStringLiteral("Walk-through"));
+    set("ToolbarTitle", Text(TextId::WalkThrough));
     set("IsPinButtonShown", true);
     set("IsPinned", true);
-    auto* content = new QLabel(QStringLiteral("Eye height 1.70 m\nStep 0.50 m"));
+    auto* content = new QLabel(Text(TextId::EyeHeight) + u'\n' + Text(TextId::Step));
     content->setTextFormat(Qt::PlainText);
     QMetaObject::invokeMethod(window, "SetToolbarContent", Q_ARG(QWidget*, content));
     // Shown inside the view it belongs to, so that it stays with it.
@@ -93,7 +108,7 @@ std::unique_ptr<QWidget> OpenViewsScene() {
     if (!installed)
         ViewPanes::SetVPanesHostInstance(&ViewPanes::ModelViewPanesHost::Instance());
     auto window = std::make_unique<QWidget>();
-    window->setWindowTitle(QStringLiteral("Model views"));
+    window->setWindowTitle(Text(TextId::WindowTitle));
     auto* grid = new QGridLayout(window.get());
     ViewPanes::ModelViewPane* main = AddPane<OBJID_WpfTopCoreToolbar>(window.get(), 1, EdgeTop);
     ViewPanes::ModelViewPane* preview = AddPane<OBJID_WpfUniDataToolbar>(window.get(), 2, EdgeBottom);
@@ -108,9 +123,9 @@ std::unique_ptr<QWidget> OpenViewsScene() {
         toolbar->UpdateToolbarProperties(main);
     ShowView(preview, 7, 2);
     ShowView(assistant, 2, 1);
-    grid->addWidget(Titled(QStringLiteral("Model view"), main), 0, 0, 2, 1);
-    grid->addWidget(Titled(QStringLiteral("Data preview"), preview), 0, 1);
-    grid->addWidget(Titled(QStringLiteral("Assistant"), assistant), 1, 1);
+    grid->addWidget(Titled(Text(TextId::ModelView), main), 0, 0, 2, 1);
+    grid->addWidget(Titled(Text(TextId::DataPreview), preview), 0, 1);
+    grid->addWidget(Titled(Text(TextId::Assistant), assistant), 1, 1);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
     window->resize(1280, 640);

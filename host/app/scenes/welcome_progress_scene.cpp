@@ -1,5 +1,6 @@
 #include "host/app/scenes/welcome_progress_scene.h"
 
+#include "host/app/host_text.h"
 #include "platform/win/libraries.h"
 #include "platform/win/registry.h"
 
@@ -21,6 +22,32 @@ constexpr wchar_t kSampleRecent[] = L"Villa Nord;Depot West;School Ostend;Rivers
 constexpr int kNewsCommand = 58000;
 constexpr int kImportSteps = 10;
 constexpr int kImportStepsDone = 4;
+constexpr int kImportStorey = 1;
+constexpr int kWallsRead = 48;
+constexpr int kWalls = 120;
+
+// The scenes' texts in the host's text table.
+enum class TextId : unsigned {
+    NewsHatchings = 72000221,
+    TipComboList = 72000222,
+    WarningStandards = 72000223,
+    Ready = 72000224,
+    ImportTitle = 72000231,
+    ReadingStorey = 72000232,
+    WallsRead = 72000233,
+};
+
+std::wstring Text(TextId id) {
+    return HostText(unsigned(id)).toStdWString();
+}
+
+std::wstring Text(TextId id, int value) {
+    return QString::fromStdWString(Text(id)).arg(value).toStdWString();
+}
+
+std::wstring Text(TextId id, int first, int second) {
+    return QString::fromStdWString(Text(id)).arg(first).arg(second).toStdWString();
+}
 
 // The framework's exports, found by name as the host's start-up finds them.
 template <class F> F Export(const char* name) {
@@ -66,10 +93,10 @@ std::unique_ptr<QWidget> OpenWelcomeScene() {
     setPath(kRecentSection, kRecentKey);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     show(screen.center().x(), screen.center().y(), false, 1, L"Architects and planners");
-    addInfo(L"New: hatchings follow the layer's pen", kNewsCommand, 0);
-    addInfo(L"Press F4 in a combo box to open its list", kNewsCommand + 1, 1);
-    addInfo(L"The sample office's standards were updated", kNewsCommand + 2, 2);
-    progress(100, L"Ready");
+    addInfo(Text(TextId::NewsHatchings).c_str(), kNewsCommand, 0);
+    addInfo(Text(TextId::TipComboList).c_str(), kNewsCommand + 1, 1);
+    addInfo(Text(TextId::WarningStandards).c_str(), kNewsCommand + 2, 2);
+    progress(100, Text(TextId::Ready).c_str());
     QWidget* window = TopLevel("welcomeScreen");
     if (!window)
         std::fprintf(stderr, "the welcome screen did not open\n");
@@ -86,11 +113,11 @@ std::unique_ptr<QWidget> OpenProgressScene() {
         return nullptr;
     }
     int id = 0;
-    if (!start(kImportSteps, id, L"Reading the walls of storey 1", L"Importing the building model", true,
+    if (!start(kImportSteps, id, Text(TextId::ReadingStorey, kImportStorey), Text(TextId::ImportTitle), true,
                true))
         return nullptr;
-    step(kImportStepsDone, id, L"Reading the walls of storey 2");
-    info(L"48 of 120 walls", id);
+    step(kImportStepsDone, id, Text(TextId::ReadingStorey, kImportStorey + 1));
+    info(Text(TextId::WallsRead, kWallsRead, kWalls), id);
     QWidget* window = TopLevel("progressBarWindow");
     if (!window)
         std::fprintf(stderr, "the progress bar did not open\n");

@@ -22,6 +22,8 @@ namespace {
 constexpr int IconSize = 16;
 constexpr int ButtonSize = 20;
 constexpr int ProjectionButtonSize = 28;
+// Characters the render-type drop-down shows when closed.
+constexpr int RenderTypeCharacters = 14;
 
 enum class Kind { Plain, Toggle, DropDown, Projections };
 
@@ -284,6 +286,10 @@ WpfPopupWnd::WpfPopupWnd(QWidget* parent)
                 });
             } else if (button == ToggleButton::RenderType) {
                 d->renderTypes = combo;
+                // As wide as a type's name rather than the longest entry (the editor's), which would crowd
+                // a narrow view; the open list still shows every entry whole.
+                combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+                combo->setMinimumContentsLength(RenderTypeCharacters);
                 connect(combo, &QComboBox::activated, this, [this](int index) {
                     if (index >= 0 && index < int(d->types.size()) && d->types[size_t(index)].IsEditEntry) {
                         d->SelectRenderType();
@@ -342,6 +348,8 @@ WpfPopupWnd::WpfPopupWnd(QWidget* parent)
     strip->addStretch(1);
     d->rightPanel = new ui::StackPanel(this);
     d->rightPanel->SetValue(ui::StackPanel::OrientationProperty, Qt::Horizontal);
+    // The custom parts keep their width in a narrow view; the drop-downs give way instead.
+    d->rightPanel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     strip->addWidget(d->rightPanel);
 
     d->projectionsPopup = new ProjectionsPopup(

@@ -1,9 +1,12 @@
 #include "include/tevkor/render_parameters.h"
+#include "include/tevkor/language_texts.h"
 #include "platform/win/registry.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <array>
 #include <mutex>
 #include <vector>
 
@@ -11,6 +14,22 @@ namespace {
 
 constexpr wchar_t StoreKey[] = L"Software\\Tevrand\\Korvane\\Views";
 constexpr wchar_t StoreValue[] = L"UserRenderTypes";
+constexpr int TextCapacity = 256;
+
+// The built-in types' names in the host's text table. The user's own types keep the names they were
+// stored under.
+enum class TextId : unsigned {
+    WireFrame = 100709,
+    HiddenLines = 100710,
+    Shaded = 100711,
+    RealTime = 72000508,
+};
+
+std::wstring Text(TextId id) {
+    std::array<wchar_t, TextCapacity> buffer{};
+    const int length = ll_get_text(unsigned(id), buffer.data(), TextCapacity);
+    return std::wstring(buffer.data(), std::size_t(std::max(length, 0)));
+}
 
 struct Entry {
     std::wstring name;
@@ -21,10 +40,10 @@ struct Entry {
 // The built-in types, then the user's.
 std::vector<Entry> DefaultEntries() {
     return {
-        {L"Wire frame", {RenderKind::WireFrame, 1, false}, false},
-        {L"Hidden lines", {RenderKind::HiddenLines, 1, false}, false},
-        {L"Shaded", {RenderKind::Shaded, 1, false}, false},
-        {L"Real time", {RenderKind::RealTime, 1, true}, false},
+        {Text(TextId::WireFrame), {RenderKind::WireFrame, 1, false}, false},
+        {Text(TextId::HiddenLines), {RenderKind::HiddenLines, 1, false}, false},
+        {Text(TextId::Shaded), {RenderKind::Shaded, 1, false}, false},
+        {Text(TextId::RealTime), {RenderKind::RealTime, 1, true}, false},
         {L"Sketch", {RenderKind::HiddenLines, 2, false}, true},
         {L"Presentation", {RenderKind::Shaded, 1, true}, true},
     };

@@ -1,12 +1,19 @@
 #include "host/modules/palette_examples/wall_material_palette.h"
 
+#include "services/localization/localize_extension.h"
+
 #include <QListWidget>
 #include <QVBoxLayout>
 
 namespace Korvane::PaletteExamples {
 
+namespace {
+// The page's title in the host's text table.
+constexpr quint32 TitleText = 72000607;
+} // namespace
+
 WallMaterialPalette::WallMaterialPalette(QWidget* parent) : KorvanePaletteContentBase(parent) {
-    PaletteTitle = tr("Material");
+    PaletteTitle = WpfGuiHelpers::LocalizeExtension::GetKorvplotText(TitleText);
     HelpId = 31002;
     HasStandardDialogBar = false;
     IsAnimationDisabled = true;

@@ -5,6 +5,7 @@
 #include "host/modules/palette_examples/wall_properties_view_model.h"
 #include "platform/ui/text_box.h"
 #include "platform/win/registry_key.h"
+#include "services/localization/localize_extension.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -20,6 +21,21 @@ constexpr int CaptionWidth = 90;
 // The palette handles F5 itself: it resets the thickness.
 constexpr unsigned ResetKey = 0x74;
 constexpr char DefaultThickness[] = "240 mm";
+
+// The palette's captions in the host's text table.
+enum class TextId : quint32 {
+    Title = 72000601,
+    Thickness = 72000602,
+    Height = 72000603,
+    Layer = 72000604,
+    Structure = 72000605,
+    LoadBearing = 72000606,
+    Material = 72000607,
+};
+
+QString Text(TextId id) {
+    return WpfGuiHelpers::LocalizeExtension::GetKorvplotText(quint32(id));
+}
 } // namespace
 
 struct WallPropertiesPalette::Row {
@@ -28,7 +44,7 @@ struct WallPropertiesPalette::Row {
 };
 
 WallPropertiesPalette::WallPropertiesPalette(QWidget* parent) : KorvanePaletteContentBase(parent) {
-    PaletteTitle = tr("Wall properties");
+    PaletteTitle = Text(TextId::Title);
     PaletteIconId = WallIcon;
     ContextHelpId = WallHelpId;
     HelpId = WallHelpId;
@@ -55,21 +71,21 @@ WallPropertiesPalette::WallPropertiesPalette(QWidget* parent) : KorvanePaletteCo
     m_thickness = new ui::TextBox();
     m_thickness->setObjectName(QStringLiteral("thickness"));
     m_thickness->setText(QString::fromLatin1(DefaultThickness));
-    addRow(tr("Thickness"), m_thickness);
+    addRow(Text(TextId::Thickness), m_thickness);
     auto* height = new ui::TextBox();
     height->setObjectName(QStringLiteral("height"));
     height->setText(QStringLiteral("2.75 m"));
-    addRow(tr("Height"), height);
+    addRow(Text(TextId::Height), height);
     auto* layer = new ui::TextBox();
     layer->setText(tr("Walls, load-bearing"));
-    addRow(tr("Layer"), layer);
-    auto* bearing = new QCheckBox(tr("Load-bearing"));
+    addRow(Text(TextId::Layer), layer);
+    auto* bearing = new QCheckBox(Text(TextId::LoadBearing));
     bearing->setChecked(true);
-    addRow(tr("Structure"), bearing);
+    addRow(Text(TextId::Structure), bearing);
     auto* material = new QPushButton(tr("Masonry ›"));
     material->setObjectName(QStringLiteral("materialPage"));
     material->setAutoDefault(false);
-    addRow(tr("Material"), material);
+    addRow(Text(TextId::Material), material);
     column->addStretch(1);
     SetContent(body);
     connect(material, &QPushButton::clicked, this, &WallPropertiesPalette::MaterialPageRequested);

@@ -4,12 +4,18 @@
 #include "bars/palettes/load_save_favorites_request_args.h"
 #include "bars/palettes/search_filter_request_args.h"
 #include "host/modules/palette_examples/wall_properties_palette.h"
+#include "services/localization/localize_extension.h"
 #include "services/utilities/relay_command.h"
 
 namespace Korvane::PaletteExamples {
 
 using WpfGuiHelpers::KorvaneStandardDialogBarAdapterArgs;
 using BT = KorvaneWpfControls::SDBButtonType;
+
+namespace {
+// The caption of the bar's OK button in the host's text table.
+constexpr quint32 ApplyText = 72000608;
+} // namespace
 
 WallPropertiesViewModel::WallPropertiesViewModel(WallPropertiesPalette& palette) : m_palette(palette) {
     m_buttons = std::make_shared<WpfGuiHelpers::RelayCommand<QVariant>>([this](const QVariant& boxed) {
@@ -19,7 +25,8 @@ WallPropertiesViewModel::WallPropertiesViewModel(WallPropertiesPalette& palette)
         if (args->ButtonsToMakeVisible) {
             *args->ButtonsToMakeVisible = {BT::eAR_STD_IN_BUTTON, BT::eAR_STD_OUT_BUTTON, BT::eOK_BUTTON,
                                            BT::eCANCEL_BUTTON};
-            (*args->ButtonsToRename)[BT::eOK_BUTTON] = tr("Apply");
+            (*args->ButtonsToRename)[BT::eOK_BUTTON] =
+                WpfGuiHelpers::LocalizeExtension::GetKorvplotText(ApplyText);
             return;
         }
         if (args->ButtonsToMakeDisabled || args->SettingButtonToMakeFocused)

@@ -7,6 +7,7 @@
 #include "platform/ui/stack_panel.h"
 #include "platform/ui/text_block.h"
 #include "platform/ui/text_box.h"
+#include "services/localization/localize_extension.h"
 #include "services/persistence/korvane_persistence.h"
 
 #include <QFile>
@@ -21,6 +22,17 @@ const QString XamlResource =
     QStringLiteral(":/modules/Korvane.ProjectDialogs/Views/ProjectSettingsDialog.xaml");
 // Enough digits that a scale survives its round trip through the text box.
 constexpr int kScaleDigits = 12;
+
+// The recent list's summary in the host's text table.
+enum class TextId : quint32 {
+    NoProjects = 72000408,
+    Kept = 72000409,
+    SwitchedOff = 72000410,
+};
+
+QString Text(TextId id) {
+    return WpfGuiHelpers::LocalizeExtension::GetKorvplotText(quint32(id));
+}
 } // namespace
 
 struct ProjectSettingsDialog::Private {
@@ -54,10 +66,10 @@ struct ProjectSettingsDialog::Private {
         QStringList numbers;
         for (int entry : recent.m_List)
             numbers << QString::number(entry);
-        const QString list = numbers.isEmpty() ? QStringLiteral("none") : numbers.join(QStringLiteral(", "));
-        const QString text = recent.m_Enabled
-                                 ? QStringLiteral("%1 (up to %2 kept)").arg(list).arg(recent.m_MaxListSize)
-                                 : QStringLiteral("%1 (list switched off)").arg(list);
+        const QString list =
+            numbers.isEmpty() ? Text(TextId::NoProjects) : numbers.join(QStringLiteral(", "));
+        const QString text = recent.m_Enabled ? Text(TextId::Kept).arg(list).arg(recent.m_MaxListSize)
+                                              : Text(TextId::SwitchedOff).arg(list);
         recentText->SetValue(ui::TextBlock::TextProperty, text);
     }
 };

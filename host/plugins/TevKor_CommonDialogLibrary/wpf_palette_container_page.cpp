@@ -4,6 +4,7 @@
 #include "bars/palettes/korvane_standard_dialog_bar_adapter.h"
 #include "bars/palettes/palette_container_page_view_model.h"
 #include "platform/ui/command.h"
+#include "services/localization/localize_extension.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,6 +24,9 @@ namespace {
 
 constexpr int RowSpacing = 2;
 constexpr int RowMargin = 4;
+// The page's captions in the host's text table.
+constexpr quint32 BackText = 72000609;
+constexpr quint32 SearchText = 72000610;
 
 void Run(const std::shared_ptr<ui::ICommand>& command, const QVariant& parameter = {}) {
     if (command && command->CanExecute(parameter))
@@ -152,7 +156,7 @@ WpfPaletteContainerPage::WpfPaletteContainerPage(QWidget* parent)
     d->back = new QToolButton(d->frame);
     d->back->setObjectName(QStringLiteral("stepBack"));
     d->back->setText(QStringLiteral("‹"));
-    d->back->setToolTip(tr("Back"));
+    d->back->setToolTip(WpfGuiHelpers::LocalizeExtension::GetKorvplotText(BackText));
     d->back->setAutoRaise(true);
     d->back->hide();
     top->addWidget(d->back);
@@ -164,8 +168,9 @@ WpfPaletteContainerPage::WpfPaletteContainerPage(QWidget* parent)
     d->searchToggle = new QToolButton(d->frame);
     d->searchToggle->setObjectName(QStringLiteral("searchToggle"));
     d->searchToggle->setIcon(QIcon::fromTheme(QStringLiteral("edit-find")));
-    d->searchToggle->setText(tr("Search"));
-    d->searchToggle->setToolTip(tr("Search"));
+    const QString search = WpfGuiHelpers::LocalizeExtension::GetKorvplotText(SearchText);
+    d->searchToggle->setText(search);
+    d->searchToggle->setToolTip(search);
     d->searchToggle->setAutoRaise(true);
     d->searchToggle->hide();
     top->addWidget(d->searchToggle);
@@ -173,7 +178,7 @@ WpfPaletteContainerPage::WpfPaletteContainerPage(QWidget* parent)
 
     d->searchBox = new QLineEdit(d->frame);
     d->searchBox->setObjectName(QStringLiteral("searchBox"));
-    d->searchBox->setPlaceholderText(tr("Search"));
+    d->searchBox->setPlaceholderText(search);
     d->searchBox->setClearButtonEnabled(true);
     d->searchBox->hide();
     auto* searchRow = new QHBoxLayout;

@@ -1,5 +1,6 @@
 #include "host/plugins/TevKor_DialogLibrary/welcome_screen_window.h"
 
+#include "include/tevkor/language_texts.h"
 #include "platform/win/message_words.h"
 #include "platform/win/messages.h"
 #include "platform/win/monitors.h"
@@ -15,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace KorvaneWpfDialogs {
@@ -28,15 +30,41 @@ constexpr int MaxPercent = 100;
 // The mode of the start-up screen: the actions wait until loading is done.
 constexpr int StartUpMode = 0;
 constexpr int InfoRole = Qt::UserRole + 1;
+constexpr int TextCapacity = 256;
 
-const char* InfoTypePrefix(int infoType) {
+// The screen's texts in the host's text table.
+enum class TextId : unsigned {
+    Title = 72000201,
+    Heading = 72000202,
+    DevelopmentBuild = 72000203,
+    RecentProjects = 72000204,
+    Start = 72000205,
+    NewProject = 72000206,
+    OpenProject = 72000207,
+    Connect = 72000208,
+    NewsAndTips = 72000209,
+    Close = 72000210,
+    CustomerGroup = 72000211,
+    Tip = 72000212,
+    Warning = 72000213,
+    NoRecentProjects = 72000214,
+};
+
+QString Text(TextId id) {
+    std::array<wchar_t, TextCapacity> buffer{};
+    const int length = ll_get_text(unsigned(id), buffer.data(), TextCapacity);
+    return QString::fromWCharArray(buffer.data(), std::max(length, 0));
+}
+
+// An information entry as shown: tips and warnings say what they are.
+QString InfoText(int infoType, const QString& info) {
     switch (infoType) {
     case 1:
-        return "Tip: ";
+        return Text(TextId::Tip).arg(info);
     case 2:
-        return "Warning: ";
+        return Text(TextId::Warning).arg(info);
     default:
-        return "";
+        return info;
     }
 }
 
@@ -44,16 +72,16 @@ const char* InfoTypePrefix(int infoType) {
 
 WelcomeScreenWindow::WelcomeScreenWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("welcomeScreen"));
-    setWindowTitle(tr("Welcome"));
+    setWindowTitle(Text(TextId::Title));
     resize(WindowWidth, WindowHeight);
 
-    auto* heading = new QLabel(tr("Welcome to Korvane"), this);
+    auto* heading = new QLabel(Text(TextId::Heading), this);
     heading->setTextFormat(Qt::PlainText);
     QFont font = heading->font();
     font.setPointSize(HeadingPointSize);
     font.setBold(true);
     heading->setFont(font);
-    m_tag = new QLabel(tr("Development build"), this);
+    m_tag = new QLabel(Text(TextId::DevelopmentBuild), this);
     m_tag->setTextFormat(Qt::PlainText);
     m_tag->hide();
     auto* top = new QHBoxLayout;
@@ -61,7 +89,7 @@ WelcomeScreenWindow::WelcomeScreenWindow(QWidget* parent) : QWidget(parent, Qt::
     top->addStretch();
     top->addWidget(m_tag);
 
-    auto* recentTitle = new QLabel(tr("Recent projects"), this);
+    auto* recentTitle = new QLabel(Text(TextId::RecentProjects), this);
     recentTitle->setTextFormat(Qt::PlainText);
     m_recent = new QListWidget(this);
     m_recent->setObjectName(QStringLiteral("recentProjects"));
@@ -71,11 +99,11 @@ WelcomeScreenWindow::WelcomeScreenWindow(QWidget* parent) : QWidget(parent, Qt::
     left->addWidget(recentTitle);
     left->addWidget(m_recent);
 
-    auto* actionsTitle = new QLabel(tr("Start"), this);
+    auto* actionsTitle = new QLabel(Text(TextId::Start), this);
     actionsTitle->setTextFormat(Qt::PlainText);
-    m_newProject = new QPushButton(tr("New project"), this);
-    m_openProject = new QPushButton(tr("Open project..."), this);
-    m_connect = new QPushButton(tr("Connect"), this);
+    m_newProject = new QPushButton(Text(TextId::NewProject), this);
+    m_openProject = new QPushButton(Text(TextId::OpenProject), this);
+    m_connect = new QPushButton(Text(TextId::Connect), this);
     m_connect->setFlat(true);
     m_connect->setObjectName(QStringLiteral("connectLink"));
     for (QPushButton* button : {m_newProject, m_openProject, m_connect})
@@ -83,7 +111,7 @@ WelcomeScreenWindow::WelcomeScreenWindow(QWidget* parent) : QWidget(parent, Qt::
     connect(m_newProject, &QPushButton::clicked, this, [this] { SendCommand(NewProjectCommand); });
     connect(m_openProject, &QPushButton::clicked, this, [this] { SendCommand(OpenProjectCommand); });
     connect(m_connect, &QPushButton::clicked, this, [this] { SendCommand(ConnectCommand); });
-    auto* infosTitle = new QLabel(tr("News and tips"), this);
+    auto* infosTitle = new QLabel(Text(TextId::NewsAndTips), this);
     infosTitle->setTextFormat(Qt::PlainText);
     m_infos = new QListWidget(this);
     m_infos->setObjectName(QStringLiteral("welcomeInfos"));
@@ -112,7 +140,7 @@ WelcomeScreenWindow::WelcomeScreenWindow(QWidget* parent) : QWidget(parent, Qt::
     m_progress->setRange(0, MaxPercent);
     m_footer = new QLabel(this);
     m_footer->setTextFormat(Qt::PlainText);
-    m_close = new QPushButton(tr("Close"), this);
+    m_close = new QPushButton(Text(TextId::Close), this);
     m_close->setAutoDefault(false);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     auto* bottom = new QHBoxLayout;
@@ -138,7 +166,7 @@ void WelcomeScreenWindow::SetParentWindow(win::HWND parent) {
 void WelcomeScreenWindow::Configure(bool devState, int mode, const QString& customerGroup) {
     m_tag->setVisible(devState);
     m_mode = mode;
-    m_footer->setText(customerGroup.isEmpty() ? QString() : tr("Customer group: %1").arg(customerGroup));
+    m_footer->setText(customerGroup.isEmpty() ? QString() : Text(TextId::CustomerGroup).arg(customerGroup));
     SetLoadProgress(m_progress->value(), QString());
 }
 
@@ -165,7 +193,7 @@ void WelcomeScreenWindow::SetRegistryPath(const QString& sectionPath, const QStr
 }
 
 void WelcomeScreenWindow::AddInfo(const QString& info, int eventId, int infoType) {
-    auto* item = new QListWidgetItem(QString::fromLatin1(InfoTypePrefix(infoType)) + info, m_infos);
+    auto* item = new QListWidgetItem(InfoText(infoType, info), m_infos);
     item->setData(InfoRole, eventId);
 }
 
@@ -236,7 +264,7 @@ void WelcomeScreenWindow::ReadRecentProjects() {
     for (const QString& project : names)
         m_recent->addItem(project.trimmed());
     if (names.isEmpty()) {
-        auto* none = new QListWidgetItem(tr("No recent projects"), m_recent);
+        auto* none = new QListWidgetItem(Text(TextId::NoRecentProjects), m_recent);
         none->setFlags(Qt::NoItemFlags);
     }
 }
