@@ -14,6 +14,7 @@
 #include "include/tevkor/language_texts.h"
 
 #include <QHeaderView>
+#include <QMenu>
 #include <QScrollBar>
 
 #include <array>
