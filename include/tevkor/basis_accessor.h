@@ -58,7 +58,7 @@ public:
     double scale;
     char16_t fileName[TextCapacity];
     char16_t path[TextCapacity];
-    std::uint8_t reserved[9272 - 16 - 2 * 2 * TextCapacity];
+    std::uint8_t reserved[9272 - 16 - 2 * sizeof(char16_t) * TextCapacity];
     // Results, at the offsets callers read.
     std::int16_t layerIds[MaxLayerIds];
     std::int64_t layerIdCount;
