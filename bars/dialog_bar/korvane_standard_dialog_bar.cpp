@@ -448,6 +448,7 @@ QAbstractButton* KorvaneStandardDialogBar::ButtonOfWindow(QWidget* window, int b
 void KorvaneStandardDialogBar::LayOutMargins() {
     auto slots = [](const std::vector<ButtonPlaceholder*>& list) {
         std::vector<DialogBarSlot> result;
+        result.reserve(list.size());
         for (ButtonPlaceholder* p : list)
             result.push_back({p->IsShown(), DialogBarLayoutTables::isKorvaneIconNumber(p->Record().value)});
         return result;

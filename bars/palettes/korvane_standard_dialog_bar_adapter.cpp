@@ -60,6 +60,7 @@ constexpr BT ReportedButtons[] = {
 std::vector<BT> AllTypesAscending() {
     const QMetaEnum e = QMetaEnum::fromType<BT>();
     std::vector<BT> types;
+    types.reserve(std::size_t(e.keyCount()));
     for (int i = 0; i < e.keyCount(); ++i)
         types.push_back(BT(e.value(i)));
     std::sort(types.begin(), types.end());

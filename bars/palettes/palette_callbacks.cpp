@@ -10,7 +10,8 @@ namespace {
 }
 } // namespace
 
-// Copying and moving carry nothing: the classes hold no data.
+// Copying and moving carry nothing: the classes hold no data. A class name cannot stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define FORMLOOM_PALETTE_CALLBACK_SPECIALS_DEFINE(Class)                                                     \
     Class::Class() = default;                                                                                \
     Class::Class(const Class&) = default;                                                                    \
@@ -21,6 +22,7 @@ namespace {
     Class& Class::operator=(Class&&) noexcept {                                                              \
         return *this;                                                                                        \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 FORMLOOM_PALETTE_CALLBACK_SPECIALS_DEFINE(BasePaletteCallback)
 FORMLOOM_PALETTE_CALLBACK_SPECIALS_DEFINE(PaletteCallback)

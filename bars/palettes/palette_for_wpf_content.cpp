@@ -86,6 +86,8 @@ struct PaletteForWPFContent::Private {
     std::wstring observedContainer;
 
     QWidget* Top() const { return stack && !stack->empty() ? stack->back().content.data() : nullptr; }
+    // The contents, bottom first; null while the palette has no page.
+    std::vector<Entry>* Stack() { return stack ? &*stack : nullptr; }
 
     void ApplyFrameFeatures(const KorvanePaletteContentBase& content) {
         const QString title = content.PaletteFrameTitle();
@@ -142,8 +144,8 @@ HWND PaletteForWPFContent::CreateControl(HWND parent) {
     d->stack.emplace();
     if (!d->page) {
         std::unique_ptr<QObject> created = CreateContainerPage();
-        if (auto* page = qobject_cast<ui::Page*>(created.get())) {
-            created.release();
+        if (qobject_cast<ui::Page*>(created.get())) {
+            auto* page = static_cast<ui::Page*>(created.release());
             d->page = page;
             d->viewModel = std::make_unique<PaletteContainerPageViewModel>();
             d->glue = std::make_unique<PaletteForWPFContentMVVMHelper>(d->viewModel.get(), this);
@@ -166,8 +168,8 @@ void PaletteForWPFContent::DestroyControl() {
     if (d->page)
         d->page->SetValue(ui::FrameworkElement::DataContextProperty, QVariant());
     // Contents belong to their controllers: they leave the page before it goes.
-    if (d->stack) {
-        for (const Private::Entry& entry : *d->stack) {
+    if (const std::vector<Private::Entry>* stack = d->Stack()) {
+        for (const Private::Entry& entry : *stack) {
             if (entry.content && d->page && d->page->isAncestorOf(entry.content)) {
                 entry.content->hide();
                 entry.content->setParent(nullptr);
@@ -213,9 +215,10 @@ bool PaletteForWPFContent::CanBeClosed() {
         return false;
     if (d->page && !d->page->isEnabled())
         return false;
-    if (d->stack) {
+    if (const std::vector<Private::Entry>* stack = d->Stack()) {
         std::vector<std::function<void()>> callbacks;
-        for (auto it = d->stack->rbegin(); it != d->stack->rend(); ++it)
+        callbacks.reserve(stack->size());
+        for (auto it = stack->rbegin(); it != stack->rend(); ++it)
             callbacks.push_back(it->onBeforeClose);
         for (const auto& callback : callbacks) {
             if (callback)
@@ -272,12 +275,13 @@ bool PaletteForWPFContent::IsValid() const {
 
 void PaletteForWPFContent::AttachWpfContent(QWidget* content, std::function<void()> onBeforeClose,
                                             const void* owner) {
-    if (!d->page || !d->viewModel || !d->stack || !content)
+    std::vector<Private::Entry>* stack = d->Stack();
+    if (!d->page || !d->viewModel || !stack || !content)
         return;
     PaletteContainerPageViewModel& vm = *d->viewModel;
     KorvanePaletteContentBase* base = AsBase(content);
     vm.NavigateForward(base ? base->PaletteTitle : QString(), base && base->KeepSearchOpen);
-    if (!d->stack->empty() && base)
+    if (!stack->empty() && base)
         base->IsMasterPalette = false;
     if (base)
         d->ApplyFrameFeatures(*base);
@@ -285,7 +289,8 @@ void PaletteForWPFContent::AttachWpfContent(QWidget* content, std::function<void
         previous->PaletteVerticalOffset = vm.PaletteContentScrollVerticalOffset();
         vm.SetPaletteContentScrollVerticalOffset(0.0);
     }
-    d->stack->push_back({content, std::move(onBeforeClose), owner, base ? base->HelpId : 0});
+    const int helpId = base ? base->HelpId : 0;
+    stack->push_back({content, std::move(onBeforeClose), owner, helpId});
     vm.SetTransitionDirection(base && base->IsAnimationDisabled ? PaletteContainerPageViewModel::NoAnimation
                                                                 : PaletteContainerPageViewModel::Forward);
     vm.SetCurrentWpfContent(content);
@@ -294,14 +299,15 @@ void PaletteForWPFContent::AttachWpfContent(QWidget* content, std::function<void
     d->Persist(content, false);
     if (base)
         base->AttachStandardDialogBarAdapter(vm.DialogBarAdapter());
-    d->helpIds.Push(d->stack->back().helpId);
+    d->helpIds.Push(helpId);
 }
 
 void PaletteForWPFContent::DetachWpfContent() {
-    if (!d->stack || d->stack->empty())
+    std::vector<Private::Entry>* stack = d->Stack();
+    if (!stack || stack->empty())
         return;
     const std::shared_ptr<PaletteForWPFContent> keep = weak_from_this().lock();
-    QWidget* removed = d->stack->back().content;
+    QWidget* removed = stack->back().content;
     if (removed) {
         d->closingObject = removed;
         d->Persist(removed, true);
@@ -309,12 +315,16 @@ void PaletteForWPFContent::DetachWpfContent() {
             base->DetachStandardDialogBarAdapter(d->viewModel->DialogBarAdapter());
         d->Persist(removed, true);
     }
-    Private::Entry entry = std::move(d->stack->back());
-    d->stack->pop_back();
+    // Saving and detaching run the content's own code, which may have closed the palette.
+    stack = d->Stack();
+    if (!stack || stack->empty())
+        return;
+    Private::Entry entry = std::move(stack->back());
+    stack->pop_back();
     if (entry.onBeforeClose)
         entry.onBeforeClose();
     // The callback may have destroyed the page (its shower closed the container).
-    if (!d->stack)
+    if (!d->Stack())
         return;
     QWidget* top = d->Top();
     d->parentObject = top;
@@ -342,9 +352,10 @@ void PaletteForWPFContent::DetachWpfContent() {
 }
 
 bool PaletteForWPFContent::DetachWpfContentOf(const void* owner) {
-    if (!d->stack)
+    std::vector<Private::Entry>* contents = d->Stack();
+    if (!contents)
         return false;
-    std::vector<Private::Entry>& stack = *d->stack;
+    std::vector<Private::Entry>& stack = *contents;
     for (size_t i = stack.size(); i-- > 0;) {
         if (stack[i].owner != owner)
             continue;
@@ -362,7 +373,7 @@ bool PaletteForWPFContent::DetachWpfContentOf(const void* owner) {
             d->viewModel->RemoveBreadcrumbAt(int(i));
         if (entry.onBeforeClose)
             entry.onBeforeClose();
-        if (d->stack && !d->stack->empty())
+        if (const std::vector<Private::Entry>* rest = d->Stack(); rest && !rest->empty())
             d->TakeFeatureFlags(d->Top());
         d->helpIds.Pop(entry.helpId);
         return true;
@@ -371,9 +382,10 @@ bool PaletteForWPFContent::DetachWpfContentOf(const void* owner) {
 }
 
 void PaletteForWPFContent::ForgetOwner(const void* owner) {
-    if (!d->stack)
+    std::vector<Private::Entry>* stack = d->Stack();
+    if (!stack)
         return;
-    for (Private::Entry& entry : *d->stack) {
+    for (Private::Entry& entry : *stack) {
         if (entry.owner == owner)
             entry.onBeforeClose = nullptr;
     }
@@ -384,11 +396,13 @@ void PaletteForWPFContent::ForgetOwner(const void* owner) {
 }
 
 bool PaletteForWPFContent::HasAnyWpfContent() const {
-    return d->stack && !d->stack->empty();
+    const std::vector<Private::Entry>* stack = d->Stack();
+    return stack && !stack->empty();
 }
 
 int PaletteForWPFContent::ContentCount() const {
-    return d->stack ? int(d->stack->size()) : 0;
+    const std::vector<Private::Entry>* stack = d->Stack();
+    return stack ? int(stack->size()) : 0;
 }
 
 QWidget* PaletteForWPFContent::TopContent() const {

@@ -21,9 +21,9 @@ DrawingFileDialogButton::DrawingFileDialogButton(QWidget* parent) : ui::Button(p
     Click.Subscribe([this] { OnDialogClick(); });
 }
 
-DrawingFileDialogButton::DrawingFileDialogButton(WpfControlInitObjectPtr context, QWidget* parent)
+DrawingFileDialogButton::DrawingFileDialogButton(const WpfControlInitObjectPtr& context, QWidget* parent)
     : DrawingFileDialogButton(parent) {
-    KorvaneDialog::SetWpfControlInitObject(*this, std::move(context));
+    KorvaneDialog::SetWpfControlInitObject(*this, context);
 }
 
 DrawingFileDialogButton::~DrawingFileDialogButton() = default;

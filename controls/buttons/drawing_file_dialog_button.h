@@ -19,7 +19,7 @@ public:
 
     explicit DrawingFileDialogButton(QWidget* parent = nullptr);
     // With a document context attached to the button.
-    explicit DrawingFileDialogButton(WpfControlInitObjectPtr context, QWidget* parent = nullptr);
+    explicit DrawingFileDialogButton(const WpfControlInitObjectPtr& context, QWidget* parent = nullptr);
     ~DrawingFileDialogButton() override;
 
     // A new document context rebuilds the text.

@@ -107,7 +107,7 @@ QString ConvertedText(const QUuid& converter, double value) {
     if (!c)
         return QString();
     auto* setting = new CDoubleSetting(value);
-    const QString text = QString::fromStdWString(c->ConvertToString(*setting, nullptr));
+    QString text = QString::fromStdWString(c->ConvertToString(*setting, nullptr));
     setting->Release();
     return text;
 }

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include <utility>
 #include <vector>
 
 namespace KorvaneWpfControls {
@@ -303,12 +304,10 @@ QVariant KorvaneAdaptiveComboBox::OnSaveToStorage(const QString& propertyUid) {
 
 void KorvaneAdaptiveComboBox::LoadDataAfterInit() {
     // Nothing stored leaves the entries the host gave.
-    if (!d->stored || d->stored->isEmpty()) {
-        d->stored.reset();
+    const std::optional<QStringList> taken = std::exchange(d->stored, std::nullopt);
+    if (!taken || taken->isEmpty())
         return;
-    }
-    const QStringList stored = *d->stored;
-    d->stored.reset();
+    const QStringList& stored = *taken;
     while (!d->entries.empty())
         RemoveItemAt(int(d->entries.size()) - 1);
     for (const QString& text : stored) {

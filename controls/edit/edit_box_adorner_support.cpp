@@ -12,7 +12,7 @@ namespace WpfGuiHelpers::EditBoxAdornerSupport {
 using KorvaneWpfControls::CTevMaskeWpfWindow;
 using KorvaneWpfControls::KorvaneEditBox;
 
-void OnEveryLoaded(KorvaneEditBox& box, const char* marker, std::function<void()> onLoaded) {
+void OnEveryLoaded(KorvaneEditBox& box, const char* marker, const std::function<void()>& onLoaded) {
     if (!box.property(marker).toBool()) {
         box.setProperty(marker, true);
         // The event belongs to the box, so the handler never outlives it.

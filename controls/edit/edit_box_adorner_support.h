@@ -11,7 +11,7 @@ namespace WpfGuiHelpers::EditBoxAdornerSupport {
 // Runs `onLoaded` at every Loaded of `box` from now on, and at once when it is loaded already. `marker`
 // names the subscription, so a box that is attached again is not followed twice.
 void OnEveryLoaded(KorvaneWpfControls::KorvaneEditBox& box, const char* marker,
-                   std::function<void()> onLoaded);
+                   const std::function<void()>& onLoaded);
 // Keeps the text clear of an adorner `pixels` wide at the right end (0 gives the room back).
 void SetRightPadding(KorvaneWpfControls::KorvaneEditBox& box, int pixels);
 // Runs a user action of an adorner; what it throws is reported and goes no further.

@@ -11,6 +11,8 @@
 #include "platform/runtime/exceptions.h"
 
 #include <QDebug>
+#include <QLocale>
+#include <QMetaEnum>
 
 #include <cmath>
 #include <numbers>

@@ -485,12 +485,11 @@ void KorvaneEditBox::ValidationOfContent() {
     const bool ok =
         d->IsCorrectValue_ConvertString(outOfRange, convertedInt, convertedDouble, converterAccepted, false);
     d->checkOn = checkWas;
-    if (ok)
+    // A value out of range is refused only while the boundaries restrict the input.
+    if (ok || (outOfRange && !d->boundaryRestrictionOn))
         d->SetStatus(Status::Content_IsOk);
-    else if (outOfRange && d->boundaryRestrictionOn)
-        d->SetStatus(Status::Content_OutOfRange);
     else if (outOfRange)
-        d->SetStatus(Status::Content_IsOk);
+        d->SetStatus(Status::Content_OutOfRange);
     else
         d->SetStatus(Status::Content_IncorrectValue);
     SetControlBkColorStatus();

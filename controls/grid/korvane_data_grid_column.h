@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class QWidget;
+
 namespace KorvaneWpfControls {
 
 class GridCellPanel;

@@ -15,6 +15,7 @@
 #include "include/tevkor/language_texts.h"
 
 #include <QHeaderView>
+#include <QMenu>
 #include <QScrollBar>
 
 #include <array>

@@ -233,7 +233,10 @@ bool KorvaneGridControl::DoEdit(QWidget* element) {
 }
 
 bool KorvaneGridControl::Private::RunSubDialog(GridCellPanel& panel) {
-    const std::shared_ptr<KorvaneGridControlDataItem> item = panel.Item();
+    // A copy: the sub-dialog may replace the panel's item, and this one must outlive it.
+    const std::shared_ptr<KorvaneGridControlDataItem>
+        item = // NOLINT(performance-unnecessary-copy-initialization)
+        panel.Item();
     const int row = item ? item->Row() : -1;
     const int attribute = panel.Column().Type();
     if (row < 0 || !m_data)
@@ -352,8 +355,8 @@ void KorvaneGridControl::ComboSelectionChanged(QWidget* combo) {
         FireClickEvent(kLeftButton, row, attribute);
         return;
     }
-    if (list && list->SelectedID())
-        item->SetValue(attribute, *list->SelectedID());
+    if (const auto id = list ? list->SelectedID() : std::nullopt)
+        item->SetValue(attribute, *id);
     FireClickEvent(kLeftButton, row, attribute);
 }
 
@@ -362,8 +365,8 @@ void KorvaneGridControl::FacestyleComboSelectionChanged(QWidget* combo) {
     if (!panel || panel->refreshing || !panel->Item() || panel->Item()->Row() < 0)
         return;
     auto* list = qobject_cast<WPFInPlaceList*>(combo);
-    if (!DoNotEdit() && list && list->SelectedID())
-        panel->Item()->SetValue(A::FaceStyle, *list->SelectedID());
+    if (const auto id = !DoNotEdit() && list ? list->SelectedID() : std::nullopt)
+        panel->Item()->SetValue(A::FaceStyle, *id);
     FireClickEvent(kLeftButton, panel->Item()->Row(), A::FaceStyle);
 }
 

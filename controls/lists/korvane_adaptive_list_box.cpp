@@ -27,6 +27,9 @@
 #include "platform/ui/text_block.h"
 #include "platform/ui/toggle_button.h"
 
+#include <optional>
+#include <utility>
+
 namespace KorvaneWpfControls {
 
 namespace {
@@ -422,9 +425,8 @@ void KorvaneAdaptiveListBox::Private::WireParts() {
     }
     // The two toggles behave as a pair of radio buttons; one of them is always checked.
     if (addToggle && filterToggle && !addToggle->isChecked() && !filterToggle->isChecked()) {
-        if (q.GetValue(IsFilterSelectButtonVisibleProperty))
-            filterToggle->setChecked(true);
-        else if (q.GetValue(IsListBoxAdaptiveProperty))
+        // The filter toggle, unless only the adding one is offered.
+        if (!q.GetValue(IsFilterSelectButtonVisibleProperty) && q.GetValue(IsListBoxAdaptiveProperty))
             addToggle->setChecked(true);
         else
             filterToggle->setChecked(true);
@@ -706,14 +708,10 @@ QVariant KorvaneAdaptiveListBox::OnSaveToStorage(const QString& propertyUid) {
 
 void KorvaneAdaptiveListBox::LoadItemDataAfterInit() {
     // Nothing stored leaves the list as the host filled it.
-    if (!d->storedTexts || !AdaptiveListRules::IsValueList(ListBoxType())) {
-        d->storedTexts.reset();
+    const std::optional<QStringList> taken = std::exchange(d->storedTexts, std::nullopt);
+    if (!taken || taken->isEmpty() || !AdaptiveListRules::IsValueList(ListBoxType()))
         return;
-    }
-    const QStringList stored = *d->storedTexts;
-    d->storedTexts.reset();
-    if (stored.isEmpty())
-        return;
+    const QStringList& stored = *taken;
     NativeCallForwarders::StringConvertForwarder convert;
     std::vector<std::unique_ptr<KorvaneItemsControlItemBase>> items;
     for (const QString& text : stored) {

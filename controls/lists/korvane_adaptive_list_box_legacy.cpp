@@ -178,7 +178,7 @@ QString KorvaneAdaptiveListBox::GetTextToProcess(KorWEN_ActionType& action) cons
     }
     if (row >= 0) {
         const KorvaneItemsControlItemBase* item = ItemAt(row);
-        const QString text = getItemText(item);
+        QString text = getItemText(item);
         if (typed.isEmpty() || text.trimmed() == parsed.trimmed() ||
             getItemAdditionalText(item).trimmed() == parsed.trimmed())
             return text;

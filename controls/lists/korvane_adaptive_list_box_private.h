@@ -5,6 +5,7 @@
 #include "controls/lists/korvane_item_model.h"
 #include "include/tevkor/dialog_life_cycle_monitor.h"
 
+#include <QEvent>
 #include <QItemSelectionModel>
 #include <QPointer>
 

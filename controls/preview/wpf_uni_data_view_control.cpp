@@ -58,8 +58,8 @@ void WpfUniDataViewControl::InitializeControl() {
     if (!d->view)
         return;
     d->view->InitializeControl();
-    if (d->stored && d->stored->AnyNonZero())
-        d->Apply(*d->stored);
+    if (const std::optional<R::HostedViewSettings>& stored = d->stored; stored && stored->AnyNonZero())
+        d->Apply(*stored);
 }
 
 bool WpfUniDataViewControl::IsInitialized() const {

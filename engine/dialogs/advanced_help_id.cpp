@@ -10,14 +10,9 @@ constexpr int EmptyHelpStack = -1;
 
 AdvancedHelpId::AdvancedHelpId() : m_help(CTevHelp::Instance()) {}
 
-AdvancedHelpId::AdvancedHelpId(const AdvancedHelpId& other)
-    : m_help(other.m_help), m_localStack(other.m_localStack) {}
+AdvancedHelpId::AdvancedHelpId(const AdvancedHelpId& other) = default;
 
-AdvancedHelpId& AdvancedHelpId::operator=(const AdvancedHelpId& other) {
-    m_help = other.m_help;
-    m_localStack = other.m_localStack;
-    return *this;
-}
+AdvancedHelpId& AdvancedHelpId::operator=(const AdvancedHelpId& other) = default;
 
 AdvancedHelpId::~AdvancedHelpId() {
     // After a successful pop the walk starts again from the oldest entry; an entry that cannot be popped

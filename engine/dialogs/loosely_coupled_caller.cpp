@@ -157,7 +157,7 @@ QString LooselyCoupledCaller::getFullPathForDll(const QString& folder, const QSt
 }
 
 QString LooselyCoupledCaller::FindAssemblyFullPathFromBaseName(const QString& folder, const QString& name) {
-    const QString path = getFullPathForDll(folder, name);
+    QString path = getFullPathForDll(folder, name);
     if (QFileInfo::exists(NativePath(path)))
         return path;
     // The debug build of a module carries a "D" after its base name, in the same folder.

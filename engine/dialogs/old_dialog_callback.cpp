@@ -86,7 +86,7 @@ void RunParams(std::unique_ptr<OldMaskeThreadParams_t> params,
 
     win::HANDLE thread = win::CreateThread(nullptr, 0, &WorkerProcedure, params.get(), 0, nullptr);
     if (thread) {
-        params.release(); // the worker owns it now
+        static_cast<void>(params.release()); // the worker owns it now
         PumpUntilEnded(thread);
         win::CloseHandle(thread);
     }

@@ -10,6 +10,8 @@ CZuvaduVadovezerBinder& Binder() {
 
 } // namespace
 
+// The exported signatures are the ones modules are built against: text travels by value.
+// NOLINTBEGIN(performance-unnecessary-value-param)
 extern "C" {
 
 bool StartWPFProgressBar(int numberOfSteps, int& progressBarId, std::wstring detailInformations,
@@ -43,3 +45,4 @@ bool ResetWPFProgressBarResetProgressBar(int numberOfSteps, int progressBarID,
 }
 
 } // extern "C"
+// NOLINTEND(performance-unnecessary-value-param)

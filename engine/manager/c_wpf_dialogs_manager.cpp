@@ -306,48 +306,48 @@ CWPFDialogsManager::PerfCountForBlock::~PerfCountForBlock() {
 
 // --- GUI-thread handlers
 
-void CWPFDialogsManager::eCreateWpfDialog_callback(ChannelPayload<0> payload) {
+void CWPFDialogsManager::eCreateWpfDialog_callback(const ChannelPayload<0>& payload) {
     RunHook<0>(payload);
 }
-void CWPFDialogsManager::eCreateWpfDialog_Direct_callback(ChannelPayload<1> payload) {
+void CWPFDialogsManager::eCreateWpfDialog_Direct_callback(const ChannelPayload<1>& payload) {
     RunHook<1>(payload);
 }
-void CWPFDialogsManager::eGetWeakControllerForTopDialog_callback(ChannelPayload<2> payload) {
+void CWPFDialogsManager::eGetWeakControllerForTopDialog_callback(const ChannelPayload<2>& payload) {
     RunHook<2>(payload);
 }
-void CWPFDialogsManager::eCreateAddedMaske_callback(ChannelPayload<3> payload) {
+void CWPFDialogsManager::eCreateAddedMaske_callback(const ChannelPayload<3>& payload) {
     if (!RunHook<3>(payload))
         HandleCreateAddedMaske(payload);
 }
-void CWPFDialogsManager::eGetItemState_callback(ChannelPayload<4> payload) {
+void CWPFDialogsManager::eGetItemState_callback(const ChannelPayload<4>& payload) {
     if (!RunHook<4>(payload))
         HandleGetItemState(payload);
 }
-void CWPFDialogsManager::eGetItemValue_callback(ChannelPayload<5> payload) {
+void CWPFDialogsManager::eGetItemValue_callback(const ChannelPayload<5>& payload) {
     if (!RunHook<5>(payload))
         HandleGetItemValue(payload);
 }
-void CWPFDialogsManager::eGetItemText_callback(ChannelPayload<6> payload) {
+void CWPFDialogsManager::eGetItemText_callback(const ChannelPayload<6>& payload) {
     if (!RunHook<6>(payload))
         HandleGetItemText(payload);
 }
-void CWPFDialogsManager::eGetItemIndex_callback(ChannelPayload<7> payload) {
+void CWPFDialogsManager::eGetItemIndex_callback(const ChannelPayload<7>& payload) {
     if (!RunHook<7>(payload))
         HandleGetItemIndex(payload);
 }
-void CWPFDialogsManager::eSendMessage_callback(ChannelPayload<8> payload) {
+void CWPFDialogsManager::eSendMessage_callback(const ChannelPayload<8>& payload) {
     if (!RunHook<8>(payload))
         HandleSendMessage(payload);
 }
-void CWPFDialogsManager::eIsMainDialogResourceUsed_callback(ChannelPayload<9> payload) {
+void CWPFDialogsManager::eIsMainDialogResourceUsed_callback(const ChannelPayload<9>& payload) {
     if (!RunHook<9>(payload))
         HandleIsMainDialogResourceUsed(payload);
 }
-void CWPFDialogsManager::eGetTopTevMaskeIDs_callback(ChannelPayload<10> payload) {
+void CWPFDialogsManager::eGetTopTevMaskeIDs_callback(const ChannelPayload<10>& payload) {
     if (!RunHook<10>(payload))
         HandleGetTopTevMaskeIDs(payload);
 }
-void CWPFDialogsManager::eGetXamlFilePath_callback(ChannelPayload<12> payload) {
+void CWPFDialogsManager::eGetXamlFilePath_callback(const ChannelPayload<12>& payload) {
     if (!RunHook<12>(payload))
         HandleGetXamlFilePath(payload);
 }

@@ -293,19 +293,19 @@ public:
     };
 
     // --- GUI-thread handlers of the channel events; each runs the installed hook, if any.
-    void eCreateWpfDialog_callback(ChannelPayload<0> payload);
-    void eCreateWpfDialog_Direct_callback(ChannelPayload<1> payload);
-    void eGetWeakControllerForTopDialog_callback(ChannelPayload<2> payload);
-    void eCreateAddedMaske_callback(ChannelPayload<3> payload);
-    void eGetItemState_callback(ChannelPayload<4> payload);
-    void eGetItemValue_callback(ChannelPayload<5> payload);
-    void eGetItemText_callback(ChannelPayload<6> payload);
-    void eGetItemIndex_callback(ChannelPayload<7> payload);
-    void eSendMessage_callback(ChannelPayload<8> payload);
-    void eIsMainDialogResourceUsed_callback(ChannelPayload<9> payload);
-    void eGetTopTevMaskeIDs_callback(ChannelPayload<10> payload);
+    void eCreateWpfDialog_callback(const ChannelPayload<0>& payload);
+    void eCreateWpfDialog_Direct_callback(const ChannelPayload<1>& payload);
+    void eGetWeakControllerForTopDialog_callback(const ChannelPayload<2>& payload);
+    void eCreateAddedMaske_callback(const ChannelPayload<3>& payload);
+    void eGetItemState_callback(const ChannelPayload<4>& payload);
+    void eGetItemValue_callback(const ChannelPayload<5>& payload);
+    void eGetItemText_callback(const ChannelPayload<6>& payload);
+    void eGetItemIndex_callback(const ChannelPayload<7>& payload);
+    void eSendMessage_callback(const ChannelPayload<8>& payload);
+    void eIsMainDialogResourceUsed_callback(const ChannelPayload<9>& payload);
+    void eGetTopTevMaskeIDs_callback(const ChannelPayload<10>& payload);
     void eDoCallbackInGuiThread_callback(ChannelPayload<11> payload);
-    void eGetXamlFilePath_callback(ChannelPayload<12> payload);
+    void eGetXamlFilePath_callback(const ChannelPayload<12>& payload);
 
 private:
     CWPFDialogsManager();

@@ -63,9 +63,8 @@ QString PrivateFolder() {
 std::unique_ptr<CTevMaskeWpfWindow> AsMaskWindow(std::unique_ptr<QObject> loaded, const QString& source) {
     if (!loaded)
         return nullptr;
-    if (auto* mask = qobject_cast<CTevMaskeWpfWindow*>(loaded.get())) {
-        loaded.release();
-        return std::unique_ptr<CTevMaskeWpfWindow>(mask);
+    if (qobject_cast<CTevMaskeWpfWindow*>(loaded.get())) {
+        return std::unique_ptr<CTevMaskeWpfWindow>(static_cast<CTevMaskeWpfWindow*>(loaded.release()));
     }
     Debug(QStringLiteral("%1: the loaded %2 is no mask window; it is discarded.")
               .arg(source, QString::fromLatin1(loaded->metaObject()->className())));

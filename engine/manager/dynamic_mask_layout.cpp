@@ -67,13 +67,15 @@ void MoveInto(QWidget* control, ui::Panel& target, const ui::Thickness& margin) 
     ui::FrameworkElement* e = ui::FrameworkElement::From(control);
     if (!e)
         return;
+    std::unique_ptr<QWidget> taken;
     if (ui::FrameworkElement* parent = e->LogicalParent())
         if (auto* panel = qobject_cast<ui::Panel*>(parent->Widget()))
-            panel->RemoveChild(control).release();
+            taken = panel->RemoveChild(control);
     e->ClearValue(ui::Canvas::LeftProperty);
     e->ClearValue(ui::Canvas::TopProperty);
     e->SetValue(ui::FrameworkElement::MarginProperty, margin);
     target.AddChild(control);
+    static_cast<void>(taken.release()); // the target owns it now
 }
 
 ui::StackPanel* NewVerticalStack(ui::Panel& parent) {

@@ -28,7 +28,7 @@ QString ResourcePathOf(const QString& uri) {
     if (!pack)
         throw runtime::ArgumentException(QStringLiteral("Not a pack URI of the application: ") + uri);
     runtime::Module& module = runtime::Modules::Load(pack->module);
-    const QString path = module.ResourcePath(pack->path);
+    QString path = module.ResourcePath(pack->path);
     if (path.isEmpty())
         throw runtime::IOException(QStringLiteral("Cannot locate resource '") + pack->path +
                                    QStringLiteral("' in ") + pack->module);

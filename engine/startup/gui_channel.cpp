@@ -37,7 +37,7 @@ bool SendTask(HWND target, TevSwitchToGUIThreadTaskData& data) {
     return true;
 }
 
-void ReportTaskException(const char* where, std::exception_ptr error) {
+void ReportTaskException(const char* where, const std::exception_ptr& error) {
     const char* what = "unknown exception";
     std::string text;
     try {

@@ -26,7 +26,7 @@ namespace gui_channel {
 // nothing: the message records live on the caller's stack.
 FORMLOOM_EXPORT bool SendTask(HWND target, TevSwitchToGUIThreadTaskData& data);
 // Reports an exception that a task raised on the GUI thread, so that it never crosses the event loop.
-FORMLOOM_EXPORT void ReportTaskException(const char* where, std::exception_ptr error);
+FORMLOOM_EXPORT void ReportTaskException(const char* where, const std::exception_ptr& error);
 } // namespace gui_channel
 
 // The handler of one channel event: carries the event's arguments to the GUI thread and runs the task there

@@ -42,8 +42,8 @@ KORWEN_DlgItemTemplate::KORWEN_DlgItemTemplate(const KORWEN_DlgItemTemplate& oth
 }
 
 KORWEN_DlgItemTemplate& KORWEN_DlgItemTemplate::operator=(const KORWEN_DlgItemTemplate& other) {
-    // Copies are made before the own blocks are freed: with `other` being this record the blocks would
-    // otherwise be read after free.
+    if (this == &other)
+        return *this;
     void* typeBlock = CopyBlock(other.TypeBlock);
     void* secondBlock = CopyBlock(other.SecondBlock);
     std::free(TypeBlock);

@@ -8,7 +8,8 @@ KORWEN_RawData::KORWEN_RawData(const KORWEN_RawData& other) {
 }
 
 KORWEN_RawData& KORWEN_RawData::operator=(const KORWEN_RawData& other) {
-    // SetRawData copies before it frees, so assigning a record to itself keeps its bytes.
+    if (this == &other)
+        return *this;
     SetRawData(other.m_length, other.m_bytes);
     return *this;
 }

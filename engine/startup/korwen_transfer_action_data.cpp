@@ -29,7 +29,8 @@ KORWEN_TransferActionData::KORWEN_TransferActionData(const KORWEN_TransferAction
 }
 
 KORWEN_TransferActionData& KORWEN_TransferActionData::operator=(const KORWEN_TransferActionData& other) {
-    // Copy first, then free: self-assignment keeps the blocks.
+    if (this == &other)
+        return *this;
     std::uint8_t* first = CopyBlock(other.FirstBlock);
     std::uint8_t* second = CopyBlock(other.SecondBlock);
     delete[] FirstBlock;

@@ -1,5 +1,7 @@
 #include "engine/startup/pack_uri.h"
 
+#include <QList>
+
 namespace {
 constexpr QStringView kApplicationAuthority = u"pack://application:,,,/";
 constexpr QStringView kComponent = u";component/";

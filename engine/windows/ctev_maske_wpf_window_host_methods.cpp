@@ -38,7 +38,7 @@ bool ShowsPicture(const ui::FrameworkElement& element) {
         ui::DependencyProperty::Find(element.Widget()->metaObject(), u"Content");
     if (!content)
         return false;
-    const QVariant value = element.GetValue(*content);
+    const QVariant& value = element.GetValue(*content);
     QObject* object = value.value<QObject*>();
     return object && object->inherits("KorvaneWpfControls::KorvaneImage");
 }

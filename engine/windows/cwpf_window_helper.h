@@ -22,8 +22,9 @@ namespace KorvaneWpfControls {
 class ITevMaskeWindow;
 
 // The stack of open legacy mask windows, whose top is the current mask, and the frame and placement of
-// every framework window. Created on first use; lives until the process ends.
-class FORMLOOM_EXPORT CWPFWindowHelper : public WpfGuiPersistence::IPersistentPlacementRequests {
+// every framework window. Created on first use; lives until the process ends, so nobody may delete it.
+class FORMLOOM_EXPORT CWPFWindowHelper // NOLINT(cppcoreguidelines-virtual-class-destructor): never deleted
+    : public WpfGuiPersistence::IPersistentPlacementRequests {
 public:
     static CWPFWindowHelper& instance();
 

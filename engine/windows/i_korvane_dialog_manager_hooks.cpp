@@ -19,7 +19,7 @@ bool CanTakeFocus(const QWidget* w) {
            w->focusPolicy() != Qt::NoFocus;
 }
 
-void TryFocus(QPointer<QWidget> element) {
+void TryFocus(const QPointer<QWidget>& element) {
     if (!element)
         return;
     element->setFocus(Qt::OtherFocusReason);

@@ -225,8 +225,9 @@ WpfControlInitObjectPtr KorvaneDialog::GetWpfControlInitObject(const ui::Depende
     return element.GetValue(WpfControlInitObjectProperty);
 }
 
-void KorvaneDialog::SetWpfControlInitObject(ui::DependencyObject& element, WpfControlInitObjectPtr value) {
-    element.SetValue(WpfControlInitObjectProperty, QVariant::fromValue(std::move(value)));
+void KorvaneDialog::SetWpfControlInitObject(ui::DependencyObject& element,
+                                            const WpfControlInitObjectPtr& value) {
+    element.SetValue(WpfControlInitObjectProperty, QVariant::fromValue(value));
 }
 
 bool KorvaneDialog::WantsKeyboardMsgWhenModeless(unsigned) {

@@ -42,7 +42,7 @@ public:
 
     static WpfControlInitObjectPtr GetWpfControlInitObject(const ui::DependencyObject& element);
     // Attaches a document context; throws runtime::ArgumentException when the element cannot take it.
-    static void SetWpfControlInitObject(ui::DependencyObject& element, WpfControlInitObjectPtr value);
+    static void SetWpfControlInitObject(ui::DependencyObject& element, const WpfControlInitObjectPtr& value);
 
     // --- IKorvaneWpfDialog
     QObject* GetGUIObject() override { return this; }

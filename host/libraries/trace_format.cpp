@@ -226,6 +226,8 @@ std::string QTR_FormatTrace(const char* format, va_list args) {
         case 'd':
         case 'i': {
             std::intmax_t v = 0;
+            // Each length reads its own type: some are the same type on this ABI, not on every one.
+            // NOLINTBEGIN(bugprone-branch-clone)
             switch (s.length) {
             case L::ll:
                 v = va_arg(ap, long long);
@@ -241,7 +243,8 @@ std::string QTR_FormatTrace(const char* format, va_list args) {
                 v = va_arg(ap, std::ptrdiff_t);
                 break;
             case L::hh:
-                v = static_cast<signed char>(va_arg(ap, int));
+                // %hhd prints the argument as a signed char, sign and all.
+                v = static_cast<signed char>(va_arg(ap, int)); // NOLINT(bugprone-signed-char-misuse)
                 break;
             case L::h:
                 v = static_cast<short>(va_arg(ap, int));
@@ -285,6 +288,7 @@ std::string QTR_FormatTrace(const char* format, va_list args) {
                 v = va_arg(ap, unsigned);
                 break;
             }
+            // NOLINTEND(bugprone-branch-clone)
             out += FormatInteger(v, false, conversion, s);
             break;
         }

@@ -78,7 +78,7 @@ std::wstring DirectoryFileOpenSaveDialog(const std::wstring& filter, const std::
         QMutexLocker lock(&g_responderMutex);
         responder = g_responder;
     }
-    const std::wstring chosen = responder ? responder(request) : ShowReal(request).toStdWString();
+    std::wstring chosen = responder ? responder(request) : ShowReal(request).toStdWString();
     if (!chosen.empty())
         filterIndex = request.filterIndex;
     return chosen;

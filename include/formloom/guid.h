@@ -9,7 +9,7 @@
 // little-endian integers, then the last 8 bytes the same way.
 struct GUID_LESS {
     bool operator()(const GUID& a, const GUID& b) const {
-        const auto half = [](const GUID& g, int index) {
+        const auto half = [](const GUID& g, std::size_t index) {
             const auto* bytes = reinterpret_cast<const unsigned char*>(&g) + 8 * index;
             std::uint64_t value = 0;
             for (int i = 7; i >= 0; --i)

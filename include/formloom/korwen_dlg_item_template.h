@@ -48,7 +48,7 @@ struct KORWEN_TabControlEx {
 
     // Bytes of a block holding `pages` titles (at least the 220 of one page).
     static constexpr std::size_t SizeFor(int pages) {
-        return 20 + 2 * TitleLength * static_cast<std::size_t>(pages < 1 ? 1 : pages);
+        return 20 + sizeof(char16_t) * TitleLength * static_cast<std::size_t>(pages < 1 ? 1 : pages);
     }
 };
 static_assert(offsetof(KORWEN_TabControlEx, Titles) == 20 && sizeof(KORWEN_TabControlEx) == 220);

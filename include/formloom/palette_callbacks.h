@@ -28,17 +28,21 @@ struct LabelPaletteProperties;
 // Modules rely on the layout without a destructor slot.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
+// NOLINTBEGIN(cppcoreguidelines-virtual-class-destructor)
 
 namespace Palettes {
 
 using ElementId = std::uint64_t;
 
+// A class name cannot stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define FORMLOOM_PALETTE_CALLBACK_SPECIALS(Class)                                                            \
     Class();                                                                                                 \
     Class(const Class&);                                                                                     \
     Class(Class&&) noexcept;                                                                                 \
     Class& operator=(const Class&);                                                                          \
     Class& operator=(Class&&) noexcept
+// NOLINTEND(bugprone-macro-parentheses)
 
 // The root: the escape notification.
 class FORMLOOM_EXPORT BasePaletteCallback {
@@ -142,5 +146,6 @@ FORMLOOM_PLAIN_PALETTE_CALLBACK(MarkNumberingPaletteCallback);
 #undef FORMLOOM_PLAIN_PALETTE_CALLBACK
 
 } // namespace Palettes
+// NOLINTEND(cppcoreguidelines-virtual-class-destructor)
 
 #pragma GCC diagnostic pop

@@ -43,7 +43,8 @@ public:
     static constexpr std::size_t TextCapacity = 260;
 
     PlanLayerDataManager();
-    ~PlanLayerDataManager();
+    ~PlanLayerDataManager(); // NOLINT(performance-trivially-destructible): the host library exports it
+
     // Hands the selection in: the stored kind (plan kind - 1), whether the plan kind is 0 instead, the
     // visible layers, the display type, scale, document and the file and tool-preset path.
     void SetPlanLayerDataManager(int kind, bool planKindZero, const std::vector<std::int16_t>& layerIds,
@@ -57,7 +58,7 @@ public:
     double scale;
     char16_t fileName[TextCapacity];
     char16_t path[TextCapacity];
-    std::uint8_t reserved[9272 - 16 - 2 * 2 * TextCapacity];
+    std::uint8_t reserved[9272 - 16 - 2 * sizeof(char16_t) * TextCapacity];
     // Results, at the offsets callers read.
     std::int16_t layerIds[MaxLayerIds];
     std::int64_t layerIdCount;
@@ -116,7 +117,7 @@ namespace Korvane::IFW::Framework {
 class TEVKOR_EXPORT PathSettings {
 public:
     PathSettings();
-    ~PathSettings();
+    ~PathSettings(); // NOLINT(performance-trivially-destructible): the host library exports it
     // The folder of the toolbar presets, in the host's form (backslashes, trailing backslash).
     std::wstring GetTbpPath() const;
 };

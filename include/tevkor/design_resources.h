@@ -37,7 +37,7 @@ TEVKOR_EXPORT bool BitmapResOpenDialogW(CRUX_BitmapResources* resources, int kin
 // its diffuse colour (0x00RRGGBB).
 struct ResSurfaceDefinition {
     static constexpr int Seasons = 4;
-    std::wstring textures[Seasons];
+    std::wstring textures[Seasons]; // NOLINT(bugprone-reserved-identifier): the compiler's copy loop index
     bool isDefault = true;
     unsigned diffuseColor = 0x808080;
 };

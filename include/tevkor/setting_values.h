@@ -13,8 +13,9 @@ class CRUX_DocumentWrapper;
 // The type of a setting value.
 enum class SettingValueType : int { Int = 0, Double = 1, String = 2 };
 
-// A setting value. Callers release one through Release (slot 1), never with delete.
-class TEVKOR_EXPORT ISettingValue {
+// A setting value. Callers release one through Release (slot 1), never with delete; the host's layout has
+// the destructor virtual and protected.
+class TEVKOR_EXPORT ISettingValue { // NOLINT(cppcoreguidelines-virtual-class-destructor)
 public:
     // The type of the held value.
     virtual SettingValueType GetValueType() const = 0;

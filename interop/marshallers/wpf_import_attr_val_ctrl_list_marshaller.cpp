@@ -26,8 +26,9 @@ bool WpfImportAttrValCtrlListMarshaller::ToRecord(const WpfImportAttrValCtrlList
                 AttribDefManagedWrapper::ManagedToCKorvaneBauteilInfo(info));
             std::unique_ptr<CQ_Attrib> nativeAttribute(AttribDefManagedWrapper::ManagedToCQAttrib(attribute));
             record.ValueGuidAttribSetList.emplace_back(nativeInfo.get(), nativeAttribute.get());
-            nativeInfo.release();
-            nativeAttribute.release();
+            // The record owns both now.
+            static_cast<void>(nativeInfo.release());
+            static_cast<void>(nativeAttribute.release());
         }
     } catch (...) {
         // The adapter ends the update where it refused a pair; what was made before stays in the record, and

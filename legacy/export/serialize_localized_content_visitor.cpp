@@ -180,7 +180,7 @@ QString SerializeLocalizedContentVisitor::getTargetString(const ui::DependencyOb
                                                           XamlSyntaxToUse_t syntax) const {
     const int textId = CTevMaskeWpfWindow::GetLocalizedTextId(&control);
     const auto it = m_recorded->find(control.Self());
-    const QString recorded = it != m_recorded->end() ? it->second : QString();
+    QString recorded = it != m_recorded->end() ? it->second : QString();
     if (textId == 0 && !shouldHaveLocalizedText(control.Self(), recorded))
         return recorded;
     return m_mode == TargetToGenerate_t::EmulatedMarkupString

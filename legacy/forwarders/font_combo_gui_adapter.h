@@ -9,8 +9,10 @@ class IFontItemsSelector;
 class IFontSelectorControlLogicBridge;
 
 // The host's list interface over the font control: the font logic fills and reads the control through it,
-// and it asks the logic (through the bridge) how each font is shown.
-class FORMLOOM_EXPORT FontComboGUIAdapter final : public IFontComboGUI {
+// and it asks the logic (through the bridge) how each font is shown. Final and deleted only as itself, so
+// the host's destructor-less interface below it needs no virtual destructor.
+class FORMLOOM_EXPORT FontComboGUIAdapter final // NOLINT(cppcoreguidelines-virtual-class-destructor)
+    : public IFontComboGUI {
 public:
     explicit FontComboGUIAdapter(IFontSelectorControlLogicBridge* bridge);
     ~FontComboGUIAdapter() = default;

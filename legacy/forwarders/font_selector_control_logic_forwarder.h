@@ -10,7 +10,7 @@ class FontComboLogic;
 
 namespace NativeCallForwarders {
 
-class FontComboGUIAdapter;
+class FontComboGUIAdapter; // NOLINT(cppcoreguidelines-virtual-class-destructor): final, deleted as itself
 class IFontItemsSelector;
 
 // The host's font logic as the font controls see it, one operation for each of the logic's.

@@ -237,7 +237,7 @@ QString GridForwarder::getSimpleAttribute(int dialogHandle, int controlId, int r
     case GridTextKind::Integer:
         return QString::number(v->value.integer);
     case GridTextKind::ColumnFormat:
-        return QString::fromStdWString(FormatGridNumber(*format, v->value.real));
+        return format ? QString::fromStdWString(FormatGridNumber(*format, v->value.real)) : QString();
     case GridTextKind::Length:
         return GetLengthStringFromAttributeValue(v->value.real);
     case GridTextKind::ThreeDecimals:
@@ -277,6 +277,8 @@ bool GridForwarder::setSimpleAttribute(int dialogHandle, int controlId, int row,
         break;
     }
     case GridTextKind::ColumnFormat: {
+        if (!format)
+            return false;
         const std::optional<double> value = ParseGridNumber(*format, wide);
         if (!value)
             return false;

@@ -37,7 +37,7 @@ QString LanguageForwarder::GetGuiMessageStrings(int messageNr, const QString& pa
                          TitleCapacity, textBuffer.get(), TextCapacity);
     textBuffer[TextCapacity - 1] = L'\0';
     titleBuffer[TitleCapacity - 1] = L'\0';
-    const QString messageText = QString::fromWCharArray(textBuffer.get());
+    QString messageText = QString::fromWCharArray(textBuffer.get());
     if (title)
         title->prepend(QString::fromWCharArray(titleBuffer.data()));
     if (text)

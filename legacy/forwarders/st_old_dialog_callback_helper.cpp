@@ -4,7 +4,7 @@
 
 namespace NativeCallForwarders {
 
-void StOldDialogCallbackHelper::OnCallback(std::wstring /*hint*/) {
+void StOldDialogCallbackHelper::OnCallback(const std::wstring& /*hint*/) {
     switch (action) {
     case ActionOnCallback::LayerEdit:
         result = GridForwarder::CallLayerEdit(arrayData, values);

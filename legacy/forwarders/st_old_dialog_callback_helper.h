@@ -18,7 +18,7 @@ struct StOldDialogCallbackHelper {
         : action(action), arrayData(arrayData), values(values) {}
 
     // Runs the editor of the action with the array data and the values; the hint is not used.
-    void OnCallback(std::wstring hint);
+    void OnCallback(const std::wstring& hint);
 
     bool result = false;
     ActionOnCallback action;

@@ -10,8 +10,12 @@
 
 namespace {
 
-// The debug line of each library load: its file name, then "successful" or "failed".
-constexpr char LoadLine[] = "Loading '%s' from default location: %s";
+// Writes the debug line of a library load: its file name, then "successful" or "failed".
+void ReportLoad(const QString& name, win::HMODULE library) {
+    const QString line = QStringLiteral("Loading '%1' from default location: %2")
+                             .arg(name, library ? QStringLiteral("successful") : QStringLiteral("failed"));
+    win::OutputDebugStringW(line.toStdWString().c_str());
+}
 
 // The exports, one cache slot each.
 enum Export : std::size_t {
@@ -132,10 +136,7 @@ struct CZuvaduVadovezerBinder::Private {
 
     static win::HMODULE Load(const QString& name) {
         const win::HMODULE library = win::LoadLibraryW(name.toStdWString().c_str());
-        const QString line =
-            QStringLiteral("Loading '%1' from default location: %2")
-                .arg(name, library ? QStringLiteral("successful") : QStringLiteral("failed"));
-        win::OutputDebugStringW(line.toStdWString().c_str());
+        ReportLoad(name, library);
         return library;
     }
 };
@@ -157,12 +158,8 @@ CZuvaduVadovezerBinder::CZuvaduVadovezerBinder(const LibraryNames& names) : d(st
         address.store(nullptr);
     for (std::size_t i = 0; i < EagerLibraryCount; ++i)
         d->libraries[i] = win::LoadLibraryW(names[i].toStdWString().c_str());
-    for (std::size_t i = 0; i < EagerLibraryCount; ++i) {
-        const QString line =
-            QStringLiteral("Loading '%1' from default location: %2")
-                .arg(names[i], d->libraries[i] ? QStringLiteral("successful") : QStringLiteral("failed"));
-        win::OutputDebugStringW(line.toStdWString().c_str());
-    }
+    for (std::size_t i = 0; i < EagerLibraryCount; ++i)
+        ReportLoad(names[i], d->libraries[i]);
 }
 
 CZuvaduVadovezerBinder::~CZuvaduVadovezerBinder() {

@@ -357,7 +357,7 @@ void ControlProperty::SetControlProperty(const ControlProperty& source) {
             &DisplayedSValProperty,
         };
         for (const ui::DependencyProperty* property : whenSet) {
-            const QVariant value = source.GetValue(*property);
+            const QVariant& value = source.GetValue(*property);
             if (!value.value<QString>().isNull())
                 SetValue(*property, value);
         }

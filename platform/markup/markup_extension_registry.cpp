@@ -32,10 +32,10 @@ QString Plain(const QString& name) {
 
 } // namespace
 
-void MarkupExtensionRegistry::Register(const QString& name, MarkupExtensionFactory factory) {
+void MarkupExtensionRegistry::Register(const QString& name, const MarkupExtensionFactory& factory) {
     auto& r = Extensions();
     QWriteLocker lock(&r.lock);
-    r.extensions.insert(Plain(name), std::move(factory));
+    r.extensions.insert(Plain(name), factory);
 }
 
 bool MarkupExtensionRegistry::Unregister(const QString& name) {
@@ -50,10 +50,10 @@ MarkupExtensionFactory MarkupExtensionRegistry::Find(const QString& name) {
     return r.extensions.value(Plain(name));
 }
 
-void MarkupExtensionRegistry::RegisterStaticValue(const QString& qualifiedName, QVariant value) {
+void MarkupExtensionRegistry::RegisterStaticValue(const QString& qualifiedName, const QVariant& value) {
     auto& r = Extensions();
     QWriteLocker lock(&r.lock);
-    r.statics.insert(qualifiedName, std::move(value));
+    r.statics.insert(qualifiedName, value);
 }
 
 QVariant MarkupExtensionRegistry::FindStaticValue(const QString& qualifiedName) {

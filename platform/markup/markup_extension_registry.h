@@ -19,14 +19,14 @@ using MarkupExtensionFactory = std::function<std::unique_ptr<MarkupExtension>()>
 class PLATFORM_EXPORT MarkupExtensionRegistry {
 public:
     // Registers (or replaces) an extension, e.g. Register("LocalizeExtension", ...) for {Localize ...}.
-    static void Register(const QString& name, MarkupExtensionFactory factory);
+    static void Register(const QString& name, const MarkupExtensionFactory& factory);
     // Removes an extension; true when it was registered.
     static bool Unregister(const QString& name);
     // The factory for a name as written in XAML; empty when unknown.
     static MarkupExtensionFactory Find(const QString& name);
 
     // Values that {x:Static Type.Member} names, beside the enumeration members that resolve by themselves.
-    static void RegisterStaticValue(const QString& qualifiedName, QVariant value);
+    static void RegisterStaticValue(const QString& qualifiedName, const QVariant& value);
     static QVariant FindStaticValue(const QString& qualifiedName);
 };
 

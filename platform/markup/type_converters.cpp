@@ -20,9 +20,8 @@ namespace markup {
 
 namespace {
 
-constexpr int RoundTripDigits = 15;    // what the writer tries first
-constexpr int ExactDigits = 17;        // enough for every double, when 15 would change the value
-constexpr qsizetype ArgbHexLength = 9; // "#AARRGGBB"
+constexpr int RoundTripDigits = 15; // what the writer tries first
+constexpr int ExactDigits = 17;     // enough for every double, when 15 would change the value
 
 struct Entry {
     TextToValue fromText;

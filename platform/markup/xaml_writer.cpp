@@ -130,7 +130,7 @@ private:
     static bool MarkupExtensionText(const QString& text) { return text.startsWith(QLatin1Char('{')); }
 
     void Line(int depth, const QString& text) {
-        m_out += QString(depth * IndentWidth, QLatin1Char(' ')) + text + QLatin1Char('\n');
+        m_out += QString(qsizetype(depth) * IndentWidth, QLatin1Char(' ')) + text + QLatin1Char('\n');
     }
 
     static QString Attr(const QString& name, const QString& value) {
@@ -200,8 +200,9 @@ private:
             QString ns = Attr(QStringLiteral("xmlns"), FormloomControlsNamespace) +
                          Attr(QStringLiteral("xmlns:") + PresentationPrefix, PresentationNamespace) +
                          Attr(QStringLiteral("xmlns:x"), XamlLanguageNamespace);
-            m_rootAttributesAt =
-                m_out.size() + QString(depth * IndentWidth, QLatin1Char(' ')).size() + 1 + name.size();
+            m_rootAttributesAt = m_out.size() +
+                                 QString(qsizetype(depth) * IndentWidth, QLatin1Char(' ')).size() + 1 +
+                                 name.size();
             attributes = ns + attributes;
         }
 

@@ -2,6 +2,8 @@
 
 #include "platform/runtime/error_info.h"
 
+#include <QStringList>
+
 #include <boost/core/demangle.hpp>
 
 #include <typeinfo>
@@ -36,14 +38,14 @@ ExceptionLevel Describe(const std::exception& e, int depth) {
     return level;
 }
 
-void Walk(std::exception_ptr error, int depth, std::vector<ExceptionLevel>& out);
+void Walk(const std::exception_ptr& error, int depth, std::vector<ExceptionLevel>& out);
 
 void WalkNested(const std::exception& e, int depth, std::vector<ExceptionLevel>& out) {
     if (const auto* nested = dynamic_cast<const std::nested_exception*>(&e))
         Walk(nested->nested_ptr(), depth + 1, out);
 }
 
-void Walk(std::exception_ptr error, int depth, std::vector<ExceptionLevel>& out) {
+void Walk(const std::exception_ptr& error, int depth, std::vector<ExceptionLevel>& out) {
     if (!error || depth >= MaxChainDepth)
         return;
     try {
@@ -61,7 +63,7 @@ void Walk(std::exception_ptr error, int depth, std::vector<ExceptionLevel>& out)
 
 } // namespace
 
-std::vector<ExceptionLevel> ExceptionChain(std::exception_ptr error) {
+std::vector<ExceptionLevel> ExceptionChain(const std::exception_ptr& error) {
     std::vector<ExceptionLevel> out;
     Walk(error, 0, out);
     return out;
@@ -77,7 +79,7 @@ std::vector<ExceptionLevel> ExceptionChain(const std::exception& error) {
 QString DescribeExceptionChain(const std::vector<ExceptionLevel>& chain) {
     QStringList lines;
     for (const ExceptionLevel& level : chain) {
-        QString line = QString(level.depth * 2, QLatin1Char(' ')) + level.typeName;
+        QString line = QString(qsizetype(level.depth) * 2, QLatin1Char(' ')) + level.typeName;
         if (!level.message.isEmpty())
             line += QStringLiteral(": ") + level.message;
         QStringList details;

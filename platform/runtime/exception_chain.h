@@ -21,7 +21,7 @@ struct ExceptionLevel {
 
 // Walks an exception and the exceptions nested in it (std::nested_exception, as TargetInvocationException
 // and std::throw_with_nested build them), outermost first. A null pointer gives an empty chain.
-PLATFORM_EXPORT std::vector<ExceptionLevel> ExceptionChain(std::exception_ptr error);
+PLATFORM_EXPORT std::vector<ExceptionLevel> ExceptionChain(const std::exception_ptr& error);
 PLATFORM_EXPORT std::vector<ExceptionLevel> ExceptionChain(const std::exception& error);
 
 // The chain as text, one line per level, inner levels indented by two spaces each:

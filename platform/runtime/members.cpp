@@ -160,7 +160,7 @@ bool Members::Write(QObject* target, QStringView name, const QVariant& value) {
             throw ArgumentException(QStringLiteral("Object of type '%1' cannot be converted to type '%2'.")
                                         .arg(BoxedTypeName(value), TypeNameOf(propertyType)),
                                     name.toString());
-        return Guarded([&] { return property.write(target, std::move(exact)); });
+        return Guarded([&] { return property.write(target, exact); });
     }
     for (const auto& provider : ProviderSnapshot()) {
         if (provider->Write(*target, name, value))

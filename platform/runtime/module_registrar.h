@@ -40,6 +40,9 @@ inline constexpr const char ModuleEntryPoint[] = "RuntimeRegisterModule";
 
 // Defines a plug-in's registration function:
 //   RUNTIME_PLUGIN_MODULE(registrar) { registrar.AddType<WallDialog>("Korvane.Dialogs", "WallDialog"); }
+// The argument names the parameter, so it cannot stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define RUNTIME_PLUGIN_MODULE(registrar)                                                                     \
     extern "C" __attribute__((visibility("default"))) void RuntimeRegisterModule(                            \
         ::runtime::ModuleRegistrar& registrar)
+// NOLINTEND(bugprone-macro-parentheses)

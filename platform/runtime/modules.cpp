@@ -148,6 +148,7 @@ std::vector<Module*> Modules::Loaded() {
     QMutexLocker lock(&t.lock);
     TakeBuiltInsLocked(t);
     std::vector<Module*> out;
+    out.reserve(t.modules.size());
     for (const auto& m : t.modules)
         out.push_back(m.get());
     return out;

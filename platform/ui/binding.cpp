@@ -9,6 +9,7 @@
 
 #include <QMetaProperty>
 #include <QPointer>
+#include <QWidget>
 
 #include <optional>
 
@@ -179,6 +180,7 @@ public:
         if (!m_binding->converter || m_targetLife.expired())
             return;
         std::vector<QMetaType> types;
+        types.reserve(m_parts.size());
         for (const auto& part : m_parts)
             types.push_back(part->SourceType());
         const QVariantList back = m_binding->converter->ConvertBack(m_target->GetValue(*m_property), types,
@@ -490,7 +492,7 @@ void BindingExpression::WriteSource(QVariant value) {
             if (auto* d = dynamic_cast<DependencyObject*>(object))
                 d->SetCurrentValue(*m_leafProperty, std::move(value));
         } else if (m_leafQtProperty >= 0) {
-            object->metaObject()->property(m_leafQtProperty).write(object, std::move(value));
+            object->metaObject()->property(m_leafQtProperty).write(object, value);
         }
     } catch (const runtime::ArgumentException&) {
         // A value the source refuses leaves the source as it was, as a failed conversion does.
@@ -509,7 +511,7 @@ std::unique_ptr<PropertyExpression> MultiBinding::CreateExpression() const {
 namespace BindingOperations {
 
 BindingExpressionBase* SetBinding(DependencyObject& target, const DependencyProperty& property,
-                                  std::shared_ptr<const BindingBase> binding) {
+                                  const std::shared_ptr<const BindingBase>& binding) {
     if (!binding)
         throw runtime::ArgumentException(QStringLiteral("A binding is required."));
     target.SetExpression(property, binding->CreateExpression());

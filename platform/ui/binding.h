@@ -106,7 +106,7 @@ namespace BindingOperations {
 // Sets `binding` on the property, replacing a local value or an older binding.
 PLATFORM_EXPORT BindingExpressionBase* SetBinding(DependencyObject& target,
                                                   const DependencyProperty& property,
-                                                  std::shared_ptr<const BindingBase> binding);
+                                                  const std::shared_ptr<const BindingBase>& binding);
 PLATFORM_EXPORT BindingExpressionBase* GetBindingExpression(const DependencyObject& target,
                                                             const DependencyProperty& property);
 } // namespace BindingOperations

@@ -2,6 +2,8 @@
 
 #include "platform/ui/routed_command.h"
 
+#include <QPointer>
+
 namespace ui {
 
 const Property<QVariant> ButtonBase::ContentProperty{"Content", &QAbstractButton::staticMetaObject,

@@ -32,7 +32,7 @@ QString TextOf(const QVariant& value) {
 } // namespace
 
 ContentPresenter::ContentPresenter(QWidget* host, FrameworkElement* owner)
-    : m_host(host), m_owner(owner), m_layout(new SingleChildLayout(host)) {}
+    : m_owner(owner), m_layout(new SingleChildLayout(host)) {}
 
 QWidget* ContentPresenter::WidgetOf(const QVariant& value) {
     if (!(value.metaType().flags() & QMetaType::PointerToQObject))

@@ -33,7 +33,6 @@ public:
     static QWidget* WidgetOf(const QVariant& value);
 
 private:
-    QWidget* m_host;
     FrameworkElement* m_owner;
     PanelLayout* m_layout;
     QPointer<QWidget> m_presented;

@@ -148,11 +148,8 @@ struct Dispatcher::Private {
             return;
         Item item;
         // Anything not idle queued meanwhile runs first.
-        if (Take(item, false)) {
+        if (Take(item, false) || Take(item, true))
             RunOne(item);
-        } else if (Take(item, true)) {
-            RunOne(item);
-        }
         if (HasIdle())
             idle->start();
     }
@@ -299,7 +296,9 @@ DispatcherProcessingDisabled::~DispatcherProcessingDisabled() {
         QMutexLocker lock(&p.mutex);
         if (!p.items.empty() && !p.wakePosted && p.pump) {
             p.wakePosted = true;
-            QCoreApplication::postEvent(p.pump.get(), new QEvent(WakeEvent));
+            // Out of memory in a destructor ends the process, as it would anywhere else in Qt.
+            QCoreApplication::postEvent(p.pump.get(),
+                                        new QEvent(WakeEvent)); // NOLINT(bugprone-unhandled-exception-at-new)
         }
     }
 }

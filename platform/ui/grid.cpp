@@ -115,8 +115,8 @@ protected:
         const auto xs = offsets(columns, area.left());
         for (const Cell& c : cells) {
             Place(c.widget, QRectF(xs[size_t(c.column)], ys[size_t(c.row)],
-                                   xs[size_t(c.column + c.columnSpan)] - xs[size_t(c.column)],
-                                   ys[size_t(c.row + c.rowSpan)] - ys[size_t(c.row)]));
+                                   xs[size_t(c.column) + size_t(c.columnSpan)] - xs[size_t(c.column)],
+                                   ys[size_t(c.row) + size_t(c.rowSpan)] - ys[size_t(c.row)]));
         }
     }
 

@@ -14,8 +14,8 @@ QString ResourceDictionary::TypeKey(const QString& typeName) {
     return QStringLiteral("{x:Type ") + typeName.mid(colon + 1) + QLatin1Char('}');
 }
 
-void ResourceDictionary::Insert(const QString& key, QVariant value) {
-    m_entries.insert(key, std::move(value));
+void ResourceDictionary::Insert(const QString& key, const QVariant& value) {
+    m_entries.insert(key, value);
 }
 
 bool ResourceDictionary::Remove(const QString& key) {

@@ -21,7 +21,7 @@ public:
     static QString TypeKey(const QMetaObject* type);
     static QString TypeKey(const QString& typeName);
 
-    void Insert(const QString& key, QVariant value);
+    void Insert(const QString& key, const QVariant& value);
     bool Remove(const QString& key);
     bool Contains(const QString& key) const;
     // Own entries first, then the merged dictionaries, the last merged one first. Invalid when absent.

@@ -37,6 +37,9 @@ void ScrollBar::paintEvent(QPaintEvent* event) {
         QScrollBar::paintEvent(event);
 }
 
+// A templated bar's parts take the mouse, so the Qt control's own handling is passed over on
+// purpose.
+// NOLINTBEGIN(bugprone-parent-virtual-call)
 void ScrollBar::mousePressEvent(QMouseEvent* event) {
     if (m_templated)
         QWidget::mousePressEvent(event);
@@ -62,5 +65,6 @@ void ScrollBar::mouseReleaseEvent(QMouseEvent* event) {
 void ScrollBar::contextMenuEvent(QContextMenuEvent* event) {
     QWidget::contextMenuEvent(event);
 }
+// NOLINTEND(bugprone-parent-virtual-call)
 
 } // namespace ui

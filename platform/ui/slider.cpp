@@ -122,6 +122,9 @@ void Slider::paintEvent(QPaintEvent* event) {
         QSlider::paintEvent(event);
 }
 
+// A templated slider's parts take the mouse, so the Qt control's own handling is passed over on
+// purpose.
+// NOLINTBEGIN(bugprone-parent-virtual-call)
 void Slider::mousePressEvent(QMouseEvent* event) {
     if (m_templated)
         QWidget::mousePressEvent(event);
@@ -142,5 +145,6 @@ void Slider::mouseReleaseEvent(QMouseEvent* event) {
     else
         QSlider::mouseReleaseEvent(event);
 }
+// NOLINTEND(bugprone-parent-virtual-call)
 
 } // namespace ui

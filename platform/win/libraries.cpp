@@ -5,6 +5,7 @@
 #include "platform/win/wide_text.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include <mutex>

@@ -204,8 +204,8 @@ void PersistenceHandlers::OnInitialized(KorvanePersistence& store, ui::Window* w
         QString error;
         if (!file.open(QIODevice::ReadOnly))
             error = file.errorString();
-        else if (!(stored = WindowSettingXml::Read(file.readAll(), &error)))
-            stored.reset();
+        else
+            stored = WindowSettingXml::Read(file.readAll(), &error);
         if (!stored)
             qDebug().noquote() << "Window setting" << path << "not read:" << error;
     }

@@ -239,7 +239,7 @@ private:
     }
 
     QString ReadText() {
-        const QString text = m_xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
+        QString text = m_xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
         Check();
         return text;
     }
@@ -422,7 +422,7 @@ private:
         Line(depth, QLatin1Char('<') + head + QStringLiteral(" />"));
     }
     void Line(int depth, const QString& text, bool newline = true) {
-        m_out += QString(depth * IndentWidth, QLatin1Char(' '));
+        m_out += QString(qsizetype(depth) * IndentWidth, QLatin1Char(' '));
         m_out += text;
         if (newline)
             m_out += QLatin1Char('\n');

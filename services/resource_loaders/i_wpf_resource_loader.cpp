@@ -59,8 +59,7 @@ std::unique_ptr<ui::Window> IWpfResourceLoader::ParseWindow(const QByteArray& xa
                QStringLiteral("the root element is a %1, not a window").arg(type), context);
         return nullptr;
     }
-    root.release();
-    return std::unique_ptr<ui::Window>(window);
+    return std::unique_ptr<ui::Window>(static_cast<ui::Window*>(root.release()));
 }
 
 } // namespace TevWpfResourceLoader

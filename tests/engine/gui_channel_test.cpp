@@ -89,7 +89,7 @@ TEST_F(GuiChannelTest, ATaskOfADestroyedWindowReturnsTheInitialOutputAtOnce) {
     int calls = 0;
     CWPFDialogsManagerCallbacking channel;
     channel.Register<eGetItemValue>(
-        TevSwitchtoGUIThreadTask<ChannelPayload<5>>(host.hwnd, [&](ChannelPayload<5>) { ++calls; }));
+        TevSwitchtoGUIThreadTask<ChannelPayload<5>>(host.hwnd, [&](const ChannelPayload<5>&) { ++calls; }));
     win::DestroyWindow(host.hwnd);
     double value = 0.0;
     ASSERT_TRUE(RunOnWorker([&] { channel.FireEvent<eGetItemValue>(ChannelPayload<5>(1, 2, 3, value)); }));

@@ -89,7 +89,8 @@ TEST_F(KorwenRecordsTest, MovedItemsTakeTheirBlocksOverAndListsGrowWithoutCopies
     EXPECT_EQ(moved.TypeBlock, block);
     ExpectSameContent(moved, KORWEN_DlgItemTemplate(moved));
     EXPECT_EQ(moved.HostedInitData, shared);
-    EXPECT_EQ(source.TypeBlock, nullptr);
+    // A moved-from record is empty by contract: that is what is checked here.
+    EXPECT_EQ(source.TypeBlock, nullptr); // NOLINT(bugprone-use-after-move)
     EXPECT_EQ(source.SecondBlock, nullptr);
     EXPECT_EQ(source.RawData.GetRawDataLength(), 0u);
     EXPECT_TRUE(source.Text.empty());
@@ -97,7 +98,7 @@ TEST_F(KorwenRecordsTest, MovedItemsTakeTheirBlocksOverAndListsGrowWithoutCopies
     KORWEN_DlgItemTemplate target = ItemWithBlocks(); // its own blocks are freed, not leaked
     target = std::move(moved);
     EXPECT_EQ(target.TypeBlock, block);
-    EXPECT_EQ(moved.TypeBlock, nullptr);
+    EXPECT_EQ(moved.TypeBlock, nullptr); // NOLINT(bugprone-use-after-move)
 
     // A growing list moves its records: their blocks stay where they were.
     std::vector<KORWEN_DlgItemTemplate> list;

@@ -326,11 +326,11 @@ TEST_F(MaskRoadTest, SetStateCallsWhileBuildingReachTheWindowInOneBatchUnlessAQu
 
     // A query for bits no cached call sets, or for another control, leaves the batch alone.
     m_service->GetItemValueKorWenDialog(5, kButtonBereich, int(State::Value));
-    std::unique_ptr<KORWEN_DlgItemTemplate>(
+    const std::unique_ptr<KORWEN_DlgItemTemplate> otherControl(
         m_service->GetStateItemKorWenDialog(6, kButtonBereich, int(State::Text)));
     EXPECT_TRUE(m_builder.applied.empty());
     // One that asks for a cached bit applies every call first, in call order.
-    std::unique_ptr<KORWEN_DlgItemTemplate>(
+    const std::unique_ptr<KORWEN_DlgItemTemplate> cachedBit(
         m_service->GetStateItemKorWenDialog(6, kButtonBereich, int(State::Hidden)));
     const std::vector<std::pair<int, std::uint32_t>> batch{
         {5, State::Disable}, {6, State::Hidden}, {5, State::Enable}};

@@ -206,6 +206,7 @@ TEST_F(StressTest, CallsFromManyThreadsWhileMasksComeAndGoAndEveryClickArrivesOn
 
     std::atomic<int> callsMade{0};
     std::vector<std::thread> callers;
+    callers.reserve(kCallerThreads);
     for (int t = 0; t < kCallerThreads; ++t)
         callers.emplace_back([&, t] {
             for (int n = t; n < kCalls; n += kCallerThreads) {

@@ -6,7 +6,6 @@
 
 #include <climits>
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <random>
 #include <string>
@@ -209,18 +208,21 @@ TEST_F(LegacyFormatTextTest, ArbitraryTextsEitherParseOrChangeNothing) {
     std::mt19937 random(20261229);
     std::uniform_int_distribution<std::size_t> pick(0, Alphabet.size() - 1);
     std::uniform_int_distribution<int> length(0, MaxLength);
+    // The record has padding, which a copy need not keep: its bytes are what is compared.
+    const auto bytesOf = [](const BUTTONTEXT& r) {
+        return std::string(reinterpret_cast<const char*>(&r), sizeof r);
+    };
     int accepted = 0;
     for (int i = 0; i < Texts; ++i) {
         std::u16string text;
         for (int n = length(random); n > 0; --n)
             text.push_back(Alphabet[pick(random)]);
         BUTTONTEXT record = Fresh();
-        const BUTTONTEXT before = record;
+        const std::string before = bytesOf(record);
         if (AnalyseLegacyFormatText(text, record).ok())
             ++accepted;
         else
-            EXPECT_EQ(std::memcmp(&record, &before, sizeof record), 0)
-                << std::string(text.begin(), text.end());
+            EXPECT_TRUE(bytesOf(record) == before) << std::string(text.begin(), text.end());
     }
     EXPECT_GT(accepted, 0);
 }

@@ -245,7 +245,7 @@ TEST_F(PaletteRoadTest, EveryWayOutOfAModalPaletteGivesTheMainWindowItsStateBack
     ASSERT_TRUE(main && win::IsWindowEnabled(main));
     const wchar_t* modal = szTevModalPaletteContainerUUID;
     bool disabledWhileShown = false;
-    const auto whenShown = [&](std::function<void()> act) {
+    const auto whenShown = [&](const std::function<void()>& act) {
         QTimer::singleShot(0, [&, act] {
             const bool shown = WaitFor([&] {
                 return Dock(modal) && Dock(modal)->isVisible() && BarButton(QStringLiteral("Apply"), modal);

@@ -47,7 +47,7 @@ protected:
         m_owned.reset(control);
         CTevWpfInitControlVisitor::instance().Initialize(control, &item, m_mask->GetInitObject(), dynamic);
         if (control->parentWidget())
-            m_owned.release();
+            static_cast<void>(m_owned.release()); // its parent owns it
         return control;
     }
     static double Width(const ui::FrameworkElement& e) {

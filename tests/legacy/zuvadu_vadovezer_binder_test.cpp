@@ -132,6 +132,7 @@ TEST_F(BinderTest, HostThreadsShareTheBinderSafely) {
     Binder binder(Binder::DefaultLibraryNames());
     std::atomic<int> wrong{0};
     std::vector<std::thread> threads;
+    threads.reserve(Threads);
     for (int t = 0; t < Threads; ++t) {
         threads.emplace_back([&binder, &wrong, t] {
             for (int i = 0; i < Calls; ++i) {

@@ -35,8 +35,7 @@ std::unique_ptr<QWidget> OpenAboutDialog() {
     auto* window = qobject_cast<ui::Window*>(root.get());
     if (!window)
         return nullptr;
-    root.release();
-    std::unique_ptr<QWidget> owned(window);
+    std::unique_ptr<QWidget> owned(static_cast<ui::Window*>(root.release()));
     auto* model = new AboutViewModel(window);
     window->SetValue(ui::FrameworkElement::DataContextProperty, QVariant::fromValue<QObject*>(model));
     for (const char* name : {"okButton", "closeButton"}) {

@@ -81,7 +81,6 @@ void AddFloatingToolbar(ViewPanes::ModelViewPane* over) {
     auto* element = dynamic_cast<ui::DependencyObject*>(made.get());
     if (!window || !element)
         return;
-    made.release();
     const QMetaObject* type = window->metaObject();
     const auto set = [&](const char* name, const QVariant& value) {
         if (const ui::DependencyProperty* property =
@@ -96,6 +95,7 @@ void AddFloatingToolbar(ViewPanes::ModelViewPane* over) {
     QMetaObject::invokeMethod(window, "SetToolbarContent", Q_ARG(QWidget*, content));
     // Shown inside the view it belongs to, so that it stays with it.
     window->setParent(over, Qt::Widget);
+    static_cast<void>(made.release()); // the view owns it now
     window->adjustSize();
     window->move(over->width() - window->width() - 12, over->height() - window->height() - 28);
     window->show();

@@ -229,6 +229,7 @@ void DrawLineTypeRect(win::HDC dc, int id, const win::RECT& rect, int, int docum
     PaintIntoDC(dc, rect, [&](QPainter& painter, const QRect& area) {
         const double s = Scale(dpi);
         std::vector<int> dashes;
+        dashes.reserve(lineType->dashes.size());
         for (int d : lineType->dashes)
             dashes.push_back(int(std::lround(d * s)));
         const int y = area.center().y();

@@ -38,9 +38,9 @@ bool On(const ModelViewState& s, int event) {
 }
 
 QColor Shade(QColor base, double exposure, double factor) {
-    const double light = std::clamp(factor * std::pow(2.0, exposure / 4.0), 0.2, 1.6);
-    return QColor::fromRgbF(std::min(1.0, base.redF() * light), std::min(1.0, base.greenF() * light),
-                            std::min(1.0, base.blueF() * light));
+    const auto light = float(std::clamp(factor * std::pow(2.0, exposure / 4.0), 0.2, 1.6));
+    return QColor::fromRgbF(std::min(1.0F, base.redF() * light), std::min(1.0F, base.greenF() * light),
+                            std::min(1.0F, base.blueF() * light));
 }
 
 bool IsWall(const Element& e) {

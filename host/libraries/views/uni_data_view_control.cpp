@@ -116,7 +116,7 @@ protected:
             QColor fill = Qt::white;
             if (renderType == UniDataViewRenderType::Animation)
                 fill = face.opening ? QColor(70, 110, 160)
-                                    : QColor::fromHsvF(0.08, 0.25, 0.55 + 0.45 * face.light);
+                                    : QColor::fromHsvF(0.08F, 0.25F, float(0.55 + 0.45 * face.light));
             else if (face.opening)
                 fill = QColor(200, 215, 235);
             painter.setBrush(fill);

@@ -105,7 +105,7 @@ KORWEN_DlgItemTemplate TabControl(int ablauf, int bereich, Place place,
         const KORWEN_DlgItemTemplate named =
             Item(KorWEN_TypeItem::Static, 0, 0, Place{}, title.textNumber, title.text);
         const wchar_t* text = named.Text.c_str();
-        char16_t* slot = block->Titles[0] + page * KORWEN_TabControlEx::TitleLength;
+        char16_t* slot = block->Titles[0] + std::ptrdiff_t(page) * KORWEN_TabControlEx::TitleLength;
         for (int i = 0; text[i] && i < KORWEN_TabControlEx::TitleLength - 1; ++i)
             slot[i] = char16_t(text[i]);
         ++page;

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int MaxListboxEntry = 255;
-constexpr qint64 MaxImageFileSize = 16 * 1024 * 1024;
+constexpr qint64 MaxImageFileSize = qint64{16} * 1024 * 1024;
 constexpr char16_t FirstPrintable = 0x20;
 
 // What an item's end method keeps for its next start.

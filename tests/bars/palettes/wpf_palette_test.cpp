@@ -21,7 +21,7 @@ using WpfGuiHelpers::PaletteForWPFContent;
 // A content with its own code name and the numbers the palette reads.
 class Content : public KorvanePaletteContentBase {
 public:
-    explicit Content(QString code, QString title = {}, int help = 0) : m_code(std::move(code)) {
+    explicit Content(QString code, const QString& title = {}, int help = 0) : m_code(std::move(code)) {
         PaletteTitle = title.isEmpty() ? m_code : title;
         HelpId = help;
     }

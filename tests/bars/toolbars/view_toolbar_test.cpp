@@ -152,7 +152,7 @@ TEST_F(ViewToolbarTest, DropDownChoicesChangeTheView) {
     ASSERT_TRUE(popup);
     const QStringList scales = popup->ComboBoxItems(int(ToggleButton::DisplayScale));
     ASSERT_GE(scales.size(), 2);
-    const int row = scales.size() - 1;
+    const int row = int(scales.size()) - 1;
     const double wanted = scales[row].section(QLatin1Char(':'), -1).trimmed().toDouble();
     Choose(popup, ToggleButton::DisplayScale, row);
     ASSERT_TRUE(WaitFor([&] { return m_pane->State().displayScale == wanted; }));

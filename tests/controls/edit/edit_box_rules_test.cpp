@@ -116,15 +116,17 @@ TEST(EditBoxFormatRules, PrecisionCheckByType) {
     s.precision = 0;
     s.inputPrecision = 20;
     auto checked = EditBoxFormatRules::CheckPrecision(T::DoubleVal, s, false, 12);
+    ASSERT_TRUE(checked);
     EXPECT_EQ(checked->precision, 4);
     EXPECT_EQ(checked->inputPrecision, 12);
     s.precision = 3;
     s.inputPrecision = 1;
-    EXPECT_EQ(EditBoxFormatRules::CheckPrecision(T::DoubleVal, s, false, 12)->inputPrecision, 3);
+    EXPECT_EQ(EditBoxFormatRules::CheckPrecision(T::DoubleVal, s, false, 12).value().inputPrecision, 3);
     s.dynamicPrecision = true;
-    EXPECT_TRUE(EditBoxFormatRules::CheckPrecision(T::DoubleVal, s, false, 12)->reAdaptPrecision);
-    EXPECT_FALSE(EditBoxFormatRules::CheckPrecision(T::DoubleVal, s, true, 12)->dynamicPrecision);
+    EXPECT_TRUE(EditBoxFormatRules::CheckPrecision(T::DoubleVal, s, false, 12).value().reAdaptPrecision);
+    EXPECT_FALSE(EditBoxFormatRules::CheckPrecision(T::DoubleVal, s, true, 12).value().dynamicPrecision);
     const auto forInt = EditBoxFormatRules::CheckPrecision(T::IntVal, s, false, 12);
+    ASSERT_TRUE(forInt);
     EXPECT_FALSE(forInt->dimensionFactorOn);
     EXPECT_EQ(forInt->precision, 0);
     EXPECT_FALSE(EditBoxFormatRules::CheckPrecision(T(42), s, false, 12));
@@ -296,15 +298,15 @@ TEST(EditBoxRangeRules, AnglesAreBroughtInByWholeTurnsArithmetically) {
 TEST(EditBoxRangeRules, LimitNormalisationByType) {
     using T = E::EditBoxTypeEnum;
     auto wide = EditBoxRangeRules::NormaliseLimits(T::DoubleVal, Boundary::BRT_Default, 1.0, 1.0);
-    EXPECT_EQ(*wide.min, -EditBoxRangeRules::WideLimit);
-    EXPECT_EQ(*wide.max, EditBoxRangeRules::WideLimit);
+    EXPECT_EQ(wide.min, -EditBoxRangeRules::WideLimit);
+    EXPECT_EQ(wide.max, EditBoxRangeRules::WideLimit);
     auto equal = EditBoxRangeRules::NormaliseLimits(T::DoubleVal, Boundary::BRT_EqualMinMax, 1.0, 1.0);
     EXPECT_FALSE(equal.changed);
     auto dates = EditBoxRangeRules::NormaliseLimits(T::DateAs_IntVal, Boundary::BRT_Default, 0.0, 99999999.0);
-    EXPECT_EQ(*dates.min, EditBoxRangeRules::EarliestDate);
-    EXPECT_EQ(*dates.max, EditBoxRangeRules::LatestDate);
+    EXPECT_EQ(dates.min, EditBoxRangeRules::EarliestDate);
+    EXPECT_EQ(dates.max, EditBoxRangeRules::LatestDate);
     auto ints = EditBoxRangeRules::NormaliseLimits(T::IntVal, Boundary::BRT_Default, -1e12, 5.0);
-    EXPECT_EQ(*ints.min, EditBoxRangeRules::IntMinimum);
+    EXPECT_EQ(ints.min, EditBoxRangeRules::IntMinimum);
     // Normalising again changes nothing.
     EXPECT_FALSE(
         EditBoxRangeRules::NormaliseLimits(T::IntVal, Boundary::BRT_Default, ints.min, ints.max).changed);

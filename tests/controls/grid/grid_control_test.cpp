@@ -260,7 +260,7 @@ protected:
         m_table->Cell(0, 333)->check = true;
         return ShowGrid();
     }
-    void Answer(std::u16string path, bool ok) {
+    void Answer(const std::u16string& path, bool ok) {
         SetHostChoiceResponder([path, ok](HostChoiceRequest& request) {
             request.path = path;
             return ok;

@@ -37,7 +37,7 @@ protected:
         ExpectWarning(OffscreenLimits);
     }
     // Answers the next host choice dialog as a user: `act` gets the dialog once it shows.
-    void AnswerNextDialog(std::function<void(QDialog&)> act) {
+    void AnswerNextDialog(const std::function<void(QDialog&)>& act) {
         auto* poll = new QTimer(qApp);
         poll->setInterval(20);
         QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {

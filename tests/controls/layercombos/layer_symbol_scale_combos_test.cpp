@@ -76,6 +76,7 @@ protected:
     }
     static std::vector<int> Ids(const WPFInPlaceList& combo) {
         std::vector<int> ids;
+        ids.reserve(std::size_t(combo.ItemModel().Count()));
         for (int row = 0; row < combo.ItemModel().Count(); ++row)
             ids.push_back(combo.ItemModel().ItemAt(row)->ID());
         return ids;

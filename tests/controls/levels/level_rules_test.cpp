@@ -130,12 +130,12 @@ TEST_F(LevelRulesTest, FilterTexts) {
     const auto file = [](int kind) { return QStringLiteral("k%1.lps").arg(kind); };
     using D = F::DocumentState;
     EXPECT_FALSE(F::PlanLayerText(-1, D::WithArrayData, file, text));
-    EXPECT_EQ(*F::PlanLayerText(0, D::None, file, text), QStringLiteral("T900365"));
-    EXPECT_EQ(*F::PlanLayerText(1, D::None, file, text), QStringLiteral("T900363"));
-    EXPECT_EQ(*F::PlanLayerText(2, D::None, file, text), QStringLiteral("T900364"));
-    EXPECT_EQ(*F::PlanLayerText(4, D::WithArrayData, file, text), QStringLiteral("T2100210: k4.lps"));
-    EXPECT_EQ(*F::PlanLayerText(4, D::None, file, text), QStringLiteral("T2100210: filename missing"));
-    EXPECT_EQ(*F::PlanLayerText(3, D::WithoutArrayData, file, text), QStringLiteral("T2100210"));
+    EXPECT_EQ(F::PlanLayerText(0, D::None, file, text), QStringLiteral("T900365"));
+    EXPECT_EQ(F::PlanLayerText(1, D::None, file, text), QStringLiteral("T900363"));
+    EXPECT_EQ(F::PlanLayerText(2, D::None, file, text), QStringLiteral("T900364"));
+    EXPECT_EQ(F::PlanLayerText(4, D::WithArrayData, file, text), QStringLiteral("T2100210: k4.lps"));
+    EXPECT_EQ(F::PlanLayerText(4, D::None, file, text), QStringLiteral("T2100210: filename missing"));
+    EXPECT_EQ(F::PlanLayerText(3, D::WithoutArrayData, file, text), QStringLiteral("T2100210"));
 
     EXPECT_EQ(F::DocumentListText({3, 12, 7}, text), QStringLiteral("3,12,7"));
     EXPECT_EQ(F::DocumentListText({}, text), QStringLiteral("T3100285"));

@@ -291,7 +291,7 @@ QImage DrawnBy(WpfGuiHelpers::BitmapFileDrawer& drawer, bool* shown = nullptr) {
     if (shown)
         *shown = result;
     win::SelectObject(dc, old);
-    const QImage image = win::BitmapImage(bitmap).convertToFormat(QImage::Format_RGB32);
+    QImage image = win::BitmapImage(bitmap).convertToFormat(QImage::Format_RGB32);
     win::DeleteObject(bitmap);
     win::DeleteDC(dc);
     return image;

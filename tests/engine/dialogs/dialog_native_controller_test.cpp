@@ -93,7 +93,6 @@ Q_DECLARE_METATYPE(dialog_road::PingArgs)
 namespace dialog_road {
 namespace {
 
-using formloom::test::WaitFor;
 using Controller = IKorvaneWpfDialogNativeController;
 
 // What the recording handler saw, kept outside the handler because the controller deletes the handler.

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <functional>
 #include <thread>
+#include <utility>
 
 namespace dialog_road {
 
@@ -26,7 +27,7 @@ inline HWND MainWindow() {
 class Worker {
 public:
     explicit Worker(std::function<void()> work)
-        : m_thread([this, work] {
+        : m_thread([this, work = std::move(work)] {
               work();
               m_done = true;
           }) {}

@@ -81,7 +81,8 @@ TEST_F(OldDialogCallbackTest, BothFormsRunOnAWorkerWithTheHintWhileTheMainWindow
     win::EnableWindow(m_main, win::TRUE);
     s_seen = Seen();
     CWPFDialogsManager::instance()->DoOldDialogCallbackInWorkerThread(
-        boost::function<void(std::wstring)>([](std::wstring hint) { Record(hint.c_str()); }), nullptr, true);
+        boost::function<void(std::wstring)>([](const std::wstring& hint) { Record(hint.c_str()); }), nullptr,
+        true);
     EXPECT_EQ(s_seen.hint, L"DoOldDialogCallbackInWorkerThread");
     EXPECT_TRUE(s_seen.locked);
     // Neither form given: nothing runs, the windows are as before.
@@ -96,7 +97,7 @@ TEST_F(OldDialogCallbackTest, TheGuiThreadKeepsWorkingAndRunsWhatTheWorkerAsksOf
     QTimer::singleShot(0, [&] { timerFired = true; });
     bool ranOnGui = false;
     const win::DWORD gui = win::GetCurrentThreadId();
-    OldDialogCallback::Run(boost::function<void(std::wstring)>([&](std::wstring) {
+    OldDialogCallback::Run(boost::function<void(std::wstring)>([&](const std::wstring&) {
                                GetGuiDispatcherService()->InvokeSync(
                                    [&] { ranOnGui = win::GetCurrentThreadId() == gui; },
                                    boost::source_location(__FILE__, __LINE__, "test"));
@@ -111,9 +112,9 @@ TEST_F(OldDialogCallbackTest, TheGuiThreadKeepsWorkingAndRunsWhatTheWorkerAsksOf
 
 TEST_F(OldDialogCallbackTest, AThrowingCallbackIsReportedAndLeavesLockAndWindowsFree) {
     ExpectWarning(QStringLiteral("legacy dialog callback raised an exception: editor failed"));
-    OldDialogCallback::Run(
-        boost::function<void(std::wstring)>([](std::wstring) { throw std::runtime_error("editor failed"); }),
-        nullptr, true);
+    OldDialogCallback::Run(boost::function<void(std::wstring)>(
+                               [](const std::wstring&) { throw std::runtime_error("editor failed"); }),
+                           nullptr, true);
     EXPECT_EQ(DocumentWriteLocksHeld(), 0);
     EXPECT_TRUE(win::IsWindowEnabled(m_main));
     // The lock can be taken again at once.

@@ -44,7 +44,7 @@ QByteArray Stored(double left, double top, double width, double height) {
     s.Width = width;
     s.Height = height;
     s.Dpi = win::GetDpiForSystem();
-    return *WpfGuiPersistence::WindowSettingXml::Write(s);
+    return WpfGuiPersistence::WindowSettingXml::Write(s).value();
 }
 
 void WriteFile(const QString& path, const QByteArray& bytes) {

@@ -155,8 +155,8 @@ TEST_F(ExpressionParserTest, RefusesWhatIsNoFiniteValue) {
         L"\u00b0",
         L"1.5.",
         std::wstring(Korvane::Parser::MaxExpressionLength + 1, L'1'),
-        std::wstring(100 * 1024, L'('),        // 100 kB of nesting
-        std::wstring(100 * 1024, L'1') + L"m", // 100 kB of digits
+        std::wstring(std::size_t{100} * 1024, L'('),        // 100 kB of nesting
+        std::wstring(std::size_t{100} * 1024, L'1') + L"m", // 100 kB of digits
     };
     const auto start = std::chrono::steady_clock::now();
     for (const std::wstring& text : refused)

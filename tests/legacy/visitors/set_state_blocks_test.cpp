@@ -18,7 +18,6 @@ using formloom::test::GiveList;
 using formloom::test::GiveTabs;
 using formloom::test::GiveValue;
 using formloom::test::Put;
-using formloom::test::PutText;
 namespace Blocks = SetStateBlocks;
 namespace State = KorWenState;
 
@@ -41,12 +40,13 @@ TEST_F(SetStateBlocksTest, CountsAndTextsAreBoundByTheBlock) {
     const std::size_t field = (Blocks::ListEntryBytes - Blocks::ListEntryTextOffset) / 2;
     GiveList(item, {{0, std::u16string(field, u'x')}}, 1, 0, 1);
     list = Blocks::ListBlockOf(item);
+    ASSERT_TRUE(list);
     ASSERT_EQ(list->entries.size(), 1u);
     EXPECT_EQ(list->entries[0].text.size(), qsizetype(field));
 
     // A negative count is none; a block shorter than its header is no list at all.
     GiveList(item, {{0, u"a"}}, 1, 0, -5);
-    EXPECT_TRUE(Blocks::ListBlockOf(item)->entries.empty());
+    EXPECT_TRUE(Blocks::ListBlockOf(item).value().entries.empty());
     GiveBlock(item, 16); // with the allocator's slack still below a header
     EXPECT_FALSE(Blocks::ListBlockOf(item));
     EXPECT_FALSE(Blocks::ReadListBlock(nullptr, 10000));

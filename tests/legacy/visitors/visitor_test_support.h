@@ -39,8 +39,10 @@ template <class T> void Put(char* block, std::size_t offset, T value) {
     std::memcpy(block + offset, &value, sizeof(T));
 }
 
+// The block is zero-filled, so the text's terminator is already in place.
 inline void PutText(char* block, std::size_t offset, const std::u16string& text) {
-    std::memcpy(block + offset, text.data(), text.size() * sizeof(char16_t));
+    std::memcpy( // NOLINT(bugprone-not-null-terminated-result)
+        block + offset, text.data(), text.size() * sizeof(char16_t));
 }
 
 inline void GiveValue(KORWEN_DlgItemTemplate& item, double value) {

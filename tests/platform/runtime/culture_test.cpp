@@ -24,7 +24,7 @@ protected:
 };
 
 QLocale German() {
-    return *Culture::FromName(u"de");
+    return Culture::FromName(u"de").value();
 }
 
 TEST_F(CultureTest, ParsesNumbersOfTheCulture) {

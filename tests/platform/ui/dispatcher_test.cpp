@@ -71,7 +71,7 @@ TEST_F(DispatcherTest, QueuedCallsRunByPriorityAndIdleOnesLast) {
 TEST_F(DispatcherTest, AQueuedCallThatThrowsIsReportedAndTheQueueGoesOn) {
     Dispatcher& gui = Dispatcher::CurrentDispatcher();
     int reported = 0;
-    const auto token = gui.UnhandledException.Subscribe([&](std::exception_ptr) { ++reported; });
+    const auto token = gui.UnhandledException.Subscribe([&](const std::exception_ptr&) { ++reported; });
     bool after = false;
     gui.BeginInvoke([] { throw std::runtime_error("boom"); });
     gui.BeginInvoke([&] { after = true; });

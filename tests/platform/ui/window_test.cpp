@@ -14,7 +14,6 @@
 namespace {
 
 using formloom::test::FormloomTest;
-using formloom::test::WaitFor;
 
 class WindowTest : public FormloomTest {
 protected:

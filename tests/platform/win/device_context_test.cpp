@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <cmath>
+
 namespace {
 
 using formloom::test::FormloomTest;
@@ -79,7 +81,7 @@ TEST_F(DeviceContextTest, MonitorsComeFromQtScreensInPhysicalPixels) {
     EXPECT_FALSE(GetMonitorInfoW(monitor, &info));
     POINT cursor;
     EXPECT_TRUE(GetCursorPos(&cursor));
-    EXPECT_EQ(GetDpiForSystem(), UINT(96 * scale + 0.5));
+    EXPECT_EQ(GetDpiForSystem(), UINT(std::lround(96 * scale)));
 }
 
 } // namespace

@@ -42,7 +42,7 @@ TEST_F(MessagesTest, WorkerSendsAndPostsToAGuiWindowThroughTheQtLoop) {
     std::atomic<bool> done{false};
     LRESULT sendResult = 0;
     DWORD_PTR timeoutResult = 0;
-    BOOL timeoutOk = FALSE;
+    LRESULT timeoutOk = FALSE;
     std::thread worker([&] {
         char text[] = "payload on the sender's stack";
         COPYDATASTRUCT data{CallData, DWORD(std::strlen(text)), text};
@@ -161,7 +161,7 @@ TEST_F(MessagesTest, TwoThreadsSendingToEachOtherAtOnceBothFinish) {
         ++created;
         while (created < 2)
             std::this_thread::yield();
-        results[me] = SendMessageW(windows[1 - me], WM_USER, WPARAM(me + 1), 0);
+        results[me] = SendMessageW(windows[1 - me], WM_USER, WPARAM(me) + 1, 0);
         ++finished;
         // The window stays and answers until the peer's send is through too.
         while (finished < 2)

@@ -64,7 +64,7 @@ protected:
         FormloomTest::TearDown();
     }
     QString Write(const QString& name, const QByteArray& bytes) {
-        const QString path = TempPath() + QLatin1Char('/') + name;
+        QString path = TempPath() + QLatin1Char('/') + name;
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
