@@ -5,8 +5,11 @@
 #include "platform/win/thread_state.h"
 
 #include <exception>
+#include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace win {
 
@@ -16,6 +19,52 @@ using detail::KernelObject;
 
 namespace {
 thread_local DWORD t_lastError = ERROR_SUCCESS;
+
+// Threads are joined, not detached. A thread still tearing itself down when the process ends (its
+// thread-locals, its stack) is what the leak checker's stop-the-world trips over at exit. A thread whose
+// start routine has returned is joined by the next CreateThread or when the process ends; one still running
+// then is left to the process's end.
+class ThreadReaper {
+public:
+    static ThreadReaper& Instance() {
+        static ThreadReaper reaper;
+        return reaper;
+    }
+    void Keep(std::shared_ptr<KernelObject> object, std::thread thread) {
+        JoinEnded();
+        std::lock_guard lock(m_lock);
+        m_threads.emplace_back(std::move(object), std::move(thread));
+    }
+    ~ThreadReaper() {
+        JoinEnded();
+        std::lock_guard lock(m_lock);
+        for (auto& [object, thread] : m_threads)
+            thread.detach();
+    }
+
+private:
+    void JoinEnded() {
+        std::vector<std::thread> ended;
+        {
+            std::lock_guard lock(m_lock);
+            KernelGuard kernel(KernelLock());
+            for (auto it = m_threads.begin(); it != m_threads.end();) {
+                if (it->first->signalled) {
+                    ended.push_back(std::move(it->second));
+                    it = m_threads.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+        }
+        // Past its signal a thread only returns, so each join is short; no lock is held meanwhile.
+        for (std::thread& thread : ended)
+            thread.join();
+    }
+
+    std::mutex m_lock;
+    std::vector<std::pair<std::shared_ptr<KernelObject>, std::thread>> m_threads;
+};
 } // namespace
 
 DWORD GetCurrentThreadId() {
@@ -46,7 +95,7 @@ HANDLE CreateThread(void*, std::size_t, LPTHREAD_START_ROUTINE start, void* para
         handle = detail::HandleTable::Instance().Add(object);
     }
     try {
-        std::thread([object, start, parameter, id] {
+        std::thread thread([object, start, parameter, id] {
             detail::AdoptThreadId(id);
             DWORD code = 0;
             try {
@@ -63,7 +112,8 @@ HANDLE CreateThread(void*, std::size_t, LPTHREAD_START_ROUTINE start, void* para
             object->exitCode = code;
             object->signalled = true;
             detail::ThreadState::WakeWaiters();
-        }).detach();
+        });
+        ThreadReaper::Instance().Keep(object, std::move(thread));
     } catch (const std::system_error&) {
         KernelGuard lock(KernelLock());
         detail::HandleTable::Instance().Close(handle);
