@@ -3,9 +3,11 @@
 #include "controls/pictures/path_geometry_parser.h"
 
 #include <QColor>
+#include <QPainterPath>
 #include <QXmlStreamReader>
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 
@@ -74,6 +76,78 @@ std::optional<VectorDrawing::Stretch> StretchFromText(QStringView text) {
     if (text == QLatin1String("UniformToFill"))
         return VectorDrawing::Stretch::UniformToFill;
     return std::nullopt;
+}
+
+// A brush attribute; no brush when absent, nullopt when present but not a colour.
+std::optional<QBrush> BrushAttribute(const QXmlStreamAttributes& attributes, const char* name) {
+    if (!attributes.hasAttribute(QLatin1String(name)))
+        return QBrush(Qt::NoBrush);
+    return BrushFromText(attributes.value(QLatin1String(name)));
+}
+
+double ValueOr0(double v) {
+    return std::isnan(v) ? 0.0 : v;
+}
+
+// The shape's outline from its attributes; false when a coordinate, the path data or the points are not valid.
+bool ReadGeometry(Kind kind, const QXmlStreamAttributes& a, QPainterPath& path) {
+    double n[4] = {};
+    auto numbers = [&](std::initializer_list<const char*> names) {
+        int i = 0;
+        for (const char* name : names) {
+            const auto value = NumberAttribute(a, name);
+            if (!value)
+                return false;
+            n[i++] = ValueOr0(*value);
+        }
+        return true;
+    };
+    switch (kind) {
+    case Kind::Path: {
+        const auto parsed = ParsePathGeometry(a.value(QLatin1String("Data")).toString());
+        if (!parsed)
+            return false;
+        path = *parsed;
+        return true;
+    }
+    case Kind::Line:
+        if (!numbers({"X1", "Y1", "X2", "Y2"}))
+            return false;
+        path.moveTo(n[0], n[1]);
+        path.lineTo(n[2], n[3]);
+        return true;
+    case Kind::Rectangle:
+    case Kind::Ellipse: {
+        if (!numbers({"Width", "Height", "RadiusX", "RadiusY"}))
+            return false;
+        const QRectF box(0, 0, n[0], n[1]);
+        if (kind == Kind::Ellipse)
+            path.addEllipse(box);
+        else if (n[2] > 0 || n[3] > 0)
+            path.addRoundedRect(box, n[2], n[3]);
+        else
+            path.addRect(box);
+        return true;
+    }
+    case Kind::Polyline:
+    case Kind::Polygon: {
+        const auto points = ParsePointList(a.value(QLatin1String("Points")).toString());
+        if (!points)
+            return false;
+        if (!points->isEmpty()) {
+            path.addPolygon(*points);
+            if (kind == Kind::Polygon)
+                path.closeSubpath();
+        }
+        if (a.value(QLatin1String("FillRule")) == QLatin1String("Nonzero"))
+            path.setFillRule(Qt::WindingFill);
+        return true;
+    }
+    case Kind::Canvas:
+    case Kind::Viewbox:
+        break;
+    }
+    return false;
 }
 
 bool IsOurNamespace(QStringView uri) {
@@ -160,41 +234,47 @@ bool VectorDrawingReader::ReadElement(QXmlStreamReader& xml, int depth, Node& no
         error = QStringLiteral("The picture nests too deeply") + Where(xml);
         return false;
     }
-    const std::optional<Kind> kind = IsOurNamespace(xml.namespaceUri()) ? KindOf(xml.name()) : std::nullopt;
-    if (!kind) {
+    const std::optional<Kind> known = IsOurNamespace(xml.namespaceUri()) ? KindOf(xml.name()) : std::nullopt;
+    if (!known) {
         error = QStringLiteral("'%1' is not allowed in a picture").arg(xml.qualifiedName()) + Where(xml);
         return false;
     }
-    node.kind = *kind;
+    const Kind kind = *known;
+    node.kind = kind;
     const QXmlStreamAttributes attributes = xml.attributes();
-    const auto left = NumberAttribute(attributes, "Canvas.Left");
-    const auto top = NumberAttribute(attributes, "Canvas.Top");
-    const auto width = NumberAttribute(attributes, "Width");
-    const auto height = NumberAttribute(attributes, "Height");
-    if (!left || !top || !width || !height) {
-        error = QStringLiteral("A position or size is not a number") + Where(xml);
-        return false;
+    double position[4] = {};
+    const char* const positionNames[] = {"Canvas.Left", "Canvas.Top", "Width", "Height"};
+    for (int i = 0; i < 4; ++i) {
+        const auto value = NumberAttribute(attributes, positionNames[i]);
+        if (!value) {
+            error = QStringLiteral("A position or size is not a number") + Where(xml);
+            return false;
+        }
+        position[i] = *value;
     }
-    node.left = std::isnan(*left) ? 0 : *left;
-    node.top = std::isnan(*top) ? 0 : *top;
-    node.sizeGiven = !std::isnan(*width) && !std::isnan(*height);
+    const double width = position[2];
+    const double height = position[3];
+    node.left = ValueOr0(position[0]);
+    node.top = ValueOr0(position[1]);
+    node.sizeGiven = !std::isnan(width) && !std::isnan(height);
 
-    if (*kind != Kind::Canvas && *kind != Kind::Viewbox) {
+    if (kind != Kind::Canvas && kind != Kind::Viewbox) {
         if (!ReadShape(xml, node, error))
             return false;
-        node.size = SizeOr(*width, *height, node.shapes);
+        node.size = SizeOr(width, height, node.shapes);
         return true;
     }
 
-    std::optional<QBrush> background;
-    if (*kind == Kind::Canvas && attributes.hasAttribute(QLatin1String("Background"))) {
-        background = BrushFromText(attributes.value(QLatin1String("Background")));
-        if (!background) {
+    QBrush background(Qt::NoBrush);
+    if (kind == Kind::Canvas) {
+        const auto given = BrushAttribute(attributes, "Background");
+        if (!given) {
             error = QStringLiteral("The background is no solid colour") + Where(xml);
             return false;
         }
+        background = *given;
     }
-    if (*kind == Kind::Viewbox) {
+    if (kind == Kind::Viewbox) {
         const auto stretch = StretchFromText(attributes.value(QLatin1String("Stretch")));
         if (!stretch) {
             error = QStringLiteral("Unknown stretch") + Where(xml);
@@ -209,7 +289,7 @@ bool VectorDrawingReader::ReadElement(QXmlStreamReader& xml, int depth, Node& no
     while (xml.readNextStartElement()) {
         if (xml.name().contains(QLatin1Char('.'))) {
             const QString member = xml.name().toString().section(QLatin1Char('.'), 1);
-            if (*kind == Kind::Canvas && member == QLatin1String("Background")) {
+            if (kind == Kind::Canvas && member == QLatin1String("Background")) {
                 QBrush brush;
                 if (!ReadBrushElement(xml, brush, error))
                     return false;
@@ -222,7 +302,7 @@ bool VectorDrawingReader::ReadElement(QXmlStreamReader& xml, int depth, Node& no
         Node child;
         if (!ReadElement(xml, depth + 1, child, error))
             return false;
-        if (*kind == Kind::Viewbox && ++childCount > 1) {
+        if (kind == Kind::Viewbox && ++childCount > 1) {
             error = QStringLiteral("A Viewbox holds one element") + Where(xml);
             return false;
         }
@@ -236,21 +316,21 @@ bool VectorDrawingReader::ReadElement(QXmlStreamReader& xml, int depth, Node& no
     if (xml.hasError())
         return false;
 
-    if (*kind == Kind::Viewbox) {
+    if (kind == Kind::Viewbox) {
         if (node.sizeGiven) {
-            MapShapes(children, StretchTransform(childSize, QRectF(0, 0, *width, *height), node.stretch));
-            node.size = QSizeF(*width, *height);
+            MapShapes(children, StretchTransform(childSize, QRectF(0, 0, width, height), node.stretch));
+            node.size = QSizeF(width, height);
         } else {
             node.size = childSize;
         }
         node.shapes = std::move(children);
         return true;
     }
-    node.size = SizeOr(*width, *height, children);
-    if (background && background->style() != Qt::NoBrush) {
+    node.size = SizeOr(width, height, children);
+    if (background.style() != Qt::NoBrush) {
         VectorDrawing::Shape fill;
         fill.path.addRect(QRectF(QPointF(), node.size));
-        fill.fill = *background;
+        fill.fill = background;
         fill.stroke = Qt::NoPen;
         node.shapes.push_back(std::move(fill));
     }
@@ -261,75 +341,19 @@ bool VectorDrawingReader::ReadElement(QXmlStreamReader& xml, int depth, Node& no
 
 bool VectorDrawingReader::ReadShape(QXmlStreamReader& xml, Node& node, QString& error) {
     const QXmlStreamAttributes a = xml.attributes();
-    VectorDrawing::Shape shape;
-    shape.fill = Qt::NoBrush;
-    shape.stroke = Qt::NoPen;
-    std::optional<QBrush> fill = QBrush(Qt::NoBrush);
-    std::optional<QBrush> stroke = QBrush(Qt::NoBrush);
-    if (a.hasAttribute(QLatin1String("Fill")))
-        fill = BrushFromText(a.value(QLatin1String("Fill")));
-    if (a.hasAttribute(QLatin1String("Stroke")))
-        stroke = BrushFromText(a.value(QLatin1String("Stroke")));
-    const auto thickness = NumberAttribute(a, "StrokeThickness");
-    if (!fill || !stroke || !thickness) {
+    const auto fillAttribute = BrushAttribute(a, "Fill");
+    const auto strokeAttribute = BrushAttribute(a, "Stroke");
+    const auto thicknessAttribute = NumberAttribute(a, "StrokeThickness");
+    if (!fillAttribute || !strokeAttribute || !thicknessAttribute) {
         error = QStringLiteral("A brush or stroke thickness is not valid") + Where(xml);
         return false;
     }
-    auto number = [&](const char* name) { return NumberAttribute(a, name); };
-    auto valueOr0 = [](double v) { return std::isnan(v) ? 0.0 : v; };
+    QBrush fill = *fillAttribute;
+    QBrush stroke = *strokeAttribute;
+    const double thickness = *thicknessAttribute;
 
-    const Kind kind = node.kind;
-    bool ok = true;
-    switch (kind) {
-    case Kind::Path: {
-        const auto path = ParsePathGeometry(a.value(QLatin1String("Data")).toString());
-        ok = path.has_value();
-        if (ok)
-            shape.path = *path;
-        break;
-    }
-    case Kind::Line: {
-        const auto x1 = number("X1"), y1 = number("Y1"), x2 = number("X2"), y2 = number("Y2");
-        ok = x1 && y1 && x2 && y2;
-        if (ok) {
-            shape.path.moveTo(valueOr0(*x1), valueOr0(*y1));
-            shape.path.lineTo(valueOr0(*x2), valueOr0(*y2));
-        }
-        break;
-    }
-    case Kind::Rectangle:
-    case Kind::Ellipse: {
-        const auto w = number("Width"), h = number("Height"), rx = number("RadiusX"), ry = number("RadiusY");
-        ok = w && h && rx && ry;
-        if (ok) {
-            const QRectF box(0, 0, valueOr0(*w), valueOr0(*h));
-            if (kind == Kind::Ellipse)
-                shape.path.addEllipse(box);
-            else if (valueOr0(*rx) > 0 || valueOr0(*ry) > 0)
-                shape.path.addRoundedRect(box, valueOr0(*rx), valueOr0(*ry));
-            else
-                shape.path.addRect(box);
-        }
-        break;
-    }
-    case Kind::Polyline:
-    case Kind::Polygon: {
-        const auto points = ParsePointList(a.value(QLatin1String("Points")).toString());
-        ok = points.has_value();
-        if (ok && !points->isEmpty()) {
-            shape.path.addPolygon(*points);
-            if (kind == Kind::Polygon)
-                shape.path.closeSubpath();
-        }
-        if (ok && a.value(QLatin1String("FillRule")) == QLatin1String("Nonzero"))
-            shape.path.setFillRule(Qt::WindingFill);
-        break;
-    }
-    default:
-        ok = false;
-        break;
-    }
-    if (!ok) {
+    VectorDrawing::Shape shape;
+    if (!ReadGeometry(node.kind, a, shape.path)) {
         error = QStringLiteral("The geometry of '%1' is not valid").arg(xml.name()) + Where(xml);
         return false;
     }
@@ -351,11 +375,11 @@ bool VectorDrawingReader::ReadShape(QXmlStreamReader& xml, Node& node, QString& 
         return false;
 
     // Lines never fill.
-    shape.fill = kind == Kind::Line || kind == Kind::Polyline ? QBrush(Qt::NoBrush) : *fill;
-    if (stroke->style() != Qt::NoBrush) {
-        const double width = std::isnan(*thickness) ? DefaultStrokeThickness : std::max(0.0, *thickness);
-        shape.stroke =
-            width > 0 ? QPen(*stroke, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin) : QPen(Qt::NoPen);
+    shape.fill = node.kind == Kind::Line || node.kind == Kind::Polyline ? QBrush(Qt::NoBrush) : fill;
+    shape.stroke = Qt::NoPen;
+    if (stroke.style() != Qt::NoBrush) {
+        const double width = std::isnan(thickness) ? DefaultStrokeThickness : std::max(0.0, thickness);
+        shape.stroke = width > 0 ? QPen(stroke, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin) : QPen(Qt::NoPen);
     }
     node.shapes.push_back(std::move(shape));
     return true;

@@ -248,8 +248,8 @@ bool ControlPropertyForwarder::SetButtonTextFromPropertyOfControl(ControlPropert
     r.attributeNumber = model.ConvertButtonAttributeToKorvane();
     r.displayedDimensionType = model.ConvertDisplayedDimensionTypeToKorvane();
     r.dataType = char16_t(model.ConvertDataTypeToKorvane());
-    r.frame = std::uint16_t(model.ConvertTextFrameTypeToKorvane());
-    r.alignment = std::uint16_t(model.ConvertTextAlignmentToKorvane());
+    r.frame = std::uint16_t(char16_t(model.ConvertTextFrameTypeToKorvane()));
+    r.alignment = std::uint16_t(char16_t(model.ConvertTextAlignmentToKorvane()));
     r.zeroNotDisplayed = model.GetValue(CP::NullIsNotDisplayedOnProperty) ? 1 : 0;
     r.unitDisplayed = model.GetValue(CP::DimensionIsDisplayedOnProperty) ? 1 : 0;
     r.invisibleText1Displayed = model.GetValue(CP::InvisibleText1IsDisplayedOnProperty) ? 1 : 0;
