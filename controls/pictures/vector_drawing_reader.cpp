@@ -89,7 +89,8 @@ double ValueOr0(double v) {
     return std::isnan(v) ? 0.0 : v;
 }
 
-// The shape's outline from its attributes; false when a coordinate, the path data or the points are not valid.
+// The shape's outline from its attributes; false when a coordinate, the path data or the points are not
+// valid.
 bool ReadGeometry(Kind kind, const QXmlStreamAttributes& a, QPainterPath& path) {
     double n[4] = {};
     auto numbers = [&](std::initializer_list<const char*> names) {
@@ -379,7 +380,8 @@ bool VectorDrawingReader::ReadShape(QXmlStreamReader& xml, Node& node, QString& 
     shape.stroke = Qt::NoPen;
     if (stroke.style() != Qt::NoBrush) {
         const double width = std::isnan(thickness) ? DefaultStrokeThickness : std::max(0.0, thickness);
-        shape.stroke = width > 0 ? QPen(stroke, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin) : QPen(Qt::NoPen);
+        shape.stroke =
+            width > 0 ? QPen(stroke, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin) : QPen(Qt::NoPen);
     }
     node.shapes.push_back(std::move(shape));
     return true;
