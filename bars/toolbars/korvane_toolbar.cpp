@@ -150,11 +150,13 @@ void KorvaneToolbar::OnApplyTemplate() {
             }
         }
     };
-    if ((d->close = qobject_cast<QAbstractButton*>(GetTemplateChild(CloseButtonPart)))) {
+    d->close = qobject_cast<QAbstractButton*>(GetTemplateChild(CloseButtonPart));
+    d->pin = qobject_cast<QAbstractButton*>(GetTemplateChild(PinButtonPart));
+    if (d->close) {
         dress(d->close, CloseButtonTemplateKey);
         connect(d->close, &QAbstractButton::clicked, this, [this] { Close(); });
     }
-    if ((d->pin = qobject_cast<QAbstractButton*>(GetTemplateChild(PinButtonPart)))) {
+    if (d->pin) {
         dress(d->pin, PinButtonTemplateKey);
         connect(d->pin, &QAbstractButton::clicked, this, [this] { OnPinClicked(); });
     }
@@ -223,9 +225,10 @@ bool KorvaneToolbar::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::MouseMove: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (!d->grab || !(mouse->buttons() & Qt::LeftButton))
+        const std::optional<QPoint> grab = d->grab;
+        if (!grab || !(mouse->buttons() & Qt::LeftButton))
             break;
-        move(mouse->globalPosition().toPoint() - *d->grab);
+        move(mouse->globalPosition().toPoint() - *grab);
         return true;
     }
     case QEvent::MouseButtonRelease:

@@ -48,9 +48,9 @@ DocumentFilterButton::DocumentFilterButton(QWidget* parent)
     UpdateText();
 }
 
-DocumentFilterButton::DocumentFilterButton(WpfControlInitObjectPtr context, QWidget* parent)
+DocumentFilterButton::DocumentFilterButton(const WpfControlInitObjectPtr& context, QWidget* parent)
     : DocumentFilterButton(parent) {
-    KorvaneDialog::SetWpfControlInitObject(*this, std::move(context));
+    KorvaneDialog::SetWpfControlInitObject(*this, context);
 }
 
 DocumentFilterButton::~DocumentFilterButton() = default;

@@ -22,7 +22,7 @@ public:
 
     explicit DocumentFilterButton(QWidget* parent = nullptr);
     // With a document context attached to the button.
-    explicit DocumentFilterButton(WpfControlInitObjectPtr context, QWidget* parent = nullptr);
+    explicit DocumentFilterButton(const WpfControlInitObjectPtr& context, QWidget* parent = nullptr);
     ~DocumentFilterButton() override;
 
     // Chooses the loaded drawing files; nothing when none is loaded or there is no document.

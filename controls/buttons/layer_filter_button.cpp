@@ -33,9 +33,9 @@ LayerFilterButton::LayerFilterButton(QWidget* parent) : FilterButtonBase(parent)
     UpdateText();
 }
 
-LayerFilterButton::LayerFilterButton(WpfControlInitObjectPtr context, QWidget* parent)
+LayerFilterButton::LayerFilterButton(const WpfControlInitObjectPtr& context, QWidget* parent)
     : LayerFilterButton(parent) {
-    KorvaneDialog::SetWpfControlInitObject(*this, std::move(context));
+    KorvaneDialog::SetWpfControlInitObject(*this, context);
 }
 
 LayerFilterButton::~LayerFilterButton() = default;

@@ -19,7 +19,7 @@ public:
 
     explicit LayerFilterButton(QWidget* parent = nullptr);
     // With a document context attached to the button.
-    explicit LayerFilterButton(WpfControlInitObjectPtr context, QWidget* parent = nullptr);
+    explicit LayerFilterButton(const WpfControlInitObjectPtr& context, QWidget* parent = nullptr);
     ~LayerFilterButton() override;
 
     // Back to all visible layers with invisible ones stored; nothing when the filter is that already.

@@ -53,8 +53,9 @@ const ui::Property<QString> PlanLayerButton::DisplayTypeUidStrgProperty{"Display
 
 PlanLayerButton::PlanLayerButton(QWidget* parent) : FilterButtonBase(parent) {}
 
-PlanLayerButton::PlanLayerButton(WpfControlInitObjectPtr context, QWidget* parent) : PlanLayerButton(parent) {
-    KorvaneDialog::SetWpfControlInitObject(*this, std::move(context));
+PlanLayerButton::PlanLayerButton(const WpfControlInitObjectPtr& context, QWidget* parent)
+    : PlanLayerButton(parent) {
+    KorvaneDialog::SetWpfControlInitObject(*this, context);
 }
 
 PlanLayerButton::~PlanLayerButton() = default;

@@ -25,7 +25,7 @@ public:
 
     explicit PlanLayerButton(QWidget* parent = nullptr);
     // With a document context attached to the button.
-    explicit PlanLayerButton(WpfControlInitObjectPtr context, QWidget* parent = nullptr);
+    explicit PlanLayerButton(const WpfControlInitObjectPtr& context, QWidget* parent = nullptr);
     ~PlanLayerButton() override;
 
     // Shows the text for the plan kind and `context`; false for a negative plan kind (nothing shown).

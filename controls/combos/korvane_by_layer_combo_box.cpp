@@ -170,7 +170,7 @@ bool KorvaneByLayerComboBox::shouldNotifyOldMasksLogicOnSelectionChanged() const
 bool KorvaneByLayerComboBox::TakeNewDocument(const WpfControlInitObjectPtr& init) {
     if (!init)
         return false;
-    if (d->filledDocument && *d->filledDocument == init->KorvaneDocID)
+    if (d->filledDocument == init->KorvaneDocID)
         return false;
     d->filledDocument = init->KorvaneDocID;
     return true;

@@ -219,7 +219,7 @@ bool KorvaneLayerComboBox::RunLayerDialog() {
     if (const auto factory = VQ_InterfaceManager::CreateShared<OBJID_WpfDialogFactory>())
         factory->DoOldDialogCallbackInWorkerThread(
             boost::function<void(std::wstring)>(
-                [&callback](std::wstring hint) { callback.OnCallback(std::move(hint)); }),
+                [&callback](const std::wstring& hint) { callback.OnCallback(hint); }),
             nullptr, true);
 
     if (callback.result) {

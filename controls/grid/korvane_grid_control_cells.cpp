@@ -262,7 +262,7 @@ bool KorvaneGridControl::Private::RunSubDialog(GridCellPanel& panel) {
     if (const auto factory = VQ_InterfaceManager::CreateShared<OBJID_WpfDialogFactory>())
         factory->DoOldDialogCallbackInWorkerThread(
             boost::function<void(std::wstring)>(
-                [&callback](std::wstring hint) { callback.OnCallback(std::move(hint)); }),
+                [&callback](const std::wstring& hint) { callback.OnCallback(hint); }),
             nullptr, true);
     // The grid may have gone, or its row, while the dialog ran.
     if (!alive || !callback.result || item->Row() < 0)

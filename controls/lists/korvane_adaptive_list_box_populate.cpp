@@ -207,7 +207,7 @@ void KorvaneAdaptiveListBox::PopulateIconList(const void* data, std::size_t size
         break;
     }
     case ListBoxTypeEnum::RgbFilling:
-        if (n == 0 || d->dataOnlyRefresh)
+        if (!block || n == 0 || d->dataOnlyRefresh)
             return;
         for (const AdaptiveListBlock::Entry& entry : block->entries) {
             auto item = std::make_unique<KorvaneItemsControlRgbFillingItem>(entry.rgbFillingId);

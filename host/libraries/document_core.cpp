@@ -22,8 +22,4 @@ int CRUX_DocumentWrapper::GetDocumentID() const {
 // The host has no document lock of its own, so the guards have nothing to release.
 ArrayWriteUnlockGuardLockShared::ArrayWriteUnlockGuardLockShared(int /*kind*/) {}
 
-ArrayWriteUnlockGuardLockShared::~ArrayWriteUnlockGuardLockShared() = default;
-
 ArrayReadWriteAndMenuBarUnlockGuard::ArrayReadWriteAndMenuBarUnlockGuard() = default;
-
-ArrayReadWriteAndMenuBarUnlockGuard::~ArrayReadWriteAndMenuBarUnlockGuard() = default;

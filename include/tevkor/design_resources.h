@@ -2,6 +2,7 @@
 
 #include "include/tevkor/tevkor_export.h"
 
+#include <array>
 #include <string>
 
 // The host's design resources: the images a document keeps. While a document is open its images lie in
@@ -37,7 +38,7 @@ TEVKOR_EXPORT bool BitmapResOpenDialogW(CRUX_BitmapResources* resources, int kin
 // its diffuse colour (0x00RRGGBB).
 struct ResSurfaceDefinition {
     static constexpr int Seasons = 4;
-    std::wstring textures[Seasons]; // NOLINT(bugprone-reserved-identifier): the compiler's copy loop index
+    std::array<std::wstring, Seasons> textures;
     bool isDefault = true;
     unsigned diffuseColor = 0x808080;
 };

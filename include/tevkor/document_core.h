@@ -41,7 +41,7 @@ private:
 class TEVKOR_EXPORT ArrayWriteUnlockGuardLockShared {
 public:
     explicit ArrayWriteUnlockGuardLockShared(int kind);
-    ~ArrayWriteUnlockGuardLockShared();
+    ~ArrayWriteUnlockGuardLockShared() = default;
     ArrayWriteUnlockGuardLockShared(const ArrayWriteUnlockGuardLockShared&) = delete;
     ArrayWriteUnlockGuardLockShared& operator=(const ArrayWriteUnlockGuardLockShared&) = delete;
 };
@@ -51,7 +51,7 @@ public:
 class TEVKOR_EXPORT ArrayReadWriteAndMenuBarUnlockGuard {
 public:
     ArrayReadWriteAndMenuBarUnlockGuard();
-    ~ArrayReadWriteAndMenuBarUnlockGuard();
+    ~ArrayReadWriteAndMenuBarUnlockGuard() = default;
     ArrayReadWriteAndMenuBarUnlockGuard(const ArrayReadWriteAndMenuBarUnlockGuard&) = delete;
     ArrayReadWriteAndMenuBarUnlockGuard& operator=(const ArrayReadWriteAndMenuBarUnlockGuard&) = delete;
 };

@@ -372,7 +372,7 @@ struct XamlObjectBuilder::Private {
             Fail(node.pos, QStringLiteral("A resource of type '%1' needs an x:Key").arg(node.typeName));
         if (dict.Keys().contains(key))
             Fail(node.pos, QStringLiteral("The resource key '%1' is used twice").arg(key));
-        dict.Insert(key, std::move(value));
+        dict.Insert(key, value);
     }
 
     void FillResources(ui::ResourceDictionary& dict, const XamlMember& m) {
@@ -757,7 +757,7 @@ struct XamlObjectBuilder::Private {
             if (!t.dp || !t.dobj)
                 Fail(pos, QStringLiteral("A binding can only be set on a dependency property, not on '%1'")
                               .arg(t.name));
-            At(pos, [&] { ui::BindingOperations::SetBinding(*t.dobj, *t.dp, std::move(binding)); });
+            At(pos, [&] { ui::BindingOperations::SetBinding(*t.dobj, *t.dp, binding); });
             return;
         }
         // Elements keep plain colours where XAML speaks of brushes: a solid brush fits a colour and back.

@@ -22,7 +22,8 @@ CQ_Attrib::CQ_Attrib(const CQ_Attrib& other) : m_Value(NewValue(other.GetNumber(
 }
 
 CQ_Attrib& CQ_Attrib::operator=(const CQ_Attrib& other) {
-    AssignValue(other.m_Value);
+    if (this != &other)
+        AssignValue(other.m_Value);
     return *this;
 }
 

@@ -142,6 +142,7 @@ void WallMask::Build(IKorvaneWinDialogs& service) {
 
     // The combo is filled once it exists; its first entry is chosen.
     std::vector<std::u16string> materials;
+    materials.reserve(std::size(kMaterials));
     for (const MaterialEntry& entry : kMaterials)
         materials.push_back(MaterialName(entry));
     KORWEN_DlgItemTemplate fill = MaskItemRecords::StateCall(Material, Bereich, State::ScrollBarValues);
