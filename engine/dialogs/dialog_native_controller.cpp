@@ -3,9 +3,9 @@
 #include "bars/palettes/palette_key_down_registration.h"
 #include "engine/dialogs/dialog_callback_helper.h"
 #include "engine/dialogs/value_conversion.h"
+#include "engine/manager/c_wpf_dialogs_manager.h"
 #include "engine/startup/korvane_process_state.h"
 #include "engine/windows/i_korvane_wpf_dialog.h"
-#include "engine/windows/korvane_dialog.h"
 #include "include/formloom/dialog_controller_data.h"
 #include "include/formloom/event_handler_helper.h"
 #include "include/formloom/zuvadu_vadovezer_function_args.h"
@@ -301,9 +301,9 @@ IKorvaneWpfDialogNativeController::ShowModalResult_t DialogNativeController::Sho
         if (!d->CanShow(owner))
             return;
         d->InitOnGui();
-        // The framework dialog that was current waits, disabled, until this one ends.
-        HWND previous = KorvaneWpfControls::KorvaneDialog::GetActiveInstanceHandle();
-        // The dialog about to be shown may still count as the active one from its last showing.
+        // The current framework dialog (the top mask window) waits, disabled, until this one ends.
+        HWND previous = CWPFDialogsManager::instance()->GetCurrentWPFDialogHandle();
+        // A weak controller of the top window shows that window itself, which must stay usable.
         if (previous && previous != d->strategy->GetHWND() && win::IsWindowEnabled(previous))
             win::EnableWindow(previous, win::FALSE);
         else
