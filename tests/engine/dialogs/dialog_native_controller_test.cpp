@@ -250,6 +250,42 @@ TEST_F(DialogNativeControllerTest, EventsReachNativeHandlersWithTheMarkedMembers
     EXPECT_EQ(g_functionCalls.size(), 2u);
 }
 
+// A handler that declares `count` slots and notes every slot it is asked for.
+class CountedHandler final : public IEventHandlerHelper {
+public:
+    CountedHandler(int count, std::vector<int>& asked)
+        : m_slots(static_cast<std::size_t>(count), boost::any(std::wstring())), m_asked(asked) {}
+    int GetArgumentCount() const override { return int(m_slots.size()); }
+    boost::any& GetArgument(int index) override {
+        m_asked.push_back(index);
+        return m_slots.at(static_cast<std::size_t>(index));
+    }
+    void Run() override { m_asked.push_back(-1); }
+
+private:
+    std::vector<boost::any> m_slots;
+    std::vector<int>& m_asked;
+};
+
+// The event has three values (its name and two marked members); a handler gets as many as it has slots.
+TEST_F(DialogNativeControllerTest, AnEventFillsOnlyTheSlotsItsHandlerHas) {
+    TestDialog dialog;
+    const std::unique_ptr<Controller> controller = Wrap(dialog);
+    const struct {
+        int slots;
+        std::vector<int> asked; // -1: the handler ran
+    } cases[] = {{0, {-1}}, {2, {0, 1, -1}}, {3, {0, 1, 2, -1}}, {5, {0, 1, 2, -1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slots);
+        std::vector<int> asked;
+        const int cookie = controller->RegisterEventHandler(L"Pinged", new CountedHandler(c.slots, asked));
+        ASSERT_GT(cookie, 0);
+        dialog.RaisePing(QStringLiteral("Wall"), 3);
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_TRUE(controller->UnregisterEventHandler(cookie));
+    }
+}
+
 TEST_F(DialogNativeControllerTest, AHandlerUnregisteringItselfIsDeletedAfterItsDelivery) {
     TestDialog dialog;
     const std::unique_ptr<Controller> controller = Wrap(dialog);
