@@ -3,9 +3,9 @@
 #include "bars/palettes/palette_key_down_registration.h"
 #include "engine/dialogs/dialog_callback_helper.h"
 #include "engine/dialogs/value_conversion.h"
+#include "engine/manager/c_wpf_dialogs_manager.h"
 #include "engine/startup/korvane_process_state.h"
 #include "engine/windows/i_korvane_wpf_dialog.h"
-#include "engine/windows/korvane_dialog.h"
 #include "include/formloom/dialog_controller_data.h"
 #include "include/formloom/event_handler_helper.h"
 #include "include/formloom/zuvadu_vadovezer_function_args.h"
@@ -119,6 +119,19 @@ struct DialogNativeController::Private {
         return true;
     }
 
+    // The plain writes and reads differ only in the value's type. Each runs on the GUI thread; `line` is
+    // the caller's, for the dispatcher's record.
+    template <class T> bool WriteOnGui(const wchar_t* dataId, const T& value, unsigned line) const {
+        bool result = false;
+        OnGuiThread("WriteData", line, [&] { result = Write(dataId, QVariant::fromValue(value)); });
+        return result;
+    }
+    template <class T> bool ReadOnGui(const wchar_t* dataId, T& output, unsigned line) const {
+        bool result = false;
+        OnGuiThread("ReadData", line, [&] { result = ReadExact(dataId, output); });
+        return result;
+    }
+
     bool InitOnGui() {
         if (presentation) {
             strategy->Init(Functionality(), presentation);
@@ -226,9 +239,7 @@ bool DialogNativeController::WriteData(const wchar_t* dataId, const IDialogContr
 }
 
 bool DialogNativeController::WriteData(const wchar_t* dataId, void* pData) {
-    bool result = false;
-    ON_GUI("WriteData", [&] { result = d->Write(dataId, QVariant::fromValue(pData)); });
-    return result;
+    return d->WriteOnGui(dataId, pData, __LINE__);
 }
 
 bool DialogNativeController::WriteData(const wchar_t* dataId, const std::wstring& value) {
@@ -236,34 +247,24 @@ bool DialogNativeController::WriteData(const wchar_t* dataId, const std::wstring
 }
 
 bool DialogNativeController::WriteData(const wchar_t* dataId, const wchar_t* value) {
-    bool result = false;
-    ON_GUI("WriteData",
-           [&] { result = d->Write(dataId, QVariant(value ? Name(value) : QString(QLatin1String("")))); });
-    return result;
+    // A null text is written as the empty one.
+    return d->WriteOnGui(dataId, value ? Name(value) : QString(QLatin1String("")), __LINE__);
 }
 
 bool DialogNativeController::WriteData(const wchar_t* dataId, double value) {
-    bool result = false;
-    ON_GUI("WriteData", [&] { result = d->Write(dataId, QVariant(value)); });
-    return result;
+    return d->WriteOnGui(dataId, value, __LINE__);
 }
 
 bool DialogNativeController::WriteData(const wchar_t* dataId, float value) {
-    bool result = false;
-    ON_GUI("WriteData", [&] { result = d->Write(dataId, QVariant::fromValue(value)); });
-    return result;
+    return d->WriteOnGui(dataId, value, __LINE__);
 }
 
 bool DialogNativeController::WriteData(const wchar_t* dataId, int value) {
-    bool result = false;
-    ON_GUI("WriteData", [&] { result = d->Write(dataId, QVariant(value)); });
-    return result;
+    return d->WriteOnGui(dataId, value, __LINE__);
 }
 
 bool DialogNativeController::WriteData(const wchar_t* dataId, bool value) {
-    bool result = false;
-    ON_GUI("WriteData", [&] { result = d->Write(dataId, QVariant(value)); });
-    return result;
+    return d->WriteOnGui(dataId, value, __LINE__);
 }
 
 void DialogNativeController::SetManagedDataContext(void* gcHandle) {
@@ -300,9 +301,9 @@ IKorvaneWpfDialogNativeController::ShowModalResult_t DialogNativeController::Sho
         if (!d->CanShow(owner))
             return;
         d->InitOnGui();
-        // The framework dialog that was current waits, disabled, until this one ends.
-        HWND previous = KorvaneWpfControls::KorvaneDialog::GetActiveInstanceHandle();
-        // The dialog about to be shown may still count as the active one from its last showing.
+        // The current framework dialog (the top mask window) waits, disabled, until this one ends.
+        HWND previous = CWPFDialogsManager::instance()->GetCurrentWPFDialogHandle();
+        // A weak controller of the top window shows that window itself, which must stay usable.
         if (previous && previous != d->strategy->GetHWND() && win::IsWindowEnabled(previous))
             win::EnableWindow(previous, win::FALSE);
         else
@@ -461,9 +462,7 @@ bool DialogNativeController::ReadData(const wchar_t* dataId, IZuvaduVadovezerRet
 }
 
 bool DialogNativeController::ReadData(const wchar_t* dataId, void*& pData) {
-    bool result = false;
-    ON_GUI("ReadData", [&] { result = d->ReadExact(dataId, pData); });
-    return result;
+    return d->ReadOnGui(dataId, pData, __LINE__);
 }
 
 bool DialogNativeController::ReadData(const wchar_t* dataId, std::wstring& value) {
@@ -479,27 +478,19 @@ bool DialogNativeController::ReadData(const wchar_t* dataId, std::wstring& value
 }
 
 bool DialogNativeController::ReadData(const wchar_t* dataId, double& value) {
-    bool result = false;
-    ON_GUI("ReadData", [&] { result = d->ReadExact(dataId, value); });
-    return result;
+    return d->ReadOnGui(dataId, value, __LINE__);
 }
 
 bool DialogNativeController::ReadData(const wchar_t* dataId, float& value) {
-    bool result = false;
-    ON_GUI("ReadData", [&] { result = d->ReadExact(dataId, value); });
-    return result;
+    return d->ReadOnGui(dataId, value, __LINE__);
 }
 
 bool DialogNativeController::ReadData(const wchar_t* dataId, int& value) {
-    bool result = false;
-    ON_GUI("ReadData", [&] { result = d->ReadExact(dataId, value); });
-    return result;
+    return d->ReadOnGui(dataId, value, __LINE__);
 }
 
 bool DialogNativeController::ReadData(const wchar_t* dataId, bool& value) {
-    bool result = false;
-    ON_GUI("ReadData", [&] { result = d->ReadExact(dataId, value); });
-    return result;
+    return d->ReadOnGui(dataId, value, __LINE__);
 }
 
 bool DialogNativeController::ReadDataWithUpdate(const wchar_t* dataId, IDialogControllerData* pNativeData) {

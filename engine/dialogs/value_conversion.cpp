@@ -17,6 +17,7 @@
 
 #include <boost/core/demangle.hpp>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <typeindex>
@@ -253,7 +254,9 @@ void callNativeEventHandler(IEventHandlerHelper* handler, const QVariantList& va
                             const Marshaller& fallback) {
     if (!handler)
         return;
-    for (int i = 0; i < int(values.size()); ++i)
+    // A handler with fewer slots than the event has values gets the values its slots can take.
+    const int slots = std::min(int(values.size()), std::max(handler->GetArgumentCount(), 0));
+    for (int i = 0; i < slots; ++i)
         setBoostAnyFromDotNetObject(handler->GetArgument(i), values.at(i), fallback);
     handler->Run();
 }

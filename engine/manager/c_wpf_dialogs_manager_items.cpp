@@ -104,7 +104,7 @@ bool CWPFDialogsManager::SetDialogRuntimeSetting(int flags, int settings[KorWenR
 }
 
 int CWPFDialogsManager::GetDialogRectForTopWPFDialog(win::RECT* rect, int* dx, int* dy) {
-    int values[6] = {};
+    int values[MaskItemQueries::DialogRectValueCount] = {};
     if (CTevMaskeWpfWindow::GetDialogRectForTopWPFDialog(values) == 0)
         return 0;
     MaskItemQueries::StoreDialogRect(values, rect, dx, dy);

@@ -384,7 +384,7 @@ int RefPointLegacyNumber(int position) {
     return position >= 0 && position < int(numbers.size()) ? numbers[std::size_t(position)] : 0;
 }
 
-void StoreDialogRect(const int values[6], win::RECT* rect, int* dx, int* dy) {
+void StoreDialogRect(const int values[DialogRectValueCount], win::RECT* rect, int* dx, int* dy) {
     if (rect) {
         rect->bottom = values[0];
         rect->left = values[1];

@@ -59,8 +59,11 @@ FORMLOOM_EXPORT TabMessageEffect TabMessage(int count, int selected, int message
 // The legacy number of a reference-point position 0 to 9; 0 outside.
 int RefPointLegacyNumber(int position);
 
+// The window answers a rectangle query with six ints.
+inline constexpr int DialogRectValueCount = 6;
 // The window's six ints {a, b, c, d, dx, dy} into the caller's rectangle: a to bottom, b to left, c to
 // right, d to top (the order the native code has always read), then dx and dy. Null outputs are skipped.
-FORMLOOM_EXPORT void StoreDialogRect(const int values[6], win::RECT* rect, int* dx, int* dy);
+FORMLOOM_EXPORT void StoreDialogRect(const int values[DialogRectValueCount], win::RECT* rect, int* dx,
+                                     int* dy);
 
 } // namespace MaskItemQueries

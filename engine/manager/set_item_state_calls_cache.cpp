@@ -86,7 +86,7 @@ void SetItemStateCallsCache::DialogCacheItems::SetItemCalled(std::shared_ptr<KOR
 
 bool SetItemStateCallsCache::DialogCacheItems::IsControlFlagCached(int ablauf, int bereich,
                                                                    std::uint32_t mask) const {
-    const auto it = m_cachedFlags.find({ablauf, bereich});
+    const auto it = m_cachedFlags.find({ablauf & 0xFFFF, bereich & 0xFFFF});
     return it != m_cachedFlags.end() && (it->second & mask) != 0;
 }
 

@@ -42,7 +42,9 @@ public:
         void ProhibitCaching() { m_canCache = false; }
         // Queues `item` and ORs its state word into the flags of its control.
         void SetItemCalled(std::shared_ptr<KORWEN_DlgItemTemplate> item);
-        // Whether the queued calls for (ablauf, bereich) set any bit of `mask`.
+        // Whether the queued calls for (ablauf, bereich) set any bit of `mask`. The numbers are compared in
+        // their low 16 bits, as the records hold them and as the queries find their control: a Bereich of -1
+        // names the dialog-bar button that carries 65535.
         bool IsControlFlagCached(int ablauf, int bereich, std::uint32_t mask) const;
         // Hands the queued calls to `service` (its FlushSetItemStateCallsCached), then forgets them.
         void Flush(IKorvaneWinDialogs* service);

@@ -25,6 +25,32 @@ void* CopyBlock(const void* block) {
     return copy;
 }
 
+// Every field but the two blocks, which each assignment handles in its own way. The texts, the raw data and
+// the init data are moved when the source is an rvalue, copied otherwise.
+template <class Source> void AssignFields(KORWEN_DlgItemTemplate& to, Source&& from) {
+    to.HostedInitData = std::forward<Source>(from).HostedInitData;
+    to.Ablauf = from.Ablauf;
+    to.Bereich = from.Bereich;
+    to.ItemType = from.ItemType;
+    to.State = from.State;
+    to.ExtraFlags = from.ExtraFlags;
+    to.x = from.x;
+    to.y = from.y;
+    to.cx = from.cx;
+    to.cy = from.cy;
+    to.TabPage = from.TabPage;
+    to.Text = std::forward<Source>(from).Text;
+    to.Reserved80 = from.Reserved80;
+    to.TextNumber = from.TextNumber;
+    to.RawData = std::forward<Source>(from).RawData;
+    to.GraphicsText = std::forward<Source>(from).GraphicsText;
+    to.ButtonText = std::forward<Source>(from).ButtonText;
+    to.InternalValue = from.InternalValue;
+    to.RedrawFunction = from.RedrawFunction;
+    to.Value = from.Value;
+    to.DimSettings = from.DimSettings;
+}
+
 } // namespace
 
 std::size_t KorWenBlockSize(const void* block) {
@@ -51,27 +77,7 @@ KORWEN_DlgItemTemplate& KORWEN_DlgItemTemplate::operator=(const KORWEN_DlgItemTe
     TypeBlock = typeBlock;
     SecondBlock = secondBlock;
 
-    HostedInitData = other.HostedInitData;
-    Ablauf = other.Ablauf;
-    Bereich = other.Bereich;
-    ItemType = other.ItemType;
-    State = other.State;
-    ExtraFlags = other.ExtraFlags;
-    x = other.x;
-    y = other.y;
-    cx = other.cx;
-    cy = other.cy;
-    TabPage = other.TabPage;
-    Text = other.Text;
-    Reserved80 = other.Reserved80;
-    TextNumber = other.TextNumber;
-    RawData = other.RawData;
-    GraphicsText = other.GraphicsText;
-    ButtonText = other.ButtonText;
-    InternalValue = other.InternalValue;
-    RedrawFunction = other.RedrawFunction;
-    Value = other.Value;
-    DimSettings = other.DimSettings;
+    AssignFields(*this, other);
     return *this;
 }
 
@@ -88,27 +94,7 @@ KORWEN_DlgItemTemplate& KORWEN_DlgItemTemplate::operator=(KORWEN_DlgItemTemplate
     std::free(SecondBlock);
     TypeBlock = std::exchange(other.TypeBlock, nullptr);
     SecondBlock = std::exchange(other.SecondBlock, nullptr);
-    HostedInitData = std::move(other.HostedInitData);
-    Ablauf = other.Ablauf;
-    Bereich = other.Bereich;
-    ItemType = other.ItemType;
-    State = other.State;
-    ExtraFlags = other.ExtraFlags;
-    x = other.x;
-    y = other.y;
-    cx = other.cx;
-    cy = other.cy;
-    TabPage = other.TabPage;
-    Text = std::move(other.Text);
-    Reserved80 = other.Reserved80;
-    TextNumber = other.TextNumber;
-    RawData = std::move(other.RawData);
-    GraphicsText = std::move(other.GraphicsText);
-    ButtonText = std::move(other.ButtonText);
-    InternalValue = other.InternalValue;
-    RedrawFunction = other.RedrawFunction;
-    Value = other.Value;
-    DimSettings = other.DimSettings;
+    AssignFields(*this, std::move(other));
     other.clear();
     return *this;
 }

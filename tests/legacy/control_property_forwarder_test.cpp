@@ -33,6 +33,14 @@ BUTTONTEXT Record() {
     return record;
 }
 
+// A set holding one attribute of the number; the set owns a copy.
+void Put(CQ_AttribSet& set, int number, const std::function<void(Attrib19er_t*)>& fill) {
+    Attrib19er_t* attribute = _initAttrStrukt(number);
+    fill(attribute);
+    set.insertAttrib(attribute);
+    _freeAttrStrukt(attribute);
+}
+
 class ControlPropertyForwarderTest : public formloom::test::FormloomTest {
 protected:
     ControlPropertyForwarder forwarder;
@@ -210,10 +218,7 @@ TEST_F(ControlPropertyForwarderTest, AttributeBoundLabelShowsAndWritesBackTheSto
     model.ConvertButtonAttributeFromKorvane(100);
     model.SetValue(CP::DisplayedDimensionTypeProperty, CP::DimType_cm); // host code 1: tenths
     CQ_AttribSet set;
-    Attrib19er_t* height = _initAttrStrukt(0);
-    _setRealAttrib(height, 100, 2.5);
-    set.insertAttrib(height);
-    _freeAttrStrukt(height);
+    Put(set, 100, [](Attrib19er_t* a) { _setRealAttrib(a, 100, 2.5); });
 
     bool updateNecessary = false;
     EXPECT_TRUE(forwarder.UpdateControlFromAttributes(label, model, &set, updateNecessary));
@@ -234,10 +239,7 @@ TEST_F(ControlPropertyForwarderTest, AttributeExchangeRefusesMissingSetsAndWrong
     model.ConvertButtonAttributeFromKorvane(500);
     model.SetAdditionalInfoOfControlFromButtonProperty(0x2); // a check box
     CQ_AttribSet set;
-    Attrib19er_t* visible = _initAttrStrukt(0);
-    _setIntAttrib(visible, 500, 1);
-    set.insertAttrib(visible);
-    _freeAttrStrukt(visible);
+    Put(set, 500, [](Attrib19er_t* a) { _setIntAttrib(a, 500, 1); });
     bool updateNecessary = true;
     {
         ScopedKorvaneStopped stopped;
@@ -266,10 +268,7 @@ TEST_F(ControlPropertyForwarderTest, MismatchedAttributeTypeShowsHostMessages) {
     model.SetValue(CP::DataTypeProperty, CP::DType_Int);
     model.ConvertButtonAttributeFromKorvane(200);
     CQ_AttribSet set;
-    Attrib19er_t* when = _initAttrStrukt(0);
-    _setDatumAttrib(when, 200, 20240102);
-    set.insertAttrib(when);
-    _freeAttrStrukt(when);
+    Put(set, 200, [](Attrib19er_t* a) { _setDatumAttrib(a, 200, 20240102); });
     bool updateNecessary = true;
     EXPECT_FALSE(forwarder.UpdateControlFromAttributes(field, model, &set, updateNecessary));
     EXPECT_FALSE(updateNecessary);
@@ -298,14 +297,6 @@ TEST_F(ControlPropertyForwarderTest, ItemMethodsKeepValuesInTheHostBetweenOpenin
     forwarder.StartMethodsOfInternalRespons(again, nullptr, 812, 3, true);
     EXPECT_EQ(again.GetValue(CP::DisplayedDValProperty), QVariant(0.0));
     EXPECT_EQ(forwarder.StartMethodsOfArrayDatatestForXaml(&result, 812, 3, 0, 0), 1);
-}
-
-// A set holding one attribute of the number; the set owns a copy.
-void Put(CQ_AttribSet& set, int number, const std::function<void(Attrib19er_t*)>& fill) {
-    Attrib19er_t* attribute = _initAttrStrukt(number);
-    fill(attribute);
-    set.insertAttrib(attribute);
-    _freeAttrStrukt(attribute);
 }
 
 TEST_F(ControlPropertyForwarderTest, CheckBoxesAndRadiosFollowTheirAttributes) {

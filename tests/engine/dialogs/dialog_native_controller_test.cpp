@@ -1,14 +1,22 @@
 #include "engine/dialogs/dialog_creation.h"
 #include "engine/dialogs/dialog_native_controller.h"
 #include "engine/dialogs/property_change_to_native_forwarder.h"
+#include "engine/manager/set_item_state_calls_cache.h"
+#include "engine/windows/cwpf_window_helper.h"
+#include "engine/windows/i_tev_maske_window.h"
 #include "engine/windows/korvane_dialog.h"
 #include "include/formloom/event_handler_helper.h"
+#include "include/formloom/interface_manager.h"
+#include "include/formloom/korvane_win_dialogs.h"
+#include "include/formloom/korwen_dlg_template.h"
+#include "include/formloom/object_ids.h"
 #include "include/formloom/zuvadu_vadovezer_function_args.h"
 #include "include/formloom/zuvadu_vadovezer_return_value.h"
 #include "platform/ui/button.h"
 #include "platform/ui/stack_panel.h"
 #include "tests/engine/dialogs/dialog_road_fixture.h"
 
+#include <QCoreApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -242,6 +250,42 @@ TEST_F(DialogNativeControllerTest, EventsReachNativeHandlersWithTheMarkedMembers
     EXPECT_EQ(g_functionCalls.size(), 2u);
 }
 
+// A handler that declares `count` slots and notes every slot it is asked for.
+class CountedHandler final : public IEventHandlerHelper {
+public:
+    CountedHandler(int count, std::vector<int>& asked)
+        : m_slots(static_cast<std::size_t>(count), boost::any(std::wstring())), m_asked(asked) {}
+    int GetArgumentCount() const override { return int(m_slots.size()); }
+    boost::any& GetArgument(int index) override {
+        m_asked.push_back(index);
+        return m_slots.at(static_cast<std::size_t>(index));
+    }
+    void Run() override { m_asked.push_back(-1); }
+
+private:
+    std::vector<boost::any> m_slots;
+    std::vector<int>& m_asked;
+};
+
+// The event has three values (its name and two marked members); a handler gets as many as it has slots.
+TEST_F(DialogNativeControllerTest, AnEventFillsOnlyTheSlotsItsHandlerHas) {
+    TestDialog dialog;
+    const std::unique_ptr<Controller> controller = Wrap(dialog);
+    const struct {
+        int slots;
+        std::vector<int> asked; // -1: the handler ran
+    } cases[] = {{0, {-1}}, {2, {0, 1, -1}}, {3, {0, 1, 2, -1}}, {5, {0, 1, 2, -1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slots);
+        std::vector<int> asked;
+        const int cookie = controller->RegisterEventHandler(L"Pinged", new CountedHandler(c.slots, asked));
+        ASSERT_GT(cookie, 0);
+        dialog.RaisePing(QStringLiteral("Wall"), 3);
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_TRUE(controller->UnregisterEventHandler(cookie));
+    }
+}
+
 TEST_F(DialogNativeControllerTest, AHandlerUnregisteringItselfIsDeletedAfterItsDelivery) {
     TestDialog dialog;
     const std::unique_ptr<Controller> controller = Wrap(dialog);
@@ -301,6 +345,55 @@ TEST_F(DialogNativeControllerTest, ShowModalReportsTheDialogResult) {
     ASSERT_TRUE(worker.Finish());
     EXPECT_EQ(refused, 0);
     EXPECT_FALSE(dialog.isVisible());
+}
+
+// The current framework dialog is the top mask window: it is disabled while a modal dialog runs and
+// usable again afterwards, whichever window has the focus.
+TEST_F(DialogNativeControllerTest, ShowModalDisablesTheTopMaskWindowWhileItRuns) {
+    ExpectWarning(QStringLiteral("does not support raise"));
+    std::unique_ptr<IKorvaneWinDialogs> service(
+        VQ_InterfaceManager::CreateInstance<OBJID_KorvaneWinDialogs>());
+    ASSERT_EQ(service->CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, -1, -1, nullptr, false), 1);
+    KORWEN_DlgTemplate t;
+    t.cx = 600;
+    t.cy = 200;
+    ASSERT_EQ(service->InitTmpKorWenDialog(&t, nullptr, 0, nullptr, nullptr), 1);
+    service->AddDialogItemsCompleted();
+    // Shown modeless, as a mask running on the GUI thread is; its handle exists from its first show.
+    KorvaneWpfControls::ITevMaskeWindow* top =
+        KorvaneWpfControls::CWPFWindowHelper::instance().GetTopWindow();
+    ASSERT_NE(top, nullptr);
+    top->Dialog().Show();
+    const HWND mask = service->GetCurrentWPFDialogHandle();
+    ASSERT_NE(mask, nullptr);
+    ASSERT_TRUE(win::IsWindowEnabled(mask));
+
+    // Another framework dialog has the focus; it is not the current one and stays usable.
+    TestDialog other;
+    other.Show();
+    ASSERT_TRUE(formloom::test::WaitFor(
+        [&] { return KorvaneWpfControls::KorvaneDialog::GetActiveInstanceHandle() == other.Win32Handle(); },
+        5000));
+
+    TestDialog dialog;
+    const std::unique_ptr<Controller> controller = Wrap(dialog);
+    bool disabledWhileShown = false;
+    bool otherEnabledWhileShown = false;
+    EXPECT_EQ(ShowModalEndedBy(dialog, *controller,
+                               [&] {
+                                   disabledWhileShown = !win::IsWindowEnabled(mask);
+                                   otherEnabledWhileShown = win::IsWindowEnabled(other.Win32Handle());
+                                   dialog.SetDialogResult(true);
+                               }),
+              1);
+    EXPECT_TRUE(disabledWhileShown);
+    EXPECT_TRUE(otherEnabledWhileShown);
+    EXPECT_TRUE(win::IsWindowEnabled(mask));
+
+    other.Close();
+    EXPECT_EQ(service->DestroyKorWenDialog(0, 0), 1);
+    SetItemStateCallsCache::DialogCacheItems::DestroyAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(DialogNativeControllerTest, CloseClosesAFrameworkDialogAndAStrongControllerClosesItsOwn) {
