@@ -4,7 +4,6 @@
 #include "controls/combos/selected_value_rule.h"
 #include "controls/combos/symbol_block_reader.h"
 #include "controls/combos/symbol_recent_rules.h"
-#include "controls/host_line_text.h"
 #include "engine/startup/korvane_process_state.h"
 #include "legacy/model/tev_maske_wpf_visitor.h"
 
@@ -144,7 +143,7 @@ void KorvaneSymbolComboBox::PopulateSymbolList(const void* extraCreationSymbolDa
         item->SetSymbolNumber(entry.isIcon ? -1 : entry.number);
         item->SetBitmapId(entry.isIcon ? entry.number : -1);
         if (mode == SymbolBlockReader::NamesByTextId && entry.textId > 0)
-            item->SetItemName(HostLineText(unsigned(entry.textId)));
+            item->SetItemName(LanguageTextLine(unsigned(entry.textId)));
         else if (mode == SymbolBlockReader::InlineNames)
             item->SetItemName(entry.name);
         if (entry.isIcon)
@@ -169,7 +168,7 @@ std::unique_ptr<KorvaneItemsControlItemBase> KorvaneSymbolComboBox::CreateItem(i
     const SymbolResourceEnum source = SymbolSource();
     switch (source) {
     case SymbolResourceEnum::RuxServicePointSymbolRecource:
-        item->SetItemName(id == SymbolOffID ? HostLineText(NoSymbolTextId) : PointSymbolName(id));
+        item->SetItemName(id == SymbolOffID ? LanguageTextLine(NoSymbolTextId) : PointSymbolName(id));
         item->SetSymbolNumber(id == SymbolOffID ? NoPicture : id);
         break;
     case SymbolResourceEnum::RuxServiceKorvaneSymbolInCoatRecource:

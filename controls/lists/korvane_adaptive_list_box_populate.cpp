@@ -3,7 +3,6 @@
 #include "controls/combos/korvane_color_combo_box.h"
 #include "controls/combos/point_symbol_name.h"
 #include "controls/combos/symbol_block_reader.h"
-#include "controls/host_line_text.h"
 #include "controls/lists/adaptive_list_block.h"
 #include "controls/lists/adaptive_list_rules.h"
 #include "controls/lists/korvane_adaptive_list_box.h"
@@ -311,7 +310,7 @@ void KorvaneAdaptiveListBox::PopulateIconList(const void* data, std::size_t size
         if (source == int(SymbolResourceEnum::RuxServicePointSymbolRecource)) {
             if (GetValue(ShowSymbolOffProperty)) {
                 auto off = symbol(0);
-                off->SetItemName(HostLineText(NoSymbolTextId));
+                off->SetItemName(LanguageTextLine(NoSymbolTextId));
                 off->SetSymbolNumber(KorvaneItemsControlSymbolItem::BlankSymbolNumber);
                 add(std::move(off));
             }
@@ -392,7 +391,7 @@ void KorvaneAdaptiveListBox::PopulateSymbolList(const void* extraCreationSymbolD
         item->SetSymbolNumber(entry.isIcon ? -1 : entry.number);
         item->SetBitmapId(entry.isIcon ? entry.number : -1);
         if (mode == SymbolBlockReader::NamesByTextId && entry.textId > 0)
-            item->SetItemName(HostLineText(unsigned(entry.textId)));
+            item->SetItemName(LanguageTextLine(unsigned(entry.textId)));
         else if (mode == SymbolBlockReader::InlineNames)
             item->SetItemName(entry.name);
         if (entry.isIcon)

@@ -1,8 +1,8 @@
 #include "host/app/scenes/views_scene.h"
 
-#include "host/app/host_text.h"
 #include "include/formloom/interface_manager.h"
 #include "include/formloom/object_ids.h"
+#include "include/tevkor/language_texts.h"
 #include "include/tevkor/model_view_pane.h"
 #include "include/tevkor/view_settings.h"
 #include "include/tevkor/wpf_toolbar.h"
@@ -34,7 +34,7 @@ enum class TextId : unsigned {
 };
 
 QString Text(TextId id) {
-    return HostText(unsigned(id));
+    return LanguageTextLine(unsigned(id));
 }
 
 // A pane with its strip; the manager goes with the pane.
