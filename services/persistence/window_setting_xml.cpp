@@ -1,4 +1,5 @@
 #include "services/persistence/window_setting_xml.h"
+#include "services/utilities/xml_document_reader.h"
 
 #include <QDebug>
 #include <QStringList>
@@ -59,9 +60,7 @@ const ValueType* TypeByMetaType(QMetaType type) {
     return nullptr;
 }
 
-struct Failure {
-    QString message;
-};
+using Failure = WpfGuiHelpers::XmlReadFailure;
 
 double Coordinate(double value) {
     if (!std::isfinite(value) || std::fabs(value) > WindowSettingXml::MaxCoordinate)
@@ -74,33 +73,12 @@ public:
     explicit Reader(const QByteArray& bytes) : m_xml(bytes) {}
 
     WindowSetting ReadDocument() {
-        while (!m_xml.atEnd()) {
-            const auto token = m_xml.readNext();
-            if (token == QXmlStreamReader::DTD)
-                throw Failure{QStringLiteral("document type declarations are not accepted")};
-            if (token == QXmlStreamReader::StartElement) {
-                if (m_xml.name() != u"WindowSetting" || !m_xml.namespaceUri().isEmpty())
-                    throw Failure{QStringLiteral("the root element is not WindowSetting")};
-                WindowSetting setting = ReadWindow();
-                // Whatever follows the root must still be well formed.
-                while (!m_xml.atEnd())
-                    m_xml.readNext();
-                Check();
-                return setting;
-            }
-        }
-        Check();
-        throw Failure{QStringLiteral("the file holds no element")};
+        return WpfGuiHelpers::ReadXmlDocument(m_xml, QStringLiteral("WindowSetting"),
+                                              [this] { return ReadWindow(); });
     }
 
 private:
-    void Check() {
-        if (m_xml.hasError())
-            throw Failure{QStringLiteral("line %1, column %2: %3")
-                              .arg(m_xml.lineNumber())
-                              .arg(m_xml.columnNumber())
-                              .arg(m_xml.errorString())};
-    }
+    void Check() { WpfGuiHelpers::ThrowOnXmlError(m_xml); }
 
     double DoubleAttribute(const QXmlStreamAttribute& a) {
         const auto value = WindowSettingXml::ParseDouble(a.value());
