@@ -7,17 +7,12 @@
 #include "include/formloom/object_ids.h"
 #include "include/tevkor/basis_accessor.h"
 #include "include/tevkor/drawing_files.h"
-#include "services/localization/host_text_lookup.h"
 
 #include <QPointer>
 
 namespace KorvaneWpfControls {
 
 namespace {
-
-QString HostText(int id) {
-    return WpfGuiHelpers::HostTextLookup::WholeText(quint32(id));
-}
 
 // The dialog chooses several files; every loaded file counts.
 constexpr int SeveralFiles = 1;

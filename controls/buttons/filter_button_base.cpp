@@ -2,6 +2,7 @@
 
 #include "controls/buttons/filter_adorner.h"
 #include "engine/windows/korvane_dialog.h"
+#include "services/localization/host_text_lookup.h"
 
 #include <QPointer>
 
@@ -77,6 +78,10 @@ void FilterButtonBase::AssignList(const ui::Property<QList<int>>& property, cons
     // A new list is a change even when it holds the same numbers.
     if (same)
         OnListAssigned(property);
+}
+
+QString FilterButtonBase::HostText(int textId) {
+    return WpfGuiHelpers::HostTextLookup::WholeText(quint32(textId));
 }
 
 } // namespace KorvaneWpfControls

@@ -54,6 +54,8 @@ protected:
     void AssignList(const ui::Property<QList<int>>& property, const QList<int>& list);
     // Runs when a list property was assigned, equal or not.
     virtual void OnListAssigned(const ui::DependencyProperty&) {}
+    // The whole host text `textId`, as the buttons' text rules take it.
+    static QString HostText(int textId);
 
 private:
     void UpdateResetAdorner();

@@ -5,17 +5,8 @@
 #include "engine/windows/korvane_dialog.h"
 #include "include/formloom/object_ids.h"
 #include "include/tevkor/basis_accessor.h"
-#include "services/localization/host_text_lookup.h"
 
 namespace KorvaneWpfControls {
-
-namespace {
-
-QString HostText(int id) {
-    return WpfGuiHelpers::HostTextLookup::WholeText(quint32(id));
-}
-
-} // namespace
 
 const ui::Property<int> LayerFilterButton::VisibilityFilterModeProperty{
     "VisibilityFilterMode", &staticMetaObject, FilterButtonRules::VisibleLayersMode};

@@ -5,7 +5,6 @@
 #include "engine/windows/korvane_dialog.h"
 #include "include/formloom/object_ids.h"
 #include "include/tevkor/basis_accessor.h"
-#include "services/localization/host_text_lookup.h"
 
 #include <algorithm>
 #include <atomic>
@@ -27,10 +26,6 @@ struct PlanArtSuppression {
     PlanArtSuppression(const PlanArtSuppression&) = delete;
     PlanArtSuppression& operator=(const PlanArtSuppression&) = delete;
 };
-
-QString HostText(int id) {
-    return WpfGuiHelpers::HostTextLookup::WholeText(quint32(id));
-}
 
 // The dialog's plan-layer mode and its reserved argument.
 constexpr int PlanLayerMode = 1;
