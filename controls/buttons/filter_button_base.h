@@ -11,6 +11,8 @@
 
 #include <memory>
 
+class ITevKor_BasisAccessor;
+
 namespace KorvaneWpfControls {
 
 class FilterAdorner;
@@ -46,8 +48,9 @@ protected:
     void OnPropertyChanged(const ui::PropertyChange& change) override;
     // Adds further symbols after the reset symbol on Loaded.
     virtual void AddAdorners() {}
-    // The click: opens the host dialog.
-    virtual void OnFilterClick() = 0;
+    // The click, once the button has a document context with array data and the host's accessor: opens the
+    // host dialog.
+    virtual void OnFilterClick(ITevKor_BasisAccessor& host, const WpfControlInitObjectPtr& context) = 0;
     // Shows or hides a symbol for its flag and the button's visibility.
     void UpdateAdorner(FilterAdorner* adorner, bool wanted, const QString& toolTip);
     // Sets a list property to a new list: an equal list still counts as a change.
@@ -58,6 +61,7 @@ protected:
     static QString HostText(int textId);
 
 private:
+    void RunFilterClick();
     void UpdateResetAdorner();
     void RunReset();
 
