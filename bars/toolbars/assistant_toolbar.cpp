@@ -35,8 +35,6 @@ void AssistantToolbar::UpdateToolbarProperties(ViewPanes::IVPane* containingVPan
     SetToolbarProjection(1);
 }
 
-void AssistantToolbar::SetCurrentSection(int, int) {}
-
 void AssistantToolbar::SetNavigationModeTooltip() {}
 
 void AssistantToolbar::OnStatusChanged(const ControlKit::StatusEventArgs& args) {

@@ -49,8 +49,6 @@ void UniDataViewToolbar::UpdateToolbarProperties(ViewPanes::IVPane* containingVP
     SetToolbarProjection(projection);
 }
 
-void UniDataViewToolbar::SetCurrentSection(int, int) {}
-
 void UniDataViewToolbar::SetNavigationModeTooltip() {}
 
 void UniDataViewToolbar::OnStatusChanged(const ControlKit::StatusEventArgs& args) {
