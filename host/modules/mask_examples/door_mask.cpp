@@ -6,8 +6,6 @@
 
 namespace {
 
-using MaskItemRecords::IsFrameButton;
-
 using DoorMaskIds::Bereich;
 using DoorMaskIds::Double;
 using DoorMaskIds::Single;
@@ -18,8 +16,6 @@ namespace State = KorWenState;
 
 constexpr short kWidth = 320;
 constexpr short kHeight = 180;
-constexpr int kOkButton = 103;
-constexpr int kCancelButton = 104;
 
 } // namespace
 
@@ -49,10 +45,8 @@ void DoorMask::Build(IKorvaneWinDialogs& service) {
 }
 
 MaskOutcome DoorMask::Answer(IKorvaneWinDialogs&, const KORWEN_TransferActionData& action) {
-    if (IsFrameButton(action, kOkButton) || action.Action == int(KorWEN_ActionType::RETURN_code))
-        return MaskOutcome::Accepted;
-    if (IsFrameButton(action, kCancelButton) || action.Action == int(KorWEN_ActionType::ESC_code))
-        return MaskOutcome::Cancelled;
+    if (const MaskOutcome outcome = FrameOutcome(action); outcome != MaskOutcome::None)
+        return outcome;
     // The web link has opened its page already; the mask goes on.
     return MaskOutcome::None;
 }

@@ -10,7 +10,8 @@
 
 namespace {
 
-using MaskItemRecords::IsFrameButton;
+using MaskItemRecords::CancelButtonId;
+using MaskItemRecords::OkButtonId;
 using MaskItemRecords::SampleArrayData;
 
 using namespace FormatMaskIds;
@@ -21,8 +22,6 @@ namespace State = KorWenState;
 
 constexpr short kWidth = 500;
 constexpr short kHeight = 300;
-constexpr int kOkButton = 103;
-constexpr int kCancelButton = 104;
 // The sample document the combos list the resources of.
 constexpr int kSampleDocument = 0;
 // Records of drop-downs with pictures give the height of their open list too.
@@ -96,8 +95,8 @@ void FormatMask::Build(IKorvaneWinDialogs& service) {
         service.AddItemTmpKorWenDialog(&combo);
         y = short(y + kRowStep);
     }
-    KORWEN_DlgItemTemplate ok = MaskItemRecords::FrameButton(kOkButton, {324, 270, 80, 24});
-    KORWEN_DlgItemTemplate cancel = MaskItemRecords::FrameButton(kCancelButton, {412, 270, 80, 24});
+    KORWEN_DlgItemTemplate ok = MaskItemRecords::FrameButton(OkButtonId, {324, 270, 80, 24});
+    KORWEN_DlgItemTemplate cancel = MaskItemRecords::FrameButton(CancelButtonId, {412, 270, 80, 24});
     service.AddItemTmpKorWenDialog(&ok);
     service.AddItemTmpKorWenDialog(&cancel);
     service.AddDialogItemsCompleted();
@@ -110,11 +109,7 @@ void FormatMask::Build(IKorvaneWinDialogs& service) {
 }
 
 MaskOutcome FormatMask::Answer(IKorvaneWinDialogs&, const KORWEN_TransferActionData& action) {
-    if (IsFrameButton(action, kOkButton) || action.Action == int(KorWEN_ActionType::RETURN_code))
-        return MaskOutcome::Accepted;
-    if (IsFrameButton(action, kCancelButton) || action.Action == int(KorWEN_ActionType::ESC_code))
-        return MaskOutcome::Cancelled;
-    return MaskOutcome::None;
+    return FrameOutcome(action);
 }
 
 void FormatMask::ReadAccepted(IKorvaneWinDialogs& service, MaskExampleResult& result) {

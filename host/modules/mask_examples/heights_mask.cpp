@@ -7,13 +7,10 @@
 
 namespace {
 
-using MaskItemRecords::IsFrameButton;
 using MaskItemRecords::SampleArrayData;
 
 constexpr short kWidth = 360;
 constexpr short kHeight = 320;
-constexpr int kOkButton = 103;
-constexpr int kCancelButton = 104;
 // The sample document, whose levels, layers and drawing files the dialogs offer.
 constexpr int kSampleDocument = 1;
 
@@ -35,10 +32,8 @@ void HeightsMask::Build(IKorvaneWinDialogs& service) {
 }
 
 MaskOutcome HeightsMask::Answer(IKorvaneWinDialogs&, const KORWEN_TransferActionData& action) {
-    if (IsFrameButton(action, kOkButton) || action.Action == int(KorWEN_ActionType::RETURN_code))
-        return MaskOutcome::Accepted;
-    if (IsFrameButton(action, kCancelButton) || action.Action == int(KorWEN_ActionType::ESC_code))
-        return MaskOutcome::Cancelled;
+    if (const MaskOutcome outcome = FrameOutcome(action); outcome != MaskOutcome::None)
+        return outcome;
     // The controls answer their dialogs themselves; the mask goes on.
     return MaskOutcome::None;
 }

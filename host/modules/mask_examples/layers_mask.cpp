@@ -12,7 +12,8 @@
 
 namespace {
 
-using MaskItemRecords::IsFrameButton;
+using MaskItemRecords::CancelButtonId;
+using MaskItemRecords::OkButtonId;
 using MaskItemRecords::SampleArrayData;
 
 using namespace LayersMaskIds;
@@ -22,8 +23,6 @@ using Type = KorWEN_TypeItem;
 
 constexpr short kWidth = 560;
 constexpr short kHeight = 250;
-constexpr int kOkButton = 103;
-constexpr int kCancelButton = 104;
 constexpr int kSampleDocument = 0;
 constexpr int kDialogIdFactor = 100000;
 // The mask's texts: the title and the two column headers the grid has no text of its own for.
@@ -108,19 +107,15 @@ void LayersMask::Build(IKorvaneWinDialogs& service) {
                                 nullptr);
     KORWEN_DlgItemTemplate grid = Item(Type::AttributeGrid, Grid, Bereich, Place{12, 12, 536, 170}, 0, L"");
     service.AddItemTmpKorWenDialog(&grid);
-    KORWEN_DlgItemTemplate ok = MaskItemRecords::FrameButton(kOkButton, {384, 216, 80, 24});
-    KORWEN_DlgItemTemplate cancel = MaskItemRecords::FrameButton(kCancelButton, {472, 216, 80, 24});
+    KORWEN_DlgItemTemplate ok = MaskItemRecords::FrameButton(OkButtonId, {384, 216, 80, 24});
+    KORWEN_DlgItemTemplate cancel = MaskItemRecords::FrameButton(CancelButtonId, {472, 216, 80, 24});
     service.AddItemTmpKorWenDialog(&ok);
     service.AddItemTmpKorWenDialog(&cancel);
     service.AddDialogItemsCompleted();
 }
 
 MaskOutcome LayersMask::Answer(IKorvaneWinDialogs&, const KORWEN_TransferActionData& action) {
-    if (IsFrameButton(action, kOkButton) || action.Action == int(KorWEN_ActionType::RETURN_code))
-        return MaskOutcome::Accepted;
-    if (IsFrameButton(action, kCancelButton) || action.Action == int(KorWEN_ActionType::ESC_code))
-        return MaskOutcome::Cancelled;
-    return MaskOutcome::None;
+    return FrameOutcome(action);
 }
 
 void LayersMask::ReadAccepted(IKorvaneWinDialogs&, MaskExampleResult& result) {

@@ -8,8 +8,6 @@
 
 namespace {
 
-using MaskItemRecords::IsFrameButton;
-
 using namespace LightingMaskIds;
 using MaskItemRecords::Item;
 using Type = KorWEN_TypeItem;
@@ -17,8 +15,6 @@ namespace State = KorWenState;
 
 constexpr short kWidth = 460;
 constexpr short kHeight = 420;
-constexpr int kOkButton = 103;
-constexpr int kCancelButton = 104;
 constexpr double kMaxBrightness = 100;
 
 // A scroll-bar block: a value between its limits, horizontal, with a buddy box.
@@ -62,10 +58,8 @@ void LightingMask::Build(IKorvaneWinDialogs& service) {
 }
 
 MaskOutcome LightingMask::Answer(IKorvaneWinDialogs&, const KORWEN_TransferActionData& action) {
-    if (IsFrameButton(action, kOkButton) || action.Action == int(KorWEN_ActionType::RETURN_code))
-        return MaskOutcome::Accepted;
-    if (IsFrameButton(action, kCancelButton) || action.Action == int(KorWEN_ActionType::ESC_code))
-        return MaskOutcome::Cancelled;
+    if (const MaskOutcome outcome = FrameOutcome(action); outcome != MaskOutcome::None)
+        return outcome;
     if (action.Ablauf == Brightness && action.Bereich == Bereich && action.IntValue <= kMaxBrightness)
         m_moves.push_back(action.IntValue);
     return MaskOutcome::None;

@@ -7,7 +7,6 @@
 
 namespace {
 
-using MaskItemRecords::IsFrameButton;
 using MaskItemRecords::SampleArrayData;
 
 using namespace ListsMaskIds;
@@ -17,8 +16,6 @@ using MaskItemRecords::ListOptions;
 using Type = KorWEN_TypeItem;
 namespace State = KorWenState;
 
-constexpr int kOkButton = 103;
-constexpr int kCancelButton = 104;
 constexpr int kSampleDocument = 0;
 constexpr std::int16_t kSelected = 0x4;
 constexpr std::int16_t kAdaptiveWithAddButton = 0x1;
@@ -110,11 +107,7 @@ void ListsMask::Build(IKorvaneWinDialogs& service) {
 }
 
 MaskOutcome ListsMask::Answer(IKorvaneWinDialogs&, const KORWEN_TransferActionData& action) {
-    if (IsFrameButton(action, kOkButton) || action.Action == int(KorWEN_ActionType::RETURN_code))
-        return MaskOutcome::Accepted;
-    if (IsFrameButton(action, kCancelButton) || action.Action == int(KorWEN_ActionType::ESC_code))
-        return MaskOutcome::Cancelled;
-    return MaskOutcome::None;
+    return FrameOutcome(action);
 }
 
 void ListsMask::ReadAccepted(IKorvaneWinDialogs& service, MaskExampleResult& result) {

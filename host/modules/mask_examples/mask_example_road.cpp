@@ -134,3 +134,14 @@ void MaskExampleRoad::Fail(const wchar_t* why) {
     std::lock_guard guard(m_lock);
     m_failure = why;
 }
+
+MaskOutcome MaskExampleRoad::FrameOutcome(const KORWEN_TransferActionData& action) {
+    using MaskItemRecords::IsFrameButton;
+    if (IsFrameButton(action, MaskItemRecords::OkButtonId) ||
+        action.Action == int(KorWEN_ActionType::RETURN_code))
+        return MaskOutcome::Accepted;
+    if (IsFrameButton(action, MaskItemRecords::CancelButtonId) ||
+        action.Action == int(KorWEN_ActionType::ESC_code))
+        return MaskOutcome::Cancelled;
+    return MaskOutcome::None;
+}

@@ -38,6 +38,10 @@ protected:
     // Called after the mask has ended, accepted or not.
     virtual void AfterEnd(MaskExampleResult&) {}
 
+    // The answer of the dialog frame: OK or Enter accepts, Cancel or Escape cancels; None for any other
+    // action.
+    static MaskOutcome FrameOutcome(const KORWEN_TransferActionData& action);
+
     // The service while the road has one, else null.
     IKorvaneWinDialogs* Service() const { return m_service.get(); }
     int Tb() const { return m_tb; }

@@ -9,7 +9,8 @@
 
 namespace {
 
-using MaskItemRecords::IsFrameButton;
+using MaskItemRecords::CancelButtonId;
+using MaskItemRecords::OkButtonId;
 
 using namespace OptionsMaskIds;
 using MaskItemRecords::Item;
@@ -24,8 +25,6 @@ constexpr short kWidth = 500;
 constexpr short kHeight = 300;
 constexpr int kGeneralPage = 1;
 constexpr int kDisplayPage = 2;
-constexpr int kOkButton = 103;
-constexpr int kCancelButton = 104;
 // The settings button shows host icon 10487; an icon item's text is the icon number plus 1.
 constexpr wchar_t kSettingsIcon[] = L"10488";
 // State bit of a set-state call whose type block holds list entries.
@@ -130,8 +129,8 @@ void OptionsMask::Build(IKorvaneWinDialogs& service) {
         OnPage(Item(Type::Static, LayersLabel, Bereich, {8, 8, 200, 20}, Text::Layers, L"Recent layers:"),
                kDisplayPage),
         OnPage(Item(Type::Listbox, LayersList, Bereich, {8, 30, 200, 120}, 0, L""), kDisplayPage),
-        MaskItemRecords::FrameButton(kOkButton, {324, 270, 80, 24}),
-        MaskItemRecords::FrameButton(kCancelButton, {412, 270, 80, 24}),
+        MaskItemRecords::FrameButton(OkButtonId, {324, 270, 80, 24}),
+        MaskItemRecords::FrameButton(CancelButtonId, {412, 270, 80, 24}),
     };
     for (KORWEN_DlgItemTemplate& item : items) {
         if (item.ItemType == int(Type::Checkbox) || item.ItemType == int(Type::Radiobutton))
@@ -158,10 +157,8 @@ void OptionsMask::Build(IKorvaneWinDialogs& service) {
 }
 
 MaskOutcome OptionsMask::Answer(IKorvaneWinDialogs& service, const KORWEN_TransferActionData& action) {
-    if (IsFrameButton(action, kOkButton) || action.Action == int(KorWEN_ActionType::RETURN_code))
-        return MaskOutcome::Accepted;
-    if (IsFrameButton(action, kCancelButton) || action.Action == int(KorWEN_ActionType::ESC_code))
-        return MaskOutcome::Cancelled;
+    if (const MaskOutcome outcome = FrameOutcome(action); outcome != MaskOutcome::None)
+        return outcome;
     if (action.Ablauf == SnapCheckBox && action.Bereich == Bereich) {
         ShowSpacing(service, StateOf(service, SnapCheckBox, Bereich, State::GeneralState) & State::Checked);
     } else if (action.Bereich == UnitBereich) {

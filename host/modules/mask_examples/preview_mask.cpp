@@ -10,13 +10,10 @@
 
 namespace {
 
-using MaskItemRecords::IsFrameButton;
 using MaskItemRecords::SampleArrayData;
 
 constexpr short kWidth = 400;
 constexpr short kHeight = 320;
-constexpr int kOkButton = 103;
-constexpr int kCancelButton = 104;
 constexpr int kSampleDocument = 1;
 // The whole model: the preview takes the document's own range.
 constexpr int kWholeModel = 0;
@@ -41,10 +38,8 @@ void PreviewMask::Build(IKorvaneWinDialogs& service) {
 }
 
 MaskOutcome PreviewMask::Answer(IKorvaneWinDialogs&, const KORWEN_TransferActionData& action) {
-    if (IsFrameButton(action, kOkButton) || action.Action == int(KorWEN_ActionType::RETURN_code))
-        return MaskOutcome::Accepted;
-    if (IsFrameButton(action, kCancelButton) || action.Action == int(KorWEN_ActionType::ESC_code))
-        return MaskOutcome::Cancelled;
+    if (const MaskOutcome outcome = FrameOutcome(action); outcome != MaskOutcome::None)
+        return outcome;
     // Clicks into the picture and view changes leave the mask open.
     return MaskOutcome::None;
 }
