@@ -49,7 +49,6 @@ using Type = KorvaneAdaptiveListBox::ListBoxTypeEnum;
 constexpr int LastFilling = 255;
 constexpr int SymbolNameCapacity = 40;
 constexpr unsigned NoSymbolTextId = 1300842;
-constexpr int SymbolIconEntryHeight = 16;
 // A font record with this range lists the numbered fonts 1 to 20.
 constexpr double NumberedFontsMinimum = 1.0;
 constexpr double NumberedFontsMaximum = 20.0;
@@ -386,18 +385,8 @@ void KorvaneAdaptiveListBox::PopulateSymbolList(const void* extraCreationSymbolD
     const bool right = GetValue(SymbolID_RightProperty);
     std::vector<Item> items;
     for (const SymbolBlockEntry& entry : SymbolBlockReader::Entries(extraCreationSymbolData, size)) {
-        auto item = std::make_unique<KorvaneItemsControlSymbolItem>(entry.id);
+        auto item = KorvaneItemsControlSymbolItem::FromBlockEntry(entry, mode, d->itemHeight);
         item->SetInitObject(init);
-        item->SetSymbolNumber(entry.isIcon ? -1 : entry.number);
-        item->SetBitmapId(entry.isIcon ? entry.number : -1);
-        if (mode == SymbolBlockReader::NamesByTextId && entry.textId > 0)
-            item->SetItemName(LanguageTextLine(unsigned(entry.textId)));
-        else if (mode == SymbolBlockReader::InlineNames)
-            item->SetItemName(entry.name);
-        if (entry.isIcon)
-            item->SetHeight(SymbolIconEntryHeight);
-        else if (d->itemHeight > 0)
-            item->SetHeight(d->itemHeight);
         item->SetSymbolBehaviour(GetValue(SymbolBehaviourProperty));
         item->SetOR_Filter(GetValue(OR_FilterProperty));
         item->SetSymbolResource(SymbolResourceEnum::No_SymbolRecourceUsed);
