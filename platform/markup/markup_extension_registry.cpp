@@ -14,6 +14,7 @@ const QString Suffix = QStringLiteral("Extension");
 struct Registry {
     QReadWriteLock lock;
     QHash<QString, MarkupExtensionFactory> extensions;
+    QHash<QString, QVariant> statics;
 };
 
 Registry& Extensions() {
@@ -47,6 +48,18 @@ MarkupExtensionFactory MarkupExtensionRegistry::Find(const QString& name) {
     auto& r = Extensions();
     QReadLocker lock(&r.lock);
     return r.extensions.value(Plain(name));
+}
+
+void MarkupExtensionRegistry::RegisterStaticValue(const QString& qualifiedName, const QVariant& value) {
+    auto& r = Extensions();
+    QWriteLocker lock(&r.lock);
+    r.statics.insert(qualifiedName, value);
+}
+
+QVariant MarkupExtensionRegistry::FindStaticValue(const QString& qualifiedName) {
+    auto& r = Extensions();
+    QReadLocker lock(&r.lock);
+    return r.statics.value(qualifiedName);
 }
 
 } // namespace markup

@@ -24,6 +24,10 @@ public:
     static bool Unregister(const QString& name);
     // The factory for a name as written in XAML; empty when unknown.
     static MarkupExtensionFactory Find(const QString& name);
+
+    // Values that {x:Static Type.Member} names, beside the enumeration members that resolve by themselves.
+    static void RegisterStaticValue(const QString& qualifiedName, const QVariant& value);
+    static QVariant FindStaticValue(const QString& qualifiedName);
 };
 
 } // namespace markup

@@ -535,6 +535,10 @@ struct XamlObjectBuilder::Private {
             if ((m.name.isEmpty() || m.name == u"Member") && m.isText)
                 text = m.text.trimmed();
         }
+        const qsizetype colon = text.indexOf(QLatin1Char(':'));
+        const QString plain = text.mid(colon + 1);
+        if (QVariant v = MarkupExtensionRegistry::FindStaticValue(plain); v.isValid())
+            return v;
         const qsizetype dot = text.lastIndexOf(QLatin1Char('.'));
         if (dot < 0)
             Fail(node.pos, QStringLiteral("x:Static needs Type.Member, not '%1'").arg(text));
