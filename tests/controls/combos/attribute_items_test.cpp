@@ -1,6 +1,7 @@
 #include "controls/combos/korvane_color_combo_box.h"
 #include "controls/lists/item_template_catalogue.h"
 #include "controls/lists/item_value_converters.h"
+#include "controls/lists/korvane_adaptive_list_box.h"
 #include "controls/lists/korvane_item_delegate.h"
 #include "controls/lists/korvane_item_template_selector.h"
 #include "controls/lists/korvane_items_control_color_item.h"
@@ -150,6 +151,8 @@ TEST_F(AttributeItemsTest, AResourceNameIsReadOnceAndAgainForAnotherDocument) {
         EXPECT_EQ(redraws, 1);
         EXPECT_EQ(item->DocumentID(), SampleDocument);
         EXPECT_FALSE(item->ItemName().isEmpty());
+        // Lists show it as the entry's second text.
+        EXPECT_EQ(KorvaneAdaptiveListBox::getItemAdditionalText(item), item->ItemName());
         // The same document again is no change.
         item->SetInitObject(std::make_shared<const WpfControlInitObject>(SampleDocument, nullptr, nullptr));
         EXPECT_EQ(redraws, 1);
