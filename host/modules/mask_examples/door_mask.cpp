@@ -2,7 +2,6 @@
 
 #include "host/modules/mask_examples/mask_item_records.h"
 #include "include/formloom/korwen_types.h"
-#include "include/formloom/wpf_dialog_id.h"
 
 namespace {
 
@@ -22,12 +21,7 @@ constexpr short kHeight = 180;
 DoorMask::DoorMask() : MaskExampleRoad(DoorMaskIds::Tb, DoorMaskIds::Folge) {}
 
 void DoorMask::Build(IKorvaneWinDialogs& service) {
-    service.CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, Tb(), Folge(), nullptr, false);
-    KORWEN_DlgTemplate dialog;
-    dialog.cx = kWidth;
-    dialog.cy = kHeight;
-    dialog.Title = L"Door";
-    service.InitTmpKorWenDialog(&dialog, nullptr, 0, nullptr, nullptr);
+    CreateMask(service, {kWidth, kHeight, L"Door"});
     // The same records as for a mask built from them; the converted window takes their states only.
     KORWEN_DlgItemTemplate items[] = {
         Item(Type::Radiobutton, Single, Bereich, {80, 8, 160, 20}, 0, L"Single"),

@@ -2,8 +2,6 @@
 
 #include "host/modules/mask_examples/mask_item_records.h"
 #include "include/formloom/korwen_types.h"
-#include "include/formloom/wpf_dialog_id.h"
-#include "include/tevkor/array_data.h"
 
 #include <array>
 #include <memory>
@@ -12,7 +10,6 @@ namespace {
 
 using MaskItemRecords::CancelButtonId;
 using MaskItemRecords::OkButtonId;
-using MaskItemRecords::SampleArrayData;
 
 using namespace FormatMaskIds;
 using MaskItemRecords::Item;
@@ -70,15 +67,7 @@ bool HasOpenListHeight(Type type) {
 FormatMask::FormatMask() : MaskExampleRoad(MaskTb, MaskFolge) {}
 
 void FormatMask::Build(IKorvaneWinDialogs& service) {
-    ArrayData& document = SampleArrayData(kSampleDocument);
-    service.CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, MaskTb, MaskFolge, &document, false);
-    KORWEN_DlgTemplate dialog;
-    dialog.cx = kWidth;
-    dialog.cy = kHeight;
-    dialog.Title = L"Line format";
-    dialog.TitleTextNumber = kTitleText;
-    service.InitTmpKorWenDialog(&dialog, document.holeArraySetting_STW(), kSampleDocument, &document,
-                                nullptr);
+    CreateMask(service, {kWidth, kHeight, L"Line format", kTitleText}, kSampleDocument);
 
     short y = 16;
     for (const Row& row : kRows) {

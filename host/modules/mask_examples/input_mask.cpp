@@ -31,13 +31,7 @@ constexpr int Prompt = 8;
 InputMask::InputMask() : MaskExampleRoad(TevWpfDynamicMaskeNumber, TevWpfDynamicMaskeNumber) {}
 
 void InputMask::Build(IKorvaneWinDialogs& service) {
-    service.CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, Tb(), Folge(), nullptr, false);
-    KORWEN_DlgTemplate dialog;
-    dialog.cx = kWidth;
-    dialog.cy = kHeight;
-    dialog.Title = L"Offset";
-    dialog.TitleTextNumber = Text::Title;
-    service.InitTmpKorWenDialog(&dialog, nullptr, 0, nullptr, nullptr);
+    CreateMask(service, {kWidth, kHeight, L"Offset", Text::Title});
 
     KORWEN_DlgItemTemplate prompt =
         Item(Type::Static, Prompt, Bereich, {8, 10, 140, 20}, Text::Prompt, L"Offset distance:");

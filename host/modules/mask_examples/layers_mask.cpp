@@ -3,7 +3,6 @@
 #include "host/modules/mask_examples/mask_item_records.h"
 #include "include/formloom/korwen_transfer_action_data.h"
 #include "include/formloom/korwen_types.h"
-#include "include/formloom/wpf_dialog_id.h"
 #include "include/tevkor/array_data.h"
 #include "include/tevkor/attributes.h"
 #include "include/tevkor/dialog_draw.h"
@@ -97,14 +96,7 @@ void LayersMask::Build(IKorvaneWinDialogs& service) {
     m_table->selectedRow = 1;
     HostGrids_Register(MaskTb * kDialogIdFactor + MaskFolge, Grid, m_table, &document);
 
-    service.CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, MaskTb, MaskFolge, &document, false);
-    KORWEN_DlgTemplate dialog;
-    dialog.cx = kWidth;
-    dialog.cy = kHeight;
-    dialog.Title = L"Wall layers";
-    dialog.TitleTextNumber = kTitleText;
-    service.InitTmpKorWenDialog(&dialog, document.holeArraySetting_STW(), kSampleDocument, &document,
-                                nullptr);
+    CreateMask(service, {kWidth, kHeight, L"Wall layers", kTitleText}, kSampleDocument);
     KORWEN_DlgItemTemplate grid = Item(Type::AttributeGrid, Grid, Bereich, Place{12, 12, 536, 170}, 0, L"");
     service.AddItemTmpKorWenDialog(&grid);
     KORWEN_DlgItemTemplate ok = MaskItemRecords::FrameButton(OkButtonId, {384, 216, 80, 24});

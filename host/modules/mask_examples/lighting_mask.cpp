@@ -2,7 +2,6 @@
 
 #include "host/modules/mask_examples/mask_item_records.h"
 #include "include/formloom/korwen_types.h"
-#include "include/formloom/wpf_dialog_id.h"
 
 #include <cstdlib>
 
@@ -33,12 +32,7 @@ void SetBarBlock(KORWEN_DlgItemTemplate& item, double value, double minimum, dou
 LightingMask::LightingMask() : MaskExampleRoad(MaskTb, MaskFolge) {}
 
 void LightingMask::Build(IKorvaneWinDialogs& service) {
-    service.CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, MaskTb, MaskFolge, nullptr, false);
-    KORWEN_DlgTemplate dialog;
-    dialog.cx = kWidth;
-    dialog.cy = kHeight;
-    dialog.Title = L"Lighting";
-    service.InitTmpKorWenDialog(&dialog, nullptr, 0, nullptr, nullptr);
+    CreateMask(service, {kWidth, kHeight, L"Lighting"});
     // The same records as for a mask built from them; the converted window takes their states only.
     KORWEN_DlgItemTemplate items[] = {
         Item(Type::Slider, Brightness, Bereich, {150, 12, 280, 24}, 0, L""),

@@ -2,12 +2,8 @@
 
 #include "host/modules/mask_examples/mask_item_records.h"
 #include "include/formloom/korwen_types.h"
-#include "include/formloom/wpf_dialog_id.h"
-#include "include/tevkor/array_data.h"
 
 namespace {
-
-using MaskItemRecords::SampleArrayData;
 
 using namespace ListsMaskIds;
 using MaskItemRecords::Item;
@@ -46,14 +42,7 @@ void Fill(IKorvaneWinDialogs& service, int ablauf, Type type, const ListOptions&
 ListsMask::ListsMask() : MaskExampleRoad(ListsMaskIds::Tb, ListsMaskIds::Folge) {}
 
 void ListsMask::Build(IKorvaneWinDialogs& service) {
-    ArrayData& document = SampleArrayData(kSampleDocument);
-    service.CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, Tb(), Folge(), &document, false);
-    KORWEN_DlgTemplate dialog;
-    dialog.cx = 820;
-    dialog.cy = 440;
-    dialog.Title = L"Lists";
-    service.InitTmpKorWenDialog(&dialog, document.holeArraySetting_STW(), kSampleDocument, &document,
-                                nullptr);
+    CreateMask(service, {820, 440, L"Lists"}, kSampleDocument);
     // The converted window takes the records' states only; its lists stand where its XAML puts them.
     KORWEN_DlgItemTemplate items[] = {
         Item(Type::TextListbox, Woods, Bereich, {0, 0, 180, 180}, 0, L""),

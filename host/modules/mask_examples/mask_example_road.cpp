@@ -5,6 +5,8 @@
 #include "include/formloom/interface_manager.h"
 #include "include/formloom/korwen_types.h"
 #include "include/formloom/object_ids.h"
+#include "include/formloom/wpf_dialog_id.h"
+#include "include/tevkor/array_data.h"
 
 #include <array>
 
@@ -144,4 +146,24 @@ MaskOutcome MaskExampleRoad::FrameOutcome(const KORWEN_TransferActionData& actio
         action.Action == int(KorWEN_ActionType::ESC_code))
         return MaskOutcome::Cancelled;
     return MaskOutcome::None;
+}
+
+void MaskExampleRoad::CreateMask(IKorvaneWinDialogs& service, const MaskFrame& frame) const {
+    CreateMaskIn(service, frame, nullptr, 0);
+}
+
+void MaskExampleRoad::CreateMask(IKorvaneWinDialogs& service, const MaskFrame& frame, int documentId) const {
+    CreateMaskIn(service, frame, &MaskItemRecords::SampleArrayData(documentId), documentId);
+}
+
+void MaskExampleRoad::CreateMaskIn(IKorvaneWinDialogs& service, const MaskFrame& frame, ArrayData* document,
+                                   int documentId) const {
+    service.CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, m_tb, m_folge, document, false);
+    KORWEN_DlgTemplate dialog;
+    dialog.cx = frame.width;
+    dialog.cy = frame.height;
+    dialog.Title = frame.title;
+    dialog.TitleTextNumber = frame.titleText;
+    service.InitTmpKorWenDialog(&dialog, document ? document->holeArraySetting_STW() : nullptr, documentId,
+                                document, nullptr);
 }

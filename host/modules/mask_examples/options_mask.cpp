@@ -2,7 +2,6 @@
 
 #include "host/modules/mask_examples/mask_item_records.h"
 #include "include/formloom/korwen_types.h"
-#include "include/formloom/wpf_dialog_id.h"
 
 #include <array>
 #include <memory>
@@ -81,13 +80,7 @@ std::uint32_t StateOf(IKorvaneWinDialogs& service, int ablauf, int bereich, std:
 OptionsMask::OptionsMask() : MaskExampleRoad(MaskTb, MaskFolge) {}
 
 void OptionsMask::Build(IKorvaneWinDialogs& service) {
-    service.CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, MaskTb, MaskFolge, nullptr, false);
-    KORWEN_DlgTemplate dialog;
-    dialog.cx = kWidth;
-    dialog.cy = kHeight;
-    dialog.Title = L"Drawing options";
-    dialog.TitleTextNumber = Text::Title;
-    service.InitTmpKorWenDialog(&dialog, nullptr, 0, nullptr, nullptr);
+    CreateMask(service, {kWidth, kHeight, L"Drawing options", Text::Title});
 
     KORWEN_DlgItemTemplate items[] = {
         MaskItemRecords::TabControl(TabControl, Bereich, Place{8, 8, 484, 250},

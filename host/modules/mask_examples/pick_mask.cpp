@@ -3,13 +3,11 @@
 #include "host/modules/mask_examples/mask_item_records.h"
 #include "include/formloom/korwen_types.h"
 #include "include/formloom/wpf_dialog_id.h"
-#include "include/tevkor/array_data.h"
 
 namespace {
 
 using MaskItemRecords::CancelButtonId;
 using MaskItemRecords::OkButtonId;
-using MaskItemRecords::SampleArrayData;
 
 using namespace PickMaskIds;
 using MaskItemRecords::Item;
@@ -32,15 +30,7 @@ constexpr int Prompt = 52;
 PickMask::PickMask() : MaskExampleRoad(TevWpfDynamicMaskeNumber, TevWpfDynamicMaskeNumber) {}
 
 void PickMask::Build(IKorvaneWinDialogs& service) {
-    ArrayData& document = SampleArrayData(kSampleDocument);
-    service.CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, Tb(), Folge(), &document, false);
-    KORWEN_DlgTemplate dialog;
-    dialog.cx = kWidth;
-    dialog.cy = kHeight;
-    dialog.Title = L"Storey";
-    dialog.TitleTextNumber = Text::Title;
-    service.InitTmpKorWenDialog(&dialog, document.holeArraySetting_STW(), kSampleDocument, &document,
-                                nullptr);
+    CreateMask(service, {kWidth, kHeight, L"Storey", Text::Title}, kSampleDocument);
     KORWEN_DlgItemTemplate items[] = {
         Item(Type::TextListbox, Storeys, Bereich, {8, 8, 240, 180}, Text::Prompt, L"Choose the storey:"),
         MaskItemRecords::FrameButton(OkButtonId, {84, 200, 80, 24}),

@@ -5,7 +5,6 @@
 #include "include/formloom/korwen_types.h"
 #include "include/formloom/object_ids.h"
 #include "include/formloom/uni_data_view_control_accessor.h"
-#include "include/formloom/wpf_dialog_id.h"
 #include "include/tevkor/array_data.h"
 
 namespace {
@@ -23,12 +22,7 @@ constexpr int kWholeModel = 0;
 PreviewMask::PreviewMask() : MaskExampleRoad(PreviewMaskIds::Tb, PreviewMaskIds::Folge) {}
 
 void PreviewMask::Build(IKorvaneWinDialogs& service) {
-    service.CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, Tb(), Folge(), nullptr, false);
-    KORWEN_DlgTemplate dialog;
-    dialog.cx = kWidth;
-    dialog.cy = kHeight;
-    dialog.Title = L"Building preview";
-    service.InitTmpKorWenDialog(&dialog, nullptr, 0, nullptr, nullptr);
+    CreateMask(service, {kWidth, kHeight, L"Building preview"});
     service.AddDialogItemsCompleted();
     const std::shared_ptr<IUniDataViewControlAccessor> accessor =
         VQ_InterfaceManager::CreateShared<OBJID_UniDataViewControlAccessor>();

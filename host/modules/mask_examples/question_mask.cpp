@@ -44,13 +44,7 @@ QuestionMask::~QuestionMask() {
 }
 
 void QuestionMask::Build(IKorvaneWinDialogs& service) {
-    service.CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, Tb(), Folge(), nullptr, false);
-    KORWEN_DlgTemplate dialog;
-    dialog.cx = kWidth;
-    dialog.cy = kHeight;
-    dialog.Title = L"Unsaved changes";
-    dialog.TitleTextNumber = Text::Title;
-    service.InitTmpKorWenDialog(&dialog, nullptr, 0, nullptr, nullptr);
+    CreateMask(service, {kWidth, kHeight, L"Unsaved changes", Text::Title});
 
     // Labels are laid out last one first: the icon comes after the texts it stands beside.
     KORWEN_DlgItemTemplate items[] = {

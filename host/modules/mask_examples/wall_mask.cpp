@@ -100,13 +100,7 @@ double ValueOf(IKorvaneWinDialogs& service, int ablauf) {
 WallMask::WallMask() : MaskExampleRoad(MaskTb, MaskFolge) {}
 
 void WallMask::Build(IKorvaneWinDialogs& service) {
-    service.CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, MaskTb, MaskFolge, nullptr, false);
-    KORWEN_DlgTemplate dialog;
-    dialog.cx = kWidth;
-    dialog.cy = kHeight;
-    dialog.Title = L"Wall";
-    dialog.TitleTextNumber = Text::Title;
-    service.InitTmpKorWenDialog(&dialog, nullptr, 0, nullptr, nullptr);
+    CreateMask(service, {kWidth, kHeight, L"Wall", Text::Title});
 
     KORWEN_DlgItemTemplate items[] = {
         Item(Type::Groupbox, SizeGroup, Bereich, {8, 8, 484, 136}, Text::Size, L"Size"),
