@@ -1,5 +1,7 @@
 #include "bars/toolbars/assistant_toolbar.h"
 
+#include "include/tevkor/model_drawing.h"
+
 #include <array>
 
 namespace KorvaneWpfControls {
@@ -32,10 +34,8 @@ void AssistantToolbar::UpdateToolbarProperties(ViewPanes::IVPane* containingVPan
     SetToolbarButtonStatus(int(ToggleButton::Interaction), option == 1 || option == 2);
     const ViewPanes::IVPaneView* view = m_VPane ? m_VPane->GetView() : nullptr;
     SetToolbarButtonStatus(int(ToggleButton::Grid), view && view->IsGridShown());
-    SetToolbarProjection(1);
+    SetToolbarProjection(HostProjection::Plan);
 }
-
-void AssistantToolbar::SetCurrentSection(int, int) {}
 
 void AssistantToolbar::SetNavigationModeTooltip() {}
 

@@ -13,8 +13,7 @@ public:
 
     void Show(int horizMargin, int vertMargin, int nearToEdge) override;
     void UpdateToolbarProperties(ViewPanes::IVPane* containingVPane) override;
-    // Sections and navigation do not apply here.
-    void SetCurrentSection(int archSectionID, int archSectionTBNumber) override;
+    // Navigation does not apply here (nor do sections, which the base ignores).
     void SetNavigationModeTooltip() override;
 
 private:

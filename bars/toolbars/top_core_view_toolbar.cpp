@@ -5,6 +5,7 @@
 #include "controls/edit/text_box_spin_control_behavior.h"
 #include "include/tevkor/gr_resources.h"
 #include "include/tevkor/korvane_controller.h"
+#include "include/tevkor/model_drawing.h"
 #include "include/tevkor/ui_config.h"
 #include "include/tevkor/view_settings.h"
 #include "platform/ui/stack_panel.h"
@@ -51,7 +52,7 @@ TopCoreViewToolbar::TopCoreViewToolbar(win::HWND parentHwnd, ViewPanes::IVPane* 
         if (ViewPanes::IVPaneContentService* content = host->GetContentService())
             m_pSectionSelection = content->GetSectionSelection();
     connect(m_Popup, &ControlKit::WpfPopupWnd::StatusChanged, this, &TopCoreViewToolbar::OnStatusChanged);
-    m_Popup->SetProjection(1);
+    m_Popup->SetProjection(HostProjection::Plan);
     if (ui::StackPanel* panel = m_Popup->GetRightCustomPanel()) {
         auto* spin = new KorvaneEditBox(panel);
         spin->SetValue(KorvaneEditBox::SuppressMsgNotificationProperty, true);

@@ -3,6 +3,7 @@
 #include "bars/toolbars/toolbar_rules.h"
 #include "include/tevkor/document_lock.h"
 #include "include/tevkor/korvane_controller.h"
+#include "include/tevkor/model_drawing.h"
 #include "include/tevkor/render_parameters.h"
 #include "include/tevkor/view_settings.h"
 #include "platform/win/messages.h"
@@ -62,7 +63,7 @@ void TopCoreViewToolbar::UpdateToolbarProperties(ViewPanes::IVPane* containingVP
     ViewPanes::IVPanesHost* host = ViewPanes::GetVPanesHostInstance();
     ViewPanes::IVPaneContentService* content = host ? host->GetContentService() : nullptr;
 
-    int projection = 1;
+    int projection = HostProjection::Plan;
     view->GetProjection(projection);
     std::array<bool, StateRows.size()> enabled{};
     std::array<bool, StateRows.size()> checked{};

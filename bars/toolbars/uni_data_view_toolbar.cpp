@@ -1,6 +1,7 @@
 #include "bars/toolbars/uni_data_view_toolbar.h"
 
 #include "bars/toolbars/toolbar_rules.h"
+#include "include/tevkor/model_drawing.h"
 
 #include <array>
 
@@ -43,13 +44,11 @@ void UniDataViewToolbar::Show(int, int, int) {
 void UniDataViewToolbar::UpdateToolbarProperties(ViewPanes::IVPane* containingVPane) {
     WpfToolbar::UpdateToolbarProperties(containingVPane);
     SetRenderType(RenderTypeOfPane(m_VPane));
-    int projection = 1;
+    int projection = HostProjection::Plan;
     if (const ViewPanes::IVPaneView* view = m_VPane ? m_VPane->GetView() : nullptr)
         view->GetProjection(projection);
     SetToolbarProjection(projection);
 }
-
-void UniDataViewToolbar::SetCurrentSection(int, int) {}
 
 void UniDataViewToolbar::SetNavigationModeTooltip() {}
 

@@ -2,22 +2,15 @@
 
 #include "controls/buttons/filter_adorner.h"
 #include "controls/buttons/filter_button_rules.h"
-#include "controls/buttons/vq_interface2_object.h"
 #include "engine/windows/korvane_dialog.h"
-#include "include/formloom/object_ids.h"
 #include "include/tevkor/basis_accessor.h"
 #include "include/tevkor/drawing_files.h"
-#include "services/localization/host_text_lookup.h"
 
 #include <QPointer>
 
 namespace KorvaneWpfControls {
 
 namespace {
-
-QString HostText(int id) {
-    return WpfGuiHelpers::HostTextLookup::WholeText(quint32(id));
-}
 
 // The dialog chooses several files; every loaded file counts.
 constexpr int SeveralFiles = 1;
@@ -99,19 +92,14 @@ void DocumentFilterButton::OnListAssigned(const ui::DependencyProperty& property
         OnDocumentListChanged({}, {});
 }
 
-void DocumentFilterButton::OnFilterClick() {
-    const WpfControlInitObjectPtr context = DocumentContext();
-    if (!context)
-        return;
-    const VQ_Interface2Object<OBJID_TevKor_BasisAccessor> host;
-    if (!host.isValid())
-        return;
+void DocumentFilterButton::OnFilterClick(ITevKor_BasisAccessor& host,
+                                         const WpfControlInitObjectPtr& context) {
     DfSelectionManager selection;
     const QList<int> current = GetValue(DocumentListProperty);
     selection.SetSelectedDrawingfiles(std::vector<std::int32_t>(current.begin(), current.end()));
-    if (!host->SelectDrawingFiles(static_cast<ArrayData*>(context->KorvaneArrayDataPointer), &selection,
-                                  GetValue(ModificationModeProperty), GetValue(OnlyLoadedDFsProperty),
-                                  SeveralFiles, 0, GetValue(TargetDFProperty)))
+    if (!host.SelectDrawingFiles(static_cast<ArrayData*>(context->KorvaneArrayDataPointer), &selection,
+                                 GetValue(ModificationModeProperty), GetValue(OnlyLoadedDFsProperty),
+                                 SeveralFiles, 0, GetValue(TargetDFProperty)))
         return;
     const std::vector<std::int32_t> chosen = selection.GetSelectedDrawingfiles();
     AssignList(DocumentListProperty, QList<int>(chosen.begin(), chosen.end()));

@@ -34,7 +34,7 @@ public:
 
 protected:
     void AddAdorners() override;
-    void OnFilterClick() override;
+    void OnFilterClick(ITevKor_BasisAccessor& host, const WpfControlInitObjectPtr& context) override;
     void OnListAssigned(const ui::DependencyProperty& property) override;
     void OnPropertyChanged(const ui::PropertyChange& change) override;
 

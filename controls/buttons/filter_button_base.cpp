@@ -1,7 +1,11 @@
 #include "controls/buttons/filter_button_base.h"
 
 #include "controls/buttons/filter_adorner.h"
+#include "controls/buttons/vq_interface2_object.h"
 #include "engine/windows/korvane_dialog.h"
+#include "include/formloom/object_ids.h"
+#include "include/tevkor/basis_accessor.h"
+#include "services/localization/host_text_lookup.h"
 
 #include <QPointer>
 
@@ -20,7 +24,7 @@ const ui::Property<std::shared_ptr<ui::ICommand>> FilterButtonBase::ResetCommand
 
 FilterButtonBase::FilterButtonBase(QWidget* parent) : ui::Button(parent), d(std::make_unique<Private>()) {
     setAutoDefault(false);
-    Click.Subscribe([this] { OnFilterClick(); });
+    Click.Subscribe([this] { RunFilterClick(); });
 }
 
 FilterButtonBase::~FilterButtonBase() = default;
@@ -77,6 +81,20 @@ void FilterButtonBase::AssignList(const ui::Property<QList<int>>& property, cons
     // A new list is a change even when it holds the same numbers.
     if (same)
         OnListAssigned(property);
+}
+
+void FilterButtonBase::RunFilterClick() {
+    const WpfControlInitObjectPtr context = DocumentContext();
+    if (!context)
+        return;
+    const VQ_Interface2Object<OBJID_TevKor_BasisAccessor> host;
+    if (!host.isValid())
+        return;
+    OnFilterClick(*host.get(), context);
+}
+
+QString FilterButtonBase::HostText(int textId) {
+    return WpfGuiHelpers::HostTextLookup::WholeText(quint32(textId));
 }
 
 } // namespace KorvaneWpfControls

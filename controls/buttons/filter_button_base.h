@@ -11,6 +11,8 @@
 
 #include <memory>
 
+class ITevKor_BasisAccessor;
+
 namespace KorvaneWpfControls {
 
 class FilterAdorner;
@@ -46,16 +48,20 @@ protected:
     void OnPropertyChanged(const ui::PropertyChange& change) override;
     // Adds further symbols after the reset symbol on Loaded.
     virtual void AddAdorners() {}
-    // The click: opens the host dialog.
-    virtual void OnFilterClick() = 0;
+    // The click, once the button has a document context with array data and the host's accessor: opens the
+    // host dialog.
+    virtual void OnFilterClick(ITevKor_BasisAccessor& host, const WpfControlInitObjectPtr& context) = 0;
     // Shows or hides a symbol for its flag and the button's visibility.
     void UpdateAdorner(FilterAdorner* adorner, bool wanted, const QString& toolTip);
     // Sets a list property to a new list: an equal list still counts as a change.
     void AssignList(const ui::Property<QList<int>>& property, const QList<int>& list);
     // Runs when a list property was assigned, equal or not.
     virtual void OnListAssigned(const ui::DependencyProperty&) {}
+    // The whole host text `textId`, as the buttons' text rules take it.
+    static QString HostText(int textId);
 
 private:
+    void RunFilterClick();
     void UpdateResetAdorner();
     void RunReset();
 

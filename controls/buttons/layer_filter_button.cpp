@@ -1,21 +1,10 @@
 #include "controls/buttons/layer_filter_button.h"
 
 #include "controls/buttons/filter_button_rules.h"
-#include "controls/buttons/vq_interface2_object.h"
 #include "engine/windows/korvane_dialog.h"
-#include "include/formloom/object_ids.h"
 #include "include/tevkor/basis_accessor.h"
-#include "services/localization/host_text_lookup.h"
 
 namespace KorvaneWpfControls {
-
-namespace {
-
-QString HostText(int id) {
-    return WpfGuiHelpers::HostTextLookup::WholeText(quint32(id));
-}
-
-} // namespace
 
 const ui::Property<int> LayerFilterButton::VisibilityFilterModeProperty{
     "VisibilityFilterMode", &staticMetaObject, FilterButtonRules::VisibleLayersMode};
@@ -60,13 +49,7 @@ void LayerFilterButton::OnListAssigned(const ui::DependencyProperty& property) {
         OnLayerIdListChanged({}, {});
 }
 
-void LayerFilterButton::OnFilterClick() {
-    const WpfControlInitObjectPtr context = DocumentContext();
-    if (!context)
-        return;
-    const VQ_Interface2Object<OBJID_TevKor_BasisAccessor> host;
-    if (!host.isValid())
-        return;
+void LayerFilterButton::OnFilterClick(ITevKor_BasisAccessor& host, const WpfControlInitObjectPtr& context) {
     auto* arrayData = static_cast<ArrayData*>(context->KorvaneArrayDataPointer);
     LayerSelectionManager selection(arrayData);
     std::vector<std::int16_t> layers;
@@ -78,7 +61,7 @@ void LayerFilterButton::OnFilterClick() {
     selection.SetState(GetValue(LayerConfigFileNameProperty).toStdWString(),
                        GetValue(VisibilityFilterModeProperty), GetValue(InvisibleLayersStoredProperty),
                        layers, &drawingFiles);
-    if (!host->SelectLayers(arrayData, &selection, GetValue(ModificationModeProperty), 0))
+    if (!host.SelectLayers(arrayData, &selection, GetValue(ModificationModeProperty), 0))
         return;
     GUID configuration{};
     std::wstring fileName;

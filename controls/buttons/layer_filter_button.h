@@ -28,7 +28,7 @@ public:
 protected:
     // The text for the filter as it stands when the button shows.
     void OnLoaded() override;
-    void OnFilterClick() override;
+    void OnFilterClick(ITevKor_BasisAccessor& host, const WpfControlInitObjectPtr& context) override;
     void OnListAssigned(const ui::DependencyProperty& property) override;
 
 private:

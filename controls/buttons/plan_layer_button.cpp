@@ -1,11 +1,8 @@
 #include "controls/buttons/plan_layer_button.h"
 
 #include "controls/buttons/filter_button_rules.h"
-#include "controls/buttons/vq_interface2_object.h"
 #include "engine/windows/korvane_dialog.h"
-#include "include/formloom/object_ids.h"
 #include "include/tevkor/basis_accessor.h"
-#include "services/localization/host_text_lookup.h"
 
 #include <algorithm>
 #include <atomic>
@@ -27,10 +24,6 @@ struct PlanArtSuppression {
     PlanArtSuppression(const PlanArtSuppression&) = delete;
     PlanArtSuppression& operator=(const PlanArtSuppression&) = delete;
 };
-
-QString HostText(int id) {
-    return WpfGuiHelpers::HostTextLookup::WholeText(quint32(id));
-}
 
 // The dialog's plan-layer mode and its reserved argument.
 constexpr int PlanLayerMode = 1;
@@ -99,13 +92,7 @@ void PlanLayerButton::OnUpdateContentChanged(const bool&, const bool& newValue) 
     }
 }
 
-void PlanLayerButton::OnFilterClick() {
-    const WpfControlInitObjectPtr context = DocumentContext();
-    if (!context)
-        return;
-    const VQ_Interface2Object<OBJID_TevKor_BasisAccessor> host;
-    if (!host.isValid())
-        return;
+void PlanLayerButton::OnFilterClick(ITevKor_BasisAccessor& host, const WpfControlInitObjectPtr& context) {
     auto* arrayData = static_cast<ArrayData*>(context->KorvaneArrayDataPointer);
     // The host stores a plan kind less one; kind 0 travels as kind 2 with the flag set.
     const int planArt = GetValue(PlanArtProperty);
@@ -118,7 +105,7 @@ void PlanLayerButton::OnFilterClick() {
         kindZero ? 2 : planArt - 1, kindZero, layers, GetValue(DisplayTypeProperty), GetValue(ScaleProperty),
         GetValue(DocumentNumberProperty), GetValue(FileNameProperty).toStdWString(),
         Korvane::IFW::Framework::PathSettings().GetTbpPath());
-    if (!host->SelectPlanLayers(arrayData, selection.get(), PlanLayerMode, 0))
+    if (!host.SelectPlanLayers(arrayData, selection.get(), PlanLayerMode, 0))
         return;
 
     {

@@ -35,7 +35,7 @@ public:
                              const WpfControlInitObjectPtr& newValue) override;
 
 protected:
-    void OnFilterClick() override;
+    void OnFilterClick(ITevKor_BasisAccessor& host, const WpfControlInitObjectPtr& context) override;
 
 private:
     void OnPlanArtChanged(const int& oldValue, const int& newValue);

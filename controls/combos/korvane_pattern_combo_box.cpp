@@ -1,7 +1,5 @@
 #include "controls/combos/korvane_pattern_combo_box.h"
 
-#include "controls/combos/selected_value_rule.h"
-#include "controls/lists/korvane_items_control_text_item.h"
 #include "legacy/forwarders/wpf_combo_forwarder.h"
 #include "legacy/model/tev_maske_wpf_visitor.h"
 
@@ -15,7 +13,8 @@ constexpr int LastHostPattern = 510;
 
 } // namespace
 
-KorvanePatternComboBox::KorvanePatternComboBox(QWidget* parent) : WPFInPlaceList(parent) {}
+KorvanePatternComboBox::KorvanePatternComboBox(QWidget* parent)
+    : KorvaneDocumentResourceComboBox(NativeCallForwarders::WpfComboForwarder::Patterns, parent) {}
 
 void KorvanePatternComboBox::SetDeleteItemCommand(KorvaneItemsControlPatternItem::DeleteCommand command) {
     m_delete = std::move(command);
@@ -42,22 +41,8 @@ void KorvanePatternComboBox::accept(ITevMaskeWpfVisitor& visitor) {
     visitor.visit(*this);
 }
 
-int KorvanePatternComboBox::ActionRecordIndex(int itemIndex) const {
-    return itemIndex + 1;
-}
-
 KorWEN_TypeItem KorvanePatternComboBox::ActionRecordType() const {
     return KorWEN_TypeItem::PatternCombo;
-}
-
-std::optional<double> KorvanePatternComboBox::GetItemValue(std::uint32_t valueType) const {
-    if (valueType != KorWenState::Value)
-        return std::nullopt;
-    return SelectedIdValue(*this);
-}
-
-bool KorvanePatternComboBox::shouldNotifyOldMasksLogicOnSelectionChanged() const {
-    return ComboBoxReportingRule();
 }
 
 std::unique_ptr<KorvaneItemsControlItemBase> KorvanePatternComboBox::CreateItem(int id) {
@@ -65,36 +50,7 @@ std::unique_ptr<KorvaneItemsControlItemBase> KorvanePatternComboBox::CreateItem(
     item->SetID(id);
     item->SetDeleteItemCommand(m_delete);
     item->SetIsDeleteIconVisible(m_delete && IsDeletablePattern(id));
-    if (ItemHeight() > 0)
-        item->SetHeight(ItemHeight());
-    return item;
-}
-
-void KorvanePatternComboBox::refreshItemProperties(KorvaneItemsControlItemBase& item,
-                                                   const WpfControlInitObjectPtr& init) {
-    item.SetInitObject(init);
-}
-
-void KorvanePatternComboBox::OnInitObjectChanged(const WpfControlInitObjectPtr&,
-                                                 const WpfControlInitObjectPtr& newValue) {
-    if (!newValue || (m_document && *m_document == newValue->KorvaneDocID))
-        return;
-    m_document = newValue->KorvaneDocID;
-    Fill(newValue);
-}
-
-void KorvanePatternComboBox::Fill(const WpfControlInitObjectPtr& init) {
-    std::vector<std::unique_ptr<KorvaneItemsControlItemBase>> items;
-    if (!ExtraValueText().isEmpty())
-        items.push_back(CreateExtraItem(ExtraValueText()));
-    for (int id : NativeCallForwarders::WpfComboForwarder::GetComboListFromResourses(
-             NativeCallForwarders::WpfComboForwarder::Patterns, init->KorvaneDocID)) {
-        auto item = CreateItem(id);
-        // Entries draw and are named in their document.
-        item->SetInitObject(init);
-        items.push_back(std::move(item));
-    }
-    SetItems(std::move(items));
+    return SizedItem(std::move(item));
 }
 
 } // namespace KorvaneWpfControls

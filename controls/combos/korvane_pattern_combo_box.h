@@ -1,13 +1,12 @@
 #pragma once
 
-#include "controls/combos/wpf_in_place_list.h"
+#include "controls/combos/korvane_document_resource_combo_box.h"
 #include "controls/lists/korvane_items_control_pattern_item.h"
-#include "engine/windows/i_wpf_control_init_object_consumer.h"
 
 namespace KorvaneWpfControls {
 
 // The patterns of the document. With a delete command the patterns a user may delete show a delete icon.
-class FORMLOOM_EXPORT KorvanePatternComboBox : public WPFInPlaceList, public IWpfControlInitObjectConsumer {
+class FORMLOOM_EXPORT KorvanePatternComboBox : public KorvaneDocumentResourceComboBox {
     Q_OBJECT
     Q_CLASSINFO("RequiresResources", "1")
 public:
@@ -22,21 +21,11 @@ public:
     QString GetSpecialUpperTemplateName() const override;
     QString GetText() const override;
     void accept(ITevMaskeWpfVisitor& visitor) override;
-    int ActionRecordIndex(int itemIndex) const override;
     KorWEN_TypeItem ActionRecordType() const override;
-    std::optional<double> GetItemValue(std::uint32_t valueType) const override;
-    bool shouldNotifyOldMasksLogicOnSelectionChanged() const override;
     std::unique_ptr<KorvaneItemsControlItemBase> CreateItem(int id) override;
-    void refreshItemProperties(KorvaneItemsControlItemBase& item,
-                               const WpfControlInitObjectPtr& init) override;
-    void OnInitObjectChanged(const WpfControlInitObjectPtr& oldValue,
-                             const WpfControlInitObjectPtr& newValue) override;
 
 private:
-    void Fill(const WpfControlInitObjectPtr& init);
-
     KorvaneItemsControlPatternItem::DeleteCommand m_delete;
-    std::optional<int> m_document;
 };
 
 } // namespace KorvaneWpfControls

@@ -4,7 +4,6 @@
 #include "controls/combos/selected_value_rule.h"
 #include "controls/combos/symbol_block_reader.h"
 #include "controls/combos/symbol_recent_rules.h"
-#include "controls/host_line_text.h"
 #include "engine/startup/korvane_process_state.h"
 #include "legacy/model/tev_maske_wpf_visitor.h"
 
@@ -132,7 +131,6 @@ void KorvaneSymbolComboBox::PopulateIconList() {
 }
 
 void KorvaneSymbolComboBox::PopulateSymbolList(const void* extraCreationSymbolData, std::size_t size) {
-    constexpr int IconEntryHeight = 16;
     if (SymbolSource() != SymbolResourceEnum::No_SymbolRecourceUsed || !extraCreationSymbolData)
         return;
     const int mode = SymbolBlockReader::NameMode(extraCreationSymbolData, size);
@@ -140,17 +138,7 @@ void KorvaneSymbolComboBox::PopulateSymbolList(const void* extraCreationSymbolDa
         return;
     std::vector<std::unique_ptr<KorvaneItemsControlItemBase>> items;
     for (const SymbolBlockEntry& entry : SymbolBlockReader::Entries(extraCreationSymbolData, size)) {
-        auto item = std::make_unique<KorvaneItemsControlSymbolItem>(entry.id);
-        item->SetSymbolNumber(entry.isIcon ? -1 : entry.number);
-        item->SetBitmapId(entry.isIcon ? entry.number : -1);
-        if (mode == SymbolBlockReader::NamesByTextId && entry.textId > 0)
-            item->SetItemName(HostLineText(unsigned(entry.textId)));
-        else if (mode == SymbolBlockReader::InlineNames)
-            item->SetItemName(entry.name);
-        if (entry.isIcon)
-            item->SetHeight(IconEntryHeight);
-        else if (ItemHeight() > 0)
-            item->SetHeight(ItemHeight());
+        auto item = KorvaneItemsControlSymbolItem::FromBlockEntry(entry, mode, ItemHeight());
         item->SetInitObject(m_init);
         // An entry shows its number exactly when its id is above 0.
         m_showNegative = false;
@@ -169,7 +157,7 @@ std::unique_ptr<KorvaneItemsControlItemBase> KorvaneSymbolComboBox::CreateItem(i
     const SymbolResourceEnum source = SymbolSource();
     switch (source) {
     case SymbolResourceEnum::RuxServicePointSymbolRecource:
-        item->SetItemName(id == SymbolOffID ? HostLineText(NoSymbolTextId) : PointSymbolName(id));
+        item->SetItemName(id == SymbolOffID ? LanguageTextLine(NoSymbolTextId) : PointSymbolName(id));
         item->SetSymbolNumber(id == SymbolOffID ? NoPicture : id);
         break;
     case SymbolResourceEnum::RuxServiceKorvaneSymbolInCoatRecource:

@@ -2,12 +2,21 @@
 
 #include "controls/edit/korvane_edit_box.h"
 #include "engine/windows/ctev_maske_wpf_window.h"
+#include "platform/runtime/exceptions.h"
 #include "services/diagnostics/exception_helper.h"
 #include "services/utilities/korvane_logical_tree_helper.h"
 
 #include <QMargins>
 
 namespace WpfGuiHelpers::EditBoxAdornerSupport {
+
+KorvaneWpfControls::KorvaneEditBox& RequireEditBox(ui::DependencyObject& element, const char* property) {
+    auto* box = dynamic_cast<KorvaneWpfControls::KorvaneEditBox*>(&element);
+    if (!box)
+        throw runtime::ArgumentException(
+            QStringLiteral("%1 supports on KorvaneEditBox based controls only").arg(QLatin1String(property)));
+    return *box;
+}
 
 using KorvaneWpfControls::CTevMaskeWpfWindow;
 using KorvaneWpfControls::KorvaneEditBox;

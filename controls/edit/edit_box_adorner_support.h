@@ -5,9 +5,15 @@
 namespace KorvaneWpfControls {
 class KorvaneEditBox;
 }
+namespace ui {
+class DependencyObject;
+}
 
 namespace WpfGuiHelpers::EditBoxAdornerSupport {
 
+// The edit box an adorner's attached property `property` ("Owner.Property") is set on; throws
+// runtime::ArgumentException for any other element.
+KorvaneWpfControls::KorvaneEditBox& RequireEditBox(ui::DependencyObject& element, const char* property);
 // Runs `onLoaded` at every Loaded of `box` from now on, and at once when it is loaded already. `marker`
 // names the subscription, so a box that is attached again is not followed twice.
 void OnEveryLoaded(KorvaneWpfControls::KorvaneEditBox& box, const char* marker,

@@ -38,10 +38,8 @@ QRect TextBoxCleanUpBehavior::IconRect(int width, int height) {
 }
 
 void TextBoxCleanUpBehavior::OnAttachedChanged(ui::DependencyObject& element, bool attached) {
-    auto* box = dynamic_cast<KorvaneEditBox*>(&element);
-    if (!box)
-        throw runtime::ArgumentException(QStringLiteral("TextBoxCleanUpBehavior.IsTextBoxCleanUpAttached "
-                                                        "supports on KorvaneEditBox based controls only"));
+    KorvaneEditBox* box =
+        &EditBoxAdornerSupport::RequireEditBox(element, "TextBoxCleanUpBehavior.IsTextBoxCleanUpAttached");
     if (!attached) {
         delete Of(*box);
         EditBoxAdornerSupport::SetRightPadding(*box, 0);

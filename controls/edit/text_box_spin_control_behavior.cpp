@@ -134,10 +134,8 @@ TextBoxSpinControlBehavior* TextBoxSpinControlBehavior::Of(const KorvaneEditBox&
 }
 
 void TextBoxSpinControlBehavior::OnIsTextBoxAttachedChanged(ui::DependencyObject& element, bool attached) {
-    auto* box = dynamic_cast<KorvaneEditBox*>(&element);
-    if (!box)
-        throw runtime::ArgumentException(QStringLiteral(
-            "TextBoxSpinControlBehavior.IsTextBoxAttached supports on KorvaneEditBox based controls only"));
+    KorvaneEditBox* box =
+        &EditBoxAdornerSupport::RequireEditBox(element, "TextBoxSpinControlBehavior.IsTextBoxAttached");
     if (!attached) {
         delete Of(*box);
         box->SetSpinButtonsAttached(false);

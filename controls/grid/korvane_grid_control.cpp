@@ -3,7 +3,6 @@
 #include "controls/grid/grid_cell_panel.h"
 #include "controls/grid/korvane_grid_control_data_item.h"
 #include "controls/grid/korvane_grid_control_private.h"
-#include "controls/host_line_text.h"
 #include "engine/windows/ctev_maske_wpf_window.h"
 #include "engine/windows/korvane_dialog.h"
 #include "legacy/model/tev_maske_wpf_visitor.h"
@@ -173,7 +172,7 @@ void KorvaneGridControl::Private::CreateColumns() {
             auto column = std::make_unique<KorvaneDataGridColumn>(attribute, flags);
             const int textId = flags.headerTextId != 0 ? flags.headerTextId : column->Kind().headerTextId;
             if (textId != 0)
-                column->SetHeaderText(HostLineText(textId));
+                column->SetHeaderText(LanguageTextLine(textId));
             if (attribute == GridAttribute::Layer)
                 m_data->SetLayerColumnHasCheckBox(column->m_bWithCheck);
             m_data->getAttributeName(attribute);

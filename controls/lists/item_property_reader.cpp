@@ -1,11 +1,11 @@
 #include "controls/lists/item_property_reader.h"
 
 #include "controls/lists/korvane_items_control_document_item.h"
+#include "controls/lists/korvane_items_control_document_resource_item.h"
 #include "controls/lists/korvane_items_control_editable_text_item.h"
 #include "controls/lists/korvane_items_control_filling_item.h"
 #include "controls/lists/korvane_items_control_folder_item.h"
 #include "controls/lists/korvane_items_control_font_item.h"
-#include "controls/lists/korvane_items_control_hatching_item.h"
 #include "controls/lists/korvane_items_control_layer_item.h"
 #include "controls/lists/korvane_items_control_line_thickness_item.h"
 #include "controls/lists/korvane_items_control_line_type_item.h"
@@ -51,10 +51,8 @@ QString ItemPropertyReader::Text(const KorvaneItemsControlItemBase& item, const 
             return path == u"DrawnName" && pen->IsConvertedID() ? pen->ConvertedItemName() : pen->ItemName();
         if (const auto* lineType = As<KorvaneItemsControlLineTypeItem>(item))
             return lineType->ItemName();
-        if (const auto* pattern = As<KorvaneItemsControlPatternItem>(item))
-            return pattern->ItemName();
-        if (const auto* hatching = As<KorvaneItemsControlHatchingItem>(item))
-            return hatching->ItemName();
+        if (const auto* resource = As<KorvaneItemsControlDocumentResourceItem>(item))
+            return resource->ItemName();
         if (const auto* symbol = As<KorvaneItemsControlSymbolItem>(item))
             return symbol->ItemName();
         if (const auto* folder = As<KorvaneItemsControlFolderItem>(item))

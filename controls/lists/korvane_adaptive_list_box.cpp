@@ -6,11 +6,10 @@
 #include "controls/lists/adaptive_list_rules.h"
 #include "controls/lists/korvane_adaptive_list_box_private.h"
 #include "controls/lists/korvane_item_template_selector.h"
+#include "controls/lists/korvane_items_control_document_resource_item.h"
 #include "controls/lists/korvane_items_control_font_item.h"
-#include "controls/lists/korvane_items_control_hatching_item.h"
 #include "controls/lists/korvane_items_control_line_thickness_item.h"
 #include "controls/lists/korvane_items_control_line_type_item.h"
-#include "controls/lists/korvane_items_control_pattern_item.h"
 #include "controls/lists/korvane_items_control_rgb_filling_item.h"
 #include "controls/lists/korvane_items_control_symbol_item.h"
 #include "controls/lists/korvane_items_control_text_item.h"
@@ -340,14 +339,12 @@ QString KorvaneAdaptiveListBox::getItemText(const KorvaneItemsControlItemBase* i
 }
 
 QString KorvaneAdaptiveListBox::getItemAdditionalText(const KorvaneItemsControlItemBase* item) {
-    if (const auto* pattern = dynamic_cast<const KorvaneItemsControlPatternItem*>(item))
-        return pattern->ItemName();
+    if (const auto* resource = dynamic_cast<const KorvaneItemsControlDocumentResourceItem*>(item))
+        return resource->ItemName();
     if (const auto* lineType = dynamic_cast<const KorvaneItemsControlLineTypeItem*>(item))
         return lineType->ItemName();
     if (const auto* pen = dynamic_cast<const KorvaneItemsControlLineThicknessItem*>(item))
         return pen->ItemName();
-    if (const auto* hatching = dynamic_cast<const KorvaneItemsControlHatchingItem*>(item))
-        return hatching->ItemName();
     if (const auto* symbol = dynamic_cast<const KorvaneItemsControlSymbolItem*>(item))
         return symbol->ItemName();
     if (const auto* font = dynamic_cast<const KorvaneItemsControlFontItem*>(item))

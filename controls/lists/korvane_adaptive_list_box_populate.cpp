@@ -3,7 +3,6 @@
 #include "controls/combos/korvane_color_combo_box.h"
 #include "controls/combos/point_symbol_name.h"
 #include "controls/combos/symbol_block_reader.h"
-#include "controls/host_line_text.h"
 #include "controls/lists/adaptive_list_block.h"
 #include "controls/lists/adaptive_list_rules.h"
 #include "controls/lists/korvane_adaptive_list_box.h"
@@ -50,7 +49,6 @@ using Type = KorvaneAdaptiveListBox::ListBoxTypeEnum;
 constexpr int LastFilling = 255;
 constexpr int SymbolNameCapacity = 40;
 constexpr unsigned NoSymbolTextId = 1300842;
-constexpr int SymbolIconEntryHeight = 16;
 // A font record with this range lists the numbered fonts 1 to 20.
 constexpr double NumberedFontsMinimum = 1.0;
 constexpr double NumberedFontsMaximum = 20.0;
@@ -311,7 +309,7 @@ void KorvaneAdaptiveListBox::PopulateIconList(const void* data, std::size_t size
         if (source == int(SymbolResourceEnum::RuxServicePointSymbolRecource)) {
             if (GetValue(ShowSymbolOffProperty)) {
                 auto off = symbol(0);
-                off->SetItemName(HostLineText(NoSymbolTextId));
+                off->SetItemName(LanguageTextLine(NoSymbolTextId));
                 off->SetSymbolNumber(KorvaneItemsControlSymbolItem::BlankSymbolNumber);
                 add(std::move(off));
             }
@@ -387,18 +385,8 @@ void KorvaneAdaptiveListBox::PopulateSymbolList(const void* extraCreationSymbolD
     const bool right = GetValue(SymbolID_RightProperty);
     std::vector<Item> items;
     for (const SymbolBlockEntry& entry : SymbolBlockReader::Entries(extraCreationSymbolData, size)) {
-        auto item = std::make_unique<KorvaneItemsControlSymbolItem>(entry.id);
+        auto item = KorvaneItemsControlSymbolItem::FromBlockEntry(entry, mode, d->itemHeight);
         item->SetInitObject(init);
-        item->SetSymbolNumber(entry.isIcon ? -1 : entry.number);
-        item->SetBitmapId(entry.isIcon ? entry.number : -1);
-        if (mode == SymbolBlockReader::NamesByTextId && entry.textId > 0)
-            item->SetItemName(HostLineText(unsigned(entry.textId)));
-        else if (mode == SymbolBlockReader::InlineNames)
-            item->SetItemName(entry.name);
-        if (entry.isIcon)
-            item->SetHeight(SymbolIconEntryHeight);
-        else if (d->itemHeight > 0)
-            item->SetHeight(d->itemHeight);
         item->SetSymbolBehaviour(GetValue(SymbolBehaviourProperty));
         item->SetOR_Filter(GetValue(OR_FilterProperty));
         item->SetSymbolResource(SymbolResourceEnum::No_SymbolRecourceUsed);

@@ -9,13 +9,10 @@ void KorvaneItemsControlColorItem::SetMaxColors(int maxColors) {
 }
 
 bool KorvaneItemsControlColorItem::DrawItem(win::HDC dc, int width, int height, KorvaneImage* target) {
-    KorvaneItemsControlByLayerItem::DrawItem(dc, width, height, target);
-    if (!CanDraw(dc))
-        return dc != nullptr;
-    const DrawArea area = AreaFor(width, height, target);
-    DrawColorRect(dc, DrawnID(), area.rect, 0, m_maxColors, win::POINT{0, 0}, false, false, area.dpiDependent,
-                  false);
-    return true;
+    return DrawInArea(dc, width, height, target, [&](const DrawArea& area) {
+        DrawColorRect(dc, DrawnID(), area.rect, 0, m_maxColors, win::POINT{0, 0}, false, false,
+                      area.dpiDependent, false);
+    });
 }
 
 QString KorvaneItemsControlColorItem::GetDataTemplateName() const {

@@ -21,12 +21,9 @@ void KorvaneItemsControlLineThicknessItem::SetColorPenCoupling(bool coupled) {
 
 bool KorvaneItemsControlLineThicknessItem::DrawItem(win::HDC dc, int width, int height,
                                                     KorvaneImage* target) {
-    KorvaneItemsControlByLayerItem::DrawItem(dc, width, height, target);
-    if (!CanDraw(dc))
-        return dc != nullptr;
-    const DrawArea area = AreaFor(width, height, target);
-    DrawLineWidthRect(dc, DrawnID(), area.rect, 0, m_document, area.dpiDependent, false);
-    return true;
+    return DrawInArea(dc, width, height, target, [&](const DrawArea& area) {
+        DrawLineWidthRect(dc, DrawnID(), area.rect, 0, m_document, area.dpiDependent, false);
+    });
 }
 
 QString KorvaneItemsControlLineThicknessItem::GetDataTemplateName() const {

@@ -10,12 +10,9 @@ void KorvaneItemsControlLineTypeItem::SetItemName(const QString& name) {
 }
 
 bool KorvaneItemsControlLineTypeItem::DrawItem(win::HDC dc, int width, int height, KorvaneImage* target) {
-    KorvaneItemsControlByLayerItem::DrawItem(dc, width, height, target);
-    if (!CanDraw(dc))
-        return dc != nullptr;
-    const DrawArea area = AreaFor(width, height, target);
-    DrawLineTypeRect(dc, DrawnID(), area.rect, 0, m_document, area.dpiDependent, false);
-    return true;
+    return DrawInArea(dc, width, height, target, [&](const DrawArea& area) {
+        DrawLineTypeRect(dc, DrawnID(), area.rect, 0, m_document, area.dpiDependent, false);
+    });
 }
 
 QString KorvaneItemsControlLineTypeItem::GetDataTemplateName() const {

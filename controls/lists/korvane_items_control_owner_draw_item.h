@@ -28,6 +28,15 @@ protected:
     static DrawArea AreaFor(int width, int height, KorvaneImage* target);
     // Whether the host may be asked to draw at all: a device context and a running host.
     static bool CanDraw(win::HDC dc);
+    // The course of a host-drawn preview: when the host may draw, `draw` gets the area and draws into `dc`.
+    // The answer a DrawItem gives: false only without a device context.
+    template <class Draw>
+    static bool DrawInArea(win::HDC dc, int width, int height, KorvaneImage* target, Draw&& draw) {
+        if (!CanDraw(dc))
+            return dc != nullptr;
+        draw(AreaFor(width, height, target));
+        return true;
+    }
     // Takes the document and the settings the host draws with from `initObject`, and raises
     // VisualAspectsChanged when either differs from what the entry had. A null init object changes nothing.
     void AdoptDrawingContext(const WpfControlInitObjectPtr& initObject, int& document, double*& settings);

@@ -1,51 +1,26 @@
 #include "controls/lists/korvane_items_control_pattern_item.h"
 
-#include "engine/startup/korvane_process_state.h"
-
 #include "include/tevkor/resource_drawing.h"
 
 namespace KorvaneWpfControls {
-
-void KorvaneItemsControlPatternItem::SetIsDefinedInResources(bool defined) {
-    SetNotifying(m_defined, defined, "IsDefinedInResources");
-}
 
 void KorvaneItemsControlPatternItem::SetIsDeleteIconVisible(bool visible) {
     SetNotifying(m_deleteVisible, visible, "IsDeleteIconVisible");
 }
 
-QString KorvaneItemsControlPatternItem::ItemName() const {
-    if (!m_nameRead && KorvaneProcessState::IsKorvaneRunning()) {
-        std::wstring text;
-        GetMusterItemText(ID(), text, m_document);
-        m_name = QString::fromStdWString(text);
-        m_nameRead = true;
-    }
-    return m_name;
-}
-
 bool KorvaneItemsControlPatternItem::DrawItem(win::HDC dc, int width, int height, KorvaneImage* target) {
-    KorvaneItemsControlOwnerDrawItem::DrawItem(dc, width, height, target);
-    if (!CanDraw(dc))
-        return dc != nullptr;
-    if (m_defined) {
-        const DrawArea area = AreaFor(width, height, target);
-        DrawMusterRect(dc, ID(), area.rect, 0, m_document, area.dpiDependent, BckGColorID());
-    }
-    return true;
+    return DrawInArea(dc, width, height, target, [&](const DrawArea& area) {
+        if (IsDefinedInResources())
+            DrawMusterRect(dc, ID(), area.rect, 0, DocumentID(), area.dpiDependent, BckGColorID());
+    });
 }
 
 QString KorvaneItemsControlPatternItem::GetDataTemplateName() const {
     return QStringLiteral("korvanePatternItemDataTemplate");
 }
 
-void KorvaneItemsControlPatternItem::SetInitObject(const WpfControlInitObjectPtr& initObject) {
-    if (!initObject || m_document == initObject->KorvaneDocID)
-        return;
-    m_document = initObject->KorvaneDocID;
-    // The name belongs to the document; a name read before the context came is read again.
-    m_nameRead = false;
-    onVisualAspectsChanged();
+void KorvaneItemsControlPatternItem::ReadItemName(int id, std::wstring& text, int documentId) const {
+    GetMusterItemText(id, text, documentId);
 }
 
 } // namespace KorvaneWpfControls

@@ -9,12 +9,9 @@ void KorvaneItemsControlRgbFillingItem::SetItemName(const QString& name) {
 }
 
 bool KorvaneItemsControlRgbFillingItem::DrawItem(win::HDC dc, int width, int height, KorvaneImage* target) {
-    KorvaneItemsControlOwnerDrawItem::DrawItem(dc, width, height, target);
-    if (!CanDraw(dc))
-        return dc != nullptr;
-    const DrawArea area = AreaFor(width, height, target);
-    DrawFillingRect(dc, ID(), area.rect, 0, area.dpiDependent);
-    return true;
+    return DrawInArea(dc, width, height, target, [&](const DrawArea& area) {
+        DrawFillingRect(dc, ID(), area.rect, 0, area.dpiDependent);
+    });
 }
 
 QString KorvaneItemsControlRgbFillingItem::GetDataTemplateName() const {

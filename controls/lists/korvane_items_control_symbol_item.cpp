@@ -1,8 +1,11 @@
 #include "controls/lists/korvane_items_control_symbol_item.h"
 
+#include "controls/combos/symbol_block_reader.h"
+
 #include "controls/pictures/key_colour_rule.h"
 #include "controls/pictures/korvane_image.h"
 
+#include "include/tevkor/language_texts.h"
 #include "include/tevkor/resource_store.h"
 #include "include/tevkor/symbol_controls.h"
 
@@ -17,6 +20,8 @@ namespace {
 constexpr int TypicalSymbolSizeCorrection = 4;
 constexpr int SymbolTableSizeCorrection = 24 - 18 + TypicalSymbolSizeCorrection;
 constexpr int SmallestSymbolSize = 8;
+// The height of a host icon entry of a symbol block.
+constexpr int IconEntryHeight = 16;
 
 } // namespace
 
@@ -99,6 +104,22 @@ void KorvaneItemsControlSymbolItem::SetInitObject(const WpfControlInitObjectPtr&
         return;
     m_document = initObject->KorvaneDocID;
     onVisualAspectsChanged();
+}
+
+std::unique_ptr<KorvaneItemsControlSymbolItem>
+KorvaneItemsControlSymbolItem::FromBlockEntry(const SymbolBlockEntry& entry, int nameMode, int itemHeight) {
+    auto item = std::make_unique<KorvaneItemsControlSymbolItem>(entry.id);
+    item->SetSymbolNumber(entry.isIcon ? -1 : entry.number);
+    item->SetBitmapId(entry.isIcon ? entry.number : -1);
+    if (nameMode == SymbolBlockReader::NamesByTextId && entry.textId > 0)
+        item->SetItemName(LanguageTextLine(unsigned(entry.textId)));
+    else if (nameMode == SymbolBlockReader::InlineNames)
+        item->SetItemName(entry.name);
+    if (entry.isIcon)
+        item->SetHeight(IconEntryHeight);
+    else if (itemHeight > 0)
+        item->SetHeight(itemHeight);
+    return item;
 }
 
 } // namespace KorvaneWpfControls

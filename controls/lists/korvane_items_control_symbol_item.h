@@ -2,7 +2,11 @@
 
 #include "controls/lists/korvane_items_control_owner_draw_item.h"
 
+#include <memory>
+
 namespace KorvaneWpfControls {
+
+struct SymbolBlockEntry;
 
 // Where a symbol combo's symbols come from.
 enum class SymbolResourceEnum : int {
@@ -21,6 +25,11 @@ public:
     static constexpr int BlankSymbolNumber = 995000;
 
     using KorvaneItemsControlOwnerDrawItem::KorvaneItemsControlOwnerDrawItem;
+
+    // The entry of a legacy item's symbol block: a symbol or a host icon, named as the block's name mode
+    // (SymbolBlockReader) says. Icons are 16 pixels high, symbols `itemHeight` when that is above 0.
+    static std::unique_ptr<KorvaneItemsControlSymbolItem> FromBlockEntry(const SymbolBlockEntry& entry,
+                                                                         int nameMode, int itemHeight);
 
     int DocumentID() const { return m_document; }
     const QString& ItemName() const { return m_name; }

@@ -1,10 +1,10 @@
 #include "host/app/main_window.h"
 
-#include "host/app/host_text.h"
 #include "host/app/main_model_view.h"
 #include "host/app/palette_manager.h"
 #include "host/app/scene.h"
 #include "host/app/unit_menu.h"
+#include "include/tevkor/language_texts.h"
 #include "include/tevkor/string_formatter.h"
 
 #include <QLabel>
@@ -49,14 +49,14 @@ struct MainWindow::Private {
 };
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), d(std::make_unique<Private>()) {
-    setWindowTitle(HostText(WindowTitleText));
+    setWindowTitle(LanguageTextLine(WindowTitleText));
     auto* centre = new QSplitter(this);
     d->list = new QListWidget(centre);
     centre->addWidget(d->list);
     centre->addWidget(new MainModelView(centre));
     centre->setStretchFactor(1, 1);
     setCentralWidget(centre);
-    QMenu* examples = menuBar()->addMenu(HostText(ExamplesMenuText));
+    QMenu* examples = menuBar()->addMenu(LanguageTextLine(ExamplesMenuText));
     for (const Scene& scene : AllScenes()) {
         auto* item = new QListWidgetItem(scene.title, d->list);
         item->setData(Qt::UserRole, scene.id);

@@ -186,10 +186,6 @@ PaletteManager::~PaletteManager() {
         VQ_InterfaceManager::DestroyInstance<OBJID_PaletteKeyRegistration>(&d->keys);
 }
 
-const wchar_t* PaletteManager::LayoutKey() {
-    return LayoutRegistryKey;
-}
-
 QDockWidget* PaletteManager::ContainerDock(const wchar_t* containerUuid) const {
     Private::Container* c = d->Find(containerUuid);
     return c ? c->dock.data() : nullptr;

@@ -27,8 +27,6 @@ public:
 
     // The dock of a container, or null when the host has none.
     QDockWidget* ContainerDock(const wchar_t* containerUuid) const;
-    // The registry key the layout is stored under.
-    static const wchar_t* LayoutKey();
 
     int GetContainerCount() override;
     bool AddPalette(ITevPalette* palette) override;

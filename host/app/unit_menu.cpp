@@ -1,7 +1,7 @@
 #include "host/app/unit_menu.h"
 
-#include "host/app/host_text.h"
 #include "include/tevkor/dimension_settings.h"
+#include "include/tevkor/language_texts.h"
 #include "include/tevkor/unit_settings.h"
 
 #include <QActionGroup>
@@ -34,7 +34,7 @@ const char* const AngleProperty = "angleUnit";
 
 } // namespace
 
-UnitMenu::UnitMenu(QWidget* parent) : QMenu(HostText(UnitsMenuText), parent) {
+UnitMenu::UnitMenu(QWidget* parent) : QMenu(LanguageTextLine(UnitsMenuText), parent) {
     const HostUnitSettings current = GetHostUnitSettings();
     auto* lengths = new QActionGroup(this);
     for (const UnitChoice& choice : LengthChoices) {

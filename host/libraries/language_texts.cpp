@@ -6,6 +6,7 @@
 #include <QMutexLocker>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <memory>
@@ -119,6 +120,12 @@ bool ll_set_language(int language) {
 int ll_get_text(unsigned textId, wchar_t* buffer, int capacity) {
     const QString text = LookUp(textId);
     return CopyOut(text.left(text.indexOf(u'\n')), buffer, capacity);
+}
+
+QString LanguageTextLine(unsigned textId) {
+    std::array<wchar_t, TextLineCapacity> buffer{};
+    const int length = ll_get_text(textId, buffer.data(), TextLineCapacity);
+    return QString::fromWCharArray(buffer.data(), std::max(length, 0));
 }
 
 int ll_get_text_multiline(unsigned textId, wchar_t* buffer, int capacity) {

@@ -2,6 +2,8 @@
 
 #include "include/tevkor/tevkor_export.h"
 
+#include <QString>
+
 // The host's language library: the user-interface language and text lines by number.
 //
 // Texts are addressed by unsigned 32-bit text ids. A text may have several lines, separated by '\n'. Every
@@ -18,6 +20,11 @@ TEVKOR_EXPORT bool ll_set_language(int language);
 
 // The single-line form of a text: its first line.
 TEVKOR_EXPORT int ll_get_text(unsigned textId, wchar_t* buffer, int capacity);
+// The longest single-line text a caption holds.
+constexpr int TextLineCapacity = 256;
+// The single-line form of a text as ll_get_text gives it into a caption's buffer (at most
+// TextLineCapacity - 1 characters); empty when the id has no text.
+TEVKOR_EXPORT QString LanguageTextLine(unsigned textId);
 // The whole text, lines separated by '\n'.
 TEVKOR_EXPORT int ll_get_text_multiline(unsigned textId, wchar_t* buffer, int capacity);
 // Line `line` (counted from 1) of a text; 0 when the text has fewer lines.

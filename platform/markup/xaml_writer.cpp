@@ -345,58 +345,58 @@ QString XamlWriter::Save(const QObject* root, const PropertyFilter& filter) {
     return Writer(filter).Run(root);
 }
 
-QString XamlWriter::EscapeAttribute(const QString& text) {
+namespace {
+
+// Writes `text` with the characters markup gives a meaning escaped; an attribute value also escapes its
+// quote and the white space a reader would fold into spaces.
+QString Escaped(const QString& text, bool inAttribute) {
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
         switch (c.unicode()) {
         case '&':
             out += QStringLiteral("&amp;");
-            break;
+            continue;
         case '<':
             out += QStringLiteral("&lt;");
-            break;
+            continue;
         case '>':
             out += QStringLiteral("&gt;");
-            break;
-        case '"':
-            out += QStringLiteral("&quot;");
-            break;
-        case '\n':
-            out += QStringLiteral("&#10;");
-            break;
-        case '\r':
-            out += QStringLiteral("&#13;");
-            break;
-        case '\t':
-            out += QStringLiteral("&#9;");
-            break;
+            continue;
         default:
-            out += c;
+            break;
         }
+        if (inAttribute) {
+            switch (c.unicode()) {
+            case '"':
+                out += QStringLiteral("&quot;");
+                continue;
+            case '\n':
+                out += QStringLiteral("&#10;");
+                continue;
+            case '\r':
+                out += QStringLiteral("&#13;");
+                continue;
+            case '\t':
+                out += QStringLiteral("&#9;");
+                continue;
+            default:
+                break;
+            }
+        }
+        out += c;
     }
     return out;
 }
 
+} // namespace
+
+QString XamlWriter::EscapeAttribute(const QString& text) {
+    return Escaped(text, true);
+}
+
 QString XamlWriter::EscapeText(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '&':
-            out += QStringLiteral("&amp;");
-            break;
-        case '<':
-            out += QStringLiteral("&lt;");
-            break;
-        case '>':
-            out += QStringLiteral("&gt;");
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
+    return Escaped(text, false);
 }
 
 } // namespace markup

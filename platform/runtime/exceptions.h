@@ -29,12 +29,6 @@ private:
     QString m_paramName;
 };
 
-// A value outside the allowed range.
-class PLATFORM_EXPORT ArgumentOutOfRangeException : public ArgumentException {
-public:
-    using ArgumentException::ArgumentException;
-};
-
 // A required argument was null; the message is the standard "Value cannot be null." with the name.
 class PLATFORM_EXPORT ArgumentNullException : public ArgumentException {
 public:
@@ -117,8 +111,6 @@ class PLATFORM_EXPORT TargetInvocationException : public Exception, public std::
 public:
     TargetInvocationException();
     explicit TargetInvocationException(const QString& message);
-    // The member's exception; null when this was built outside a handler.
-    std::exception_ptr Inner() const { return nested_ptr(); }
 };
 
 } // namespace runtime

@@ -13,9 +13,6 @@ class PLATFORM_EXPORT ModuleRegistrar {
 public:
     explicit ModuleRegistrar(QString moduleName) : m_module(std::move(moduleName)) {}
 
-    // The assembly name the module is loaded under.
-    const QString& ModuleName() const { return m_module; }
-
     // Registers T, created with its default constructor, as `clrNamespace`.`name` of this module.
     template <class T> void AddType(const QString& clrNamespace, const QString& name) {
         TypeRegistry::Register<T>(clrNamespace, name, m_module);

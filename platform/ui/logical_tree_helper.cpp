@@ -16,10 +16,6 @@ FrameworkElement* GetParent(const FrameworkElement& element) {
     return nullptr;
 }
 
-std::vector<FrameworkElement*> GetChildren(const FrameworkElement& element) {
-    return element.LogicalChildren();
-}
-
 FrameworkElement* FindLogicalNode(FrameworkElement& root, QStringView name) {
     if (root.Name() == name)
         return &root;

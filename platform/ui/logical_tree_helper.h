@@ -11,10 +11,9 @@ namespace ui {
 class FrameworkElement;
 
 // Walks the logical tree: the parent an element was added to (else the nearest element among its widget
-// ancestors), and the children added to it.
+// ancestors), and named elements below an element.
 namespace LogicalTreeHelper {
 PLATFORM_EXPORT FrameworkElement* GetParent(const FrameworkElement& element);
-PLATFORM_EXPORT std::vector<FrameworkElement*> GetChildren(const FrameworkElement& element);
 // The element named `name` at or below `root`, depth first; null when none.
 PLATFORM_EXPORT FrameworkElement* FindLogicalNode(FrameworkElement& root, QStringView name);
 } // namespace LogicalTreeHelper

@@ -1,6 +1,7 @@
 #include "platform/win/atomic_file.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -80,6 +81,16 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         ::close(dir);
     }
     return true;
+}
+
+std::optional<QByteArray> ReadStoredFile(const QString& path, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return std::nullopt;
+    }
+    return file.readAll();
 }
 
 } // namespace win

@@ -17,7 +17,6 @@
 #include "platform/win/window_handles.h"
 
 #include <QDebug>
-#include <QFile>
 
 #include <atomic>
 #include <map>
@@ -200,12 +199,9 @@ void PersistenceHandlers::OnInitialized(KorvanePersistence& store, ui::Window* w
                                                     SubfolderName, loading.ContainerUid);
     std::optional<WindowSetting> stored;
     if (!path.isEmpty()) {
-        QFile file(win::NativePath(path));
         QString error;
-        if (!file.open(QIODevice::ReadOnly))
-            error = file.errorString();
-        else
-            stored = WindowSettingXml::Read(file.readAll(), &error);
+        if (const auto bytes = win::ReadStoredFile(win::NativePath(path), &error))
+            stored = WindowSettingXml::Read(*bytes, &error);
         if (!stored)
             qDebug().noquote() << "Window setting" << path << "not read:" << error;
     }

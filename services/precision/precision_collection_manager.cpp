@@ -9,7 +9,6 @@
 #include "services/precision/precision_collection_xml.h"
 #include "services/precision/precision_save_rule.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -124,11 +123,10 @@ void PrecisionCollectionManager::LoadPrecisionCollection() {
         d->CreateDefaults();
         succeeded = true;
     } else {
-        QFile file(nativePath);
         QString error;
         std::optional<PrecisionCollection> read;
-        if (file.open(QIODevice::ReadOnly))
-            read = PrecisionCollectionXml::Read(file.readAll(), ShowUnknownContent, &error);
+        if (const auto bytes = win::ReadStoredFile(nativePath, &error))
+            read = PrecisionCollectionXml::Read(*bytes, ShowUnknownContent, &error);
         if (read) {
             d->Collection() = std::move(*read);
             succeeded = true;

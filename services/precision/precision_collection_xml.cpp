@@ -1,4 +1,5 @@
 #include "services/precision/precision_collection_xml.h"
+#include "services/utilities/xml_document_reader.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -17,9 +18,7 @@ const QString XsiNamespace = QStringLiteral("http://www.w3.org/2001/XMLSchema-in
 const QString XsdNamespace = QStringLiteral("http://www.w3.org/2001/XMLSchema");
 constexpr int IndentWidth = 2;
 
-struct Failure {
-    QString message;
-};
+using Failure = WpfGuiHelpers::XmlReadFailure;
 
 class Reader {
 public:
@@ -27,34 +26,11 @@ public:
         : m_xml(bytes), m_unknown(unknown) {}
 
     PrecisionCollection ReadDocument() {
-        while (!m_xml.atEnd()) {
-            const auto token = m_xml.readNext();
-            if (token == QXmlStreamReader::DTD)
-                throw Failure{QStringLiteral("document type declarations are not accepted")};
-            if (token == QXmlStreamReader::StartElement) {
-                if (m_xml.name() != RootName || !m_xml.namespaceUri().isEmpty())
-                    throw Failure{QStringLiteral("the root element is not %1").arg(RootName)};
-                PrecisionCollection collection = ReadRoot();
-                while (!m_xml.atEnd()) {
-                    if (m_xml.readNext() == QXmlStreamReader::DTD)
-                        throw Failure{QStringLiteral("document type declarations are not accepted")};
-                }
-                Check();
-                return collection;
-            }
-        }
-        Check();
-        throw Failure{QStringLiteral("the file holds no element")};
+        return WpfGuiHelpers::ReadXmlDocument(m_xml, RootName, [this] { return ReadRoot(); });
     }
 
 private:
-    void Check() {
-        if (m_xml.hasError())
-            throw Failure{QStringLiteral("line %1, column %2: %3")
-                              .arg(m_xml.lineNumber())
-                              .arg(m_xml.columnNumber())
-                              .arg(m_xml.errorString())};
-    }
+    void Check() { WpfGuiHelpers::ThrowOnXmlError(m_xml); }
 
     // Attributes of the schema-instance namespace belong to the serializer, not to the content.
     void ReportUnknownAttributes(const QXmlStreamAttributes& attributes, const QStringList& known = {}) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "include/formloom/formloom_export.h"
+#include "include/formloom/precision_for_measurement_units.h"
 
 #include <QString>
 #include <QStringView>
@@ -12,38 +13,39 @@ namespace PrecisionCollectionHandler {
 
 // One measurement unit's choice of decimal places, as one element of the precision file.
 struct FORMLOOM_EXPORT PrecisionPrescription {
-    // The measurement units in the numbering the host's native code shares. The file stores the names.
+    // The measurement units in the numbering the host's native code shares (its enumeration gives every
+    // value). The file stores the names.
     enum MeasurementUnitTypeEnum : std::int32_t {
         UndefinedUnitType = -1,
-        longitudinal_mm = 0,
-        longitudinal_cm = 1,
-        longitudinal_dm = 2,
-        longitudinal_m = 3,
-        longitudinal_km = 4,
-        longitudinal_inch = 5,
-        longitudinal_feet = 6,
-        area_mm = 7,
-        area_cm = 8,
-        area_dm = 9,
-        area_m = 10,
-        area_km = 11,
-        area_inch = 12,
-        area_feet = 13,
-        volume_mm = 14,
-        volume_cm = 15,
-        volume_dm = 16,
-        volume_m = 17,
-        volume_km = 18,
-        volume_inch = 19,
-        volume_feet = 20,
-        angle_deg = 21,
-        angle_rad = 22,
-        angle_gon = 23,
-        gradient_angle = 24,
-        gradient_ratio = 25,
-        gradient_percent = 26,
-        gradient_promile = 27,
-        EndOfUnitType = 28,
+        longitudinal_mm = std::int32_t(_MeasurementUnitTypeEnum::longitudinal_mm),
+        longitudinal_cm = std::int32_t(_MeasurementUnitTypeEnum::longitudinal_cm),
+        longitudinal_dm = std::int32_t(_MeasurementUnitTypeEnum::longitudinal_dm),
+        longitudinal_m = std::int32_t(_MeasurementUnitTypeEnum::longitudinal_m),
+        longitudinal_km = std::int32_t(_MeasurementUnitTypeEnum::longitudinal_km),
+        longitudinal_inch = std::int32_t(_MeasurementUnitTypeEnum::longitudinal_inch),
+        longitudinal_feet = std::int32_t(_MeasurementUnitTypeEnum::longitudinal_feet),
+        area_mm = std::int32_t(_MeasurementUnitTypeEnum::area_mm),
+        area_cm = std::int32_t(_MeasurementUnitTypeEnum::area_cm),
+        area_dm = std::int32_t(_MeasurementUnitTypeEnum::area_dm),
+        area_m = std::int32_t(_MeasurementUnitTypeEnum::area_m),
+        area_km = std::int32_t(_MeasurementUnitTypeEnum::area_km),
+        area_inch = std::int32_t(_MeasurementUnitTypeEnum::area_inch),
+        area_feet = std::int32_t(_MeasurementUnitTypeEnum::area_feet),
+        volume_mm = std::int32_t(_MeasurementUnitTypeEnum::volume_mm),
+        volume_cm = std::int32_t(_MeasurementUnitTypeEnum::volume_cm),
+        volume_dm = std::int32_t(_MeasurementUnitTypeEnum::volume_dm),
+        volume_m = std::int32_t(_MeasurementUnitTypeEnum::volume_m),
+        volume_km = std::int32_t(_MeasurementUnitTypeEnum::volume_km),
+        volume_inch = std::int32_t(_MeasurementUnitTypeEnum::volume_inch),
+        volume_feet = std::int32_t(_MeasurementUnitTypeEnum::volume_feet),
+        angle_deg = std::int32_t(_MeasurementUnitTypeEnum::angle_deg),
+        angle_rad = std::int32_t(_MeasurementUnitTypeEnum::angle_rad),
+        angle_gon = std::int32_t(_MeasurementUnitTypeEnum::angle_gon),
+        gradient_angle = std::int32_t(_MeasurementUnitTypeEnum::gradient_angle),
+        gradient_ratio = std::int32_t(_MeasurementUnitTypeEnum::gradient_ratio),
+        gradient_percent = std::int32_t(_MeasurementUnitTypeEnum::gradient_percent),
+        gradient_promile = std::int32_t(_MeasurementUnitTypeEnum::gradient_promile),
+        EndOfUnitType = gradient_promile + 1,
     };
 
     // The precision of a unit that has no entry of its own.

@@ -177,11 +177,8 @@ void AttributeDialogManager::LoadRegister(const QString& filename) {
     }
     AttributeDialogRegister read;
     QString error;
-    if (!file.open(QIODevice::ReadOnly))
-        error = file.errorString();
-    else
-        error = ReadRegister(file.readAll(), read);
-    file.close();
+    if (const auto bytes = win::ReadStoredFile(file.fileName(), &error))
+        error = ReadRegister(*bytes, read);
     if (!error.isEmpty()) {
         Trace::WithText("Failed loading of registration file: \n\t %s \n\n", filename);
         Trace::WithText("Error: \n\t %s \n", error);

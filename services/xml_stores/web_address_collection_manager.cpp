@@ -5,6 +5,7 @@
 #include "services/xml_stores/xml_store_trace.h"
 
 #include "include/tevkor/registry_access.h"
+#include "platform/win/atomic_file.h"
 #include "platform/win/message_box.h"
 #include "platform/win/native_path.h"
 
@@ -104,11 +105,8 @@ void WebAddressCollectionManager::LoadAddressCollection(const QString& filename)
     }
     WebAddressCollection read;
     QString error;
-    if (!file.open(QIODevice::ReadOnly))
-        error = file.errorString();
-    else
-        error = ReadCollection(file.readAll(), read);
-    file.close();
+    if (const auto bytes = win::ReadStoredFile(file.fileName(), &error))
+        error = ReadCollection(*bytes, read);
     if (!error.isEmpty()) {
         Trace::WithText("Failed loading of AddressCollectionFile: \n\t %s \n\n", filename);
         Trace::WithText("Error: \n\t %s \n", error);

@@ -131,6 +131,9 @@ TEST_F(LocalizationTest, HostBuffersAndMessages) {
     EXPECT_EQ(ll_get_text_multiline(2600099, small, 5), 4);
     EXPECT_EQ(std::wstring(small), L"Name");
     EXPECT_EQ(ll_get_text(2600099, nullptr, 5), 0);
+    // The caption form is the first line only; an unknown id gives an empty caption.
+    EXPECT_EQ(LanguageTextLine(2600099), "Name of the layer");
+    EXPECT_EQ(LanguageTextLine(4294967295u), QString());
     wchar_t line[64] = {};
     EXPECT_EQ(ll_getTextZeile(2600099, 3, line, 64), 0);
     wchar_t message[128] = {};

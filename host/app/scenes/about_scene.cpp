@@ -1,7 +1,7 @@
 #include "host/app/scenes/about_scene.h"
 
-#include "host/app/host_text.h"
 #include "host/app/scenes/about_view_model.h"
+#include "include/tevkor/language_texts.h"
 #include "platform/markup/xaml_loader.h"
 #include "platform/ui/button.h"
 #include "platform/ui/standard_types.h"
@@ -46,7 +46,7 @@ std::unique_ptr<QWidget> OpenAboutDialog() {
 }
 
 Scene AboutScene() {
-    return Scene{QStringLiteral("about"), HostText(AboutTitleText), [] { return OpenAboutDialog(); }};
+    return Scene{QStringLiteral("about"), LanguageTextLine(AboutTitleText), [] { return OpenAboutDialog(); }};
 }
 
 } // namespace host

@@ -1,8 +1,9 @@
 #include "host/app/scenes/views_scene.h"
 
-#include "host/app/host_text.h"
 #include "include/formloom/interface_manager.h"
 #include "include/formloom/object_ids.h"
+#include "include/tevkor/language_texts.h"
+#include "include/tevkor/model_drawing.h"
 #include "include/tevkor/model_view_pane.h"
 #include "include/tevkor/view_settings.h"
 #include "include/tevkor/wpf_toolbar.h"
@@ -13,6 +14,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QSize>
 #include <QVBoxLayout>
 
 namespace host {
@@ -22,6 +24,23 @@ namespace {
 constexpr int StripMargin = 2;
 constexpr int EdgeTop = 12;
 constexpr int EdgeBottom = 15;
+// The panes' view ids.
+constexpr int MainView = 1;
+constexpr int PreviewView = 2;
+constexpr int AssistantView = 3;
+// The view commands whose toggles the main view starts with.
+constexpr int HatchingCommand = 139;
+constexpr int OpeningsCommand = 77;
+constexpr int DimensionsCommand = 158;
+// Entries of the strips' render-type lists.
+constexpr int HiddenLinesEntry = 1;
+constexpr int ShadedEntry = 2;
+// Sizes in device-independent pixels.
+constexpr QSize MainViewMinimum(760, 420);
+constexpr QSize SceneSize(1280, 640);
+// The floating toolbar keeps this far from the main view's right and bottom edges.
+constexpr int FloatingRightGap = 12;
+constexpr int FloatingBottomGap = 28;
 // The scene's texts in the host's text table.
 enum class TextId : unsigned {
     WindowTitle = 72000501,
@@ -34,7 +53,7 @@ enum class TextId : unsigned {
 };
 
 QString Text(TextId id) {
-    return HostText(unsigned(id));
+    return LanguageTextLine(unsigned(id));
 }
 
 // A pane with its strip; the manager goes with the pane.
@@ -97,7 +116,8 @@ void AddFloatingToolbar(ViewPanes::ModelViewPane* over) {
     window->setParent(over, Qt::Widget);
     static_cast<void>(made.release()); // the view owns it now
     window->adjustSize();
-    window->move(over->width() - window->width() - 12, over->height() - window->height() - 28);
+    window->move(over->width() - window->width() - FloatingRightGap,
+                 over->height() - window->height() - FloatingBottomGap);
     window->show();
 }
 
@@ -110,25 +130,27 @@ std::unique_ptr<QWidget> OpenViewsScene() {
     auto window = std::make_unique<QWidget>();
     window->setWindowTitle(Text(TextId::WindowTitle));
     auto* grid = new QGridLayout(window.get());
-    ViewPanes::ModelViewPane* main = AddPane<OBJID_WpfTopCoreToolbar>(window.get(), 1, EdgeTop);
-    ViewPanes::ModelViewPane* preview = AddPane<OBJID_WpfUniDataToolbar>(window.get(), 2, EdgeBottom);
-    ViewPanes::ModelViewPane* assistant = AddPane<OBJID_WpfAssistantToolbar>(window.get(), 3, EdgeTop);
-    main->setMinimumSize(760, 420);
+    ViewPanes::ModelViewPane* main = AddPane<OBJID_WpfTopCoreToolbar>(window.get(), MainView, EdgeTop);
+    ViewPanes::ModelViewPane* preview =
+        AddPane<OBJID_WpfUniDataToolbar>(window.get(), PreviewView, EdgeBottom);
+    ViewPanes::ModelViewPane* assistant =
+        AddPane<OBJID_WpfAssistantToolbar>(window.get(), AssistantView, EdgeTop);
+    main->setMinimumSize(MainViewMinimum);
     // The main view shows hatchings, openings and dimensions; the smaller views look from other sides.
     ModelViewState plan = main->State();
-    for (const int option : {139, 77, 158})
+    for (const int option : {HatchingCommand, OpeningsCommand, DimensionsCommand})
         plan.toggles[option] = true;
     main->SetState(plan);
     if (ITevWpfToolbar* toolbar = main->Toolbar())
         toolbar->UpdateToolbarProperties(main);
-    ShowView(preview, 7, 2);
-    ShowView(assistant, 2, 1);
+    ShowView(preview, HostProjection::IsoSouthWest, ShadedEntry);
+    ShowView(assistant, HostProjection::Front, HiddenLinesEntry);
     grid->addWidget(Titled(Text(TextId::ModelView), main), 0, 0, 2, 1);
     grid->addWidget(Titled(Text(TextId::DataPreview), preview), 0, 1);
     grid->addWidget(Titled(Text(TextId::Assistant), assistant), 1, 1);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
-    window->resize(1280, 640);
+    window->resize(SceneSize);
     AddFloatingToolbar(main);
     main->setFocus();
     return window;

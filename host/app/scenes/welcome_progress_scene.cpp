@@ -1,6 +1,6 @@
 #include "host/app/scenes/welcome_progress_scene.h"
 
-#include "host/app/host_text.h"
+#include "include/tevkor/language_texts.h"
 #include "platform/win/libraries.h"
 #include "platform/win/registry.h"
 
@@ -38,7 +38,7 @@ enum class TextId : unsigned {
 };
 
 std::wstring Text(TextId id) {
-    return HostText(unsigned(id)).toStdWString();
+    return LanguageTextLine(unsigned(id)).toStdWString();
 }
 
 std::wstring Text(TextId id, int value) {

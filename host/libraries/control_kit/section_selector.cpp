@@ -11,16 +11,10 @@ namespace {
 constexpr int NoChoice = -1;
 // Characters the closed selector shows; the list is as wide as its names.
 constexpr int MinimumLength = 8;
-constexpr int TextCapacity = 256;
 // The selector's own entries in the host's text table.
 constexpr unsigned NoSectionText = 72000509;
 constexpr unsigned PickInModelText = 72000510;
 
-QString Text(unsigned id) {
-    std::array<wchar_t, TextCapacity> buffer{};
-    const int length = ll_get_text(id, buffer.data(), TextCapacity);
-    return QString::fromWCharArray(buffer.data(), std::max(length, 0));
-}
 } // namespace
 
 const QString SectionDescription::ResetButtonPlaceholderAffix = QStringLiteral("  \u00d7");
@@ -37,7 +31,7 @@ SectionSelector::SectionSelector(QWidget* parent) : QComboBox(parent), d(std::ma
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(MinimumLength);
     setFocusPolicy(Qt::NoFocus);
-    addItem(Text(NoSectionText), NoChoice);
+    addItem(LanguageTextLine(NoSectionText), NoChoice);
     setVisible(false); // shown once there is something to choose
     connect(this, &QComboBox::activated, this, &SectionSelector::OnActivated);
 }
@@ -56,7 +50,7 @@ void SectionSelector::EndInit() {
 void SectionSelector::SetChoices(std::vector<SectionDescription> choices) {
     d->choices = std::move(choices);
     clear();
-    addItem(Text(NoSectionText), NoChoice);
+    addItem(LanguageTextLine(NoSectionText), NoChoice);
     for (int i = 0; i < int(d->choices.size()); ++i) {
         const SectionDescription& choice = d->choices[size_t(i)];
         if (choice.IsSeparator) {
@@ -64,7 +58,7 @@ void SectionSelector::SetChoices(std::vector<SectionDescription> choices) {
             continue;
         }
         // The entry without a name picks a section in the model.
-        addItem(choice.Name.isEmpty() ? Text(PickInModelText) : choice.Name, i);
+        addItem(choice.Name.isEmpty() ? LanguageTextLine(PickInModelText) : choice.Name, i);
     }
     setCurrentIndex(0);
     if (!d->hidden)

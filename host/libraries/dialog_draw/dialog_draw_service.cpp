@@ -28,6 +28,11 @@ struct Grids {
         static Grids grids;
         return grids;
     }
+    // Drops the table of a grid; the lock is held.
+    void Forget(int dialogId, int controlId) {
+        std::erase_if(entries,
+                      [&](const Entry& e) { return e.dialogId == dialogId && e.controlId == controlId; });
+    }
 };
 
 std::vector<Entry> Snapshot() {
@@ -225,12 +230,8 @@ int HostGrids_Register(int dialogId, int controlId, std::shared_ptr<HostGridTabl
     table->columnCursor = 0;
     Grids& g = Grids::Instance();
     std::lock_guard guard(g.lock);
-    auto& entries = g.entries;
-    entries.erase(
-        std::remove_if(entries.begin(), entries.end(),
-                       [&](const Entry& e) { return e.dialogId == dialogId && e.controlId == controlId; }),
-        entries.end());
-    entries.push_back({dialogId, controlId, std::move(table)});
+    g.Forget(dialogId, controlId);
+    g.entries.push_back({dialogId, controlId, std::move(table)});
     g.current = dialogId;
     return dialogId;
 }
@@ -238,11 +239,8 @@ int HostGrids_Register(int dialogId, int controlId, std::shared_ptr<HostGridTabl
 void HostGrids_Unregister(int dialogId, int controlId) {
     Grids& g = Grids::Instance();
     std::lock_guard guard(g.lock);
-    auto& entries = g.entries;
-    entries.erase(
-        std::remove_if(entries.begin(), entries.end(),
-                       [&](const Entry& e) { return e.dialogId == dialogId && e.controlId == controlId; }),
-        entries.end());
+    g.Forget(dialogId, controlId);
+    const auto& entries = g.entries;
     if (std::none_of(entries.begin(), entries.end(), [&](const Entry& e) { return e.dialogId == g.current; }))
         g.current = entries.empty() ? kNoDialog : entries.back().dialogId;
 }

@@ -25,8 +25,7 @@ constexpr unsigned TopDependencyText = 1300917;
 constexpr unsigned MaxHeightText = 1300918;
 constexpr unsigned KindText = 1300919;
 constexpr unsigned FirstDependencyText = 1300920; // Fixed, then one text a dependency
-constexpr unsigned FirstKindText = 1300927;       // normal, knee wall, chimney
-constexpr int TextCapacity = 256;
+constexpr unsigned FirstKindText = 1300927;
 constexpr int DependencyCount = 6;
 constexpr int KindCount = 3;
 constexpr double OffsetLimit = 99999999.0;
@@ -47,12 +46,6 @@ const std::array<HostReferenceLevel, 4> Levels{{
     {3, L"First floor", 3000.0},
     {4, L"Roof", 6000.0},
 }};
-
-QString Text(unsigned id) {
-    std::array<wchar_t, TextCapacity> buffer{};
-    const int length = ll_get_text(id, buffer.data(), TextCapacity);
-    return QString::fromWCharArray(buffer.data(), std::max(length, 0));
-}
 
 // The level, offset and dependency of one side of the record.
 struct SideEditors {
@@ -75,11 +68,11 @@ struct SideEditors {
         dependency = new QComboBox(&dialog);
         dependency->setObjectName(side + QStringLiteral("Dependency"));
         for (int i = 0; i < DependencyCount; ++i)
-            dependency->addItem(Text(FirstDependencyText + unsigned(i)), i);
+            dependency->addItem(LanguageTextLine(FirstDependencyText + unsigned(i)), i);
         dependency->setCurrentIndex(std::max(dependency->findData(dependencyNumber), 0));
-        form.addRow(Text(levelText), level);
-        form.addRow(Text(offsetText), offset);
-        form.addRow(Text(dependencyText), dependency);
+        form.addRow(LanguageTextLine(levelText), level);
+        form.addRow(LanguageTextLine(offsetText), offset);
+        form.addRow(LanguageTextLine(dependencyText), dependency);
     }
     void Read(RefPlaneID& plane, double& value, int& dependencyNumber) const {
         plane = RefPlaneID(HostSampleModelGuid(), level->currentData().toInt());
@@ -92,7 +85,7 @@ struct SideEditors {
 bool RunDialog(ComponentHeight& height, bool withTop, bool withMaximum) {
     QDialog dialog;
     dialog.setObjectName(QStringLiteral("HostHeightDialog"));
-    dialog.setWindowTitle(Text(withTop ? LevelsDialogTitle : BottomDialogTitle));
+    dialog.setWindowTitle(LanguageTextLine(withTop ? LevelsDialogTitle : BottomDialogTitle));
     auto* form = new QFormLayout(&dialog);
     // The two-level record keeps bottom and top dependency in one number: top * 10 + bottom.
     const int bottomDependency = withTop ? height.levelDependencies % 10 : height.levelDependencies;
@@ -113,14 +106,14 @@ bool RunDialog(ComponentHeight& height, bool withTop, bool withMaximum) {
             maximum->setRange(0.0, OffsetLimit);
             maximum->setDecimals(OffsetDecimals);
             maximum->setValue(std::isfinite(height.maxEditableHeight) ? height.maxEditableHeight : 0.0);
-            form->addRow(Text(MaxHeightText), maximum);
+            form->addRow(LanguageTextLine(MaxHeightText), maximum);
         }
         kind = new QComboBox(&dialog);
         kind->setObjectName(QStringLiteral("kind"));
         for (int i = 0; i < KindCount; ++i)
-            kind->addItem(Text(FirstKindText + unsigned(i)), i);
+            kind->addItem(LanguageTextLine(FirstKindText + unsigned(i)), i);
         kind->setCurrentIndex(std::max(kind->findData(height.kind), 0));
-        form->addRow(Text(KindText), kind);
+        form->addRow(LanguageTextLine(KindText), kind);
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);

@@ -23,18 +23,11 @@ constexpr unsigned LayerDialogTitle = 1300903;
 constexpr unsigned SymbolDialogTitle = 1300904;
 constexpr unsigned ScaleDialogTitle = 1300905;
 constexpr std::array<unsigned, 3> TakeFromLayerTexts{1300906, 1300907, 1300908};
-constexpr int TextCapacity = 256;
 // The layers the dialog offers are those of the open document; every document has the sample layers.
 constexpr int SampleDocument = 1;
 
 QMutex g_responderLock;
 HostChoiceResponder g_responder;
-
-QString Text(unsigned id) {
-    std::array<wchar_t, TextCapacity> buffer{};
-    const int length = ll_get_text(id, buffer.data(), TextCapacity);
-    return QString::fromWCharArray(buffer.data(), std::max(length, 0));
-}
 
 HostChoiceResponder Responder() {
     QMutexLocker guard(&g_responderLock);
@@ -86,7 +79,7 @@ struct ListDialog {
 };
 
 bool ShowLayerDialog(ALC_LayerValues_t& values) {
-    ListDialog dialog(Text(LayerDialogTitle));
+    ListDialog dialog(LanguageTextLine(LayerDialogTitle));
     for (const HostLayerDefinition& layer : HostLayers_Definitions(SampleDocument))
         dialog.Add(QString::fromStdWString(layer.shortName + L"  " + layer.longName), layer.number,
                    values.layerNumber);
@@ -94,7 +87,7 @@ bool ShowLayerDialog(ALC_LayerValues_t& values) {
                                        &values.takeColorFromLayer};
     std::array<QCheckBox*, 3> boxes{};
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        boxes[i] = new QCheckBox(Text(TakeFromLayerTexts[i]), &dialog.dialog);
+        boxes[i] = new QCheckBox(LanguageTextLine(TakeFromLayerTexts[i]), &dialog.dialog);
         boxes[i]->setChecked(*flags[i] != 0);
         dialog.layout->addWidget(boxes[i]);
     }
@@ -147,7 +140,7 @@ bool ChooseSymbolDialog(int& symbol) {
     }
     std::optional<int> chosen;
     OnGuiThread([&] {
-        ListDialog dialog(Text(SymbolDialogTitle));
+        ListDialog dialog(LanguageTextLine(SymbolDialogTitle));
         for (const PointSymbolStyle& style : GetPointSymbolList(PointSymbolSource::InCoat, 0, 0)) {
             const auto definition = CRUX_Service_PointSymbolResources::GetPointSymbolDefinition(
                 style.id, int(PointSymbolDefinitionKind::Description));
@@ -176,7 +169,7 @@ bool ChooseScaleDialog(int& denominator) {
     }
     std::optional<int> chosen;
     OnGuiThread([&] {
-        ListDialog dialog(Text(ScaleDialogTitle));
+        ListDialog dialog(LanguageTextLine(ScaleDialogTitle));
         for (int scale : HostScales_List()) {
             std::wstring text;
             ConvertMasstabNumberToMasstabString(scale, text, false);

@@ -8,7 +8,6 @@ namespace {
 
 // The texts of the special entries, in the order of their ids.
 constexpr std::array<unsigned, 3> SpecialEntryTexts{1300900, 1300901, 1300902};
-constexpr int TextCapacity = 256;
 
 const std::vector<HostLayerDefinition>& SampleLayers() {
     // Layers 1 to 5 are those whose by-layer values the layer functions know.
@@ -59,10 +58,8 @@ void GetLayerShortText(int layer, std::wstring& text, int documentId) {
     if (documentId < 0)
         return;
     if (layer >= SpecialLayerId::LayerDialog && layer <= SpecialLayerId::RightsSet) {
-        std::array<wchar_t, TextCapacity> buffer{};
-        const int length = ll_get_text(SpecialEntryTexts[std::size_t(layer - SpecialLayerId::LayerDialog)],
-                                       buffer.data(), TextCapacity);
-        text.assign(buffer.data(), std::size_t(std::max(length, 0)));
+        text = LanguageTextLine(SpecialEntryTexts[std::size_t(layer - SpecialLayerId::LayerDialog)])
+                   .toStdWString();
         return;
     }
     const HostLayerDefinition* definition = HostLayers_Find(documentId, layer);

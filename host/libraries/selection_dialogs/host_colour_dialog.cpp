@@ -11,19 +11,12 @@
 namespace {
 
 constexpr unsigned ColourDialogTitle = 1300950;
-constexpr int TextCapacity = 256;
 constexpr double ChannelMax = 255.0;
 constexpr int RedShift = 16;
 constexpr int GreenShift = 8;
 constexpr unsigned ChannelMask = 0xFF;
 
 std::atomic<bool> g_available{true};
-
-QString Text(unsigned id) {
-    std::array<wchar_t, TextCapacity> buffer{};
-    const int length = ll_get_text(id, buffer.data(), TextCapacity);
-    return QString::fromWCharArray(buffer.data(), std::max(length, 0));
-}
 
 int Channel(double value) {
     return std::isfinite(value) ? int(std::lround(std::clamp(value, 0.0, ChannelMax))) : 0;
@@ -41,7 +34,7 @@ int CKorvaneExpAllg::ChooseColour(ArrayData*, int& colour, int, bool) {
     QColorDialog dialog(QColor(int((rgb >> RedShift) & ChannelMask), int((rgb >> GreenShift) & ChannelMask),
                                int(rgb & ChannelMask)));
     dialog.setObjectName(QStringLiteral("HostColourDialog"));
-    dialog.setWindowTitle(Text(ColourDialogTitle));
+    dialog.setWindowTitle(LanguageTextLine(ColourDialogTitle));
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted)
         return Cancelled;

@@ -28,19 +28,12 @@ constexpr unsigned InvisibleStoredText = 1300940;
 constexpr unsigned PlanKindText = 1300941;
 constexpr unsigned FirstPlanKindText = 1300942; // one text a plan kind, 0 to 4
 constexpr unsigned DisplayTypeText = 1300947;
-constexpr int TextCapacity = 256;
 constexpr int FilterModeCount = 4;
 constexpr int ConfigurationMode = 1;
 constexpr int PlanKindCount = 5;
 constexpr int MaxDisplayType = 99;
 constexpr int SampleDocument = 1;
 const std::array<const wchar_t*, 2> ConfigurationFiles{L"Presentation.lps", L"Construction.lps"};
-
-QString Text(unsigned id) {
-    std::array<wchar_t, TextCapacity> buffer{};
-    const int length = ll_get_text(id, buffer.data(), TextCapacity);
-    return QString::fromWCharArray(buffer.data(), std::max(length, 0));
-}
 
 // A modal dialog of rows and a checkable or single-choice list, with OK and Cancel.
 struct SelectionDialog {
@@ -50,7 +43,7 @@ struct SelectionDialog {
 
     SelectionDialog(unsigned title, bool checkable) {
         dialog.setObjectName(QStringLiteral("HostSelectionDialog"));
-        dialog.setWindowTitle(Text(title));
+        dialog.setWindowTitle(LanguageTextLine(title));
         form = new QFormLayout(&dialog);
         list = new QListWidget(&dialog);
         list->setObjectName(checkable ? QStringLiteral("checkList") : QStringLiteral("choiceList"));
@@ -81,7 +74,7 @@ struct SelectionDialog {
 QComboBox* NumberedCombo(QDialog& dialog, unsigned firstText, int count, int current) {
     auto* combo = new QComboBox(&dialog);
     for (int i = 0; i < count; ++i)
-        combo->addItem(Text(firstText + unsigned(i)), i);
+        combo->addItem(LanguageTextLine(firstText + unsigned(i)), i);
     combo->setCurrentIndex(std::max(combo->findData(current), 0));
     return combo;
 }
@@ -125,10 +118,10 @@ public:
         for (const wchar_t* file : ConfigurationFiles)
             configuration->addItem(QString::fromWCharArray(file));
         configuration->setCurrentText(QString::fromStdWString(selection->configFileName));
-        auto* invisible = new QCheckBox(Text(InvisibleStoredText), &dialog.dialog);
+        auto* invisible = new QCheckBox(LanguageTextLine(InvisibleStoredText), &dialog.dialog);
         invisible->setChecked(selection->invisibleLayersStored);
-        dialog.form->insertRow(0, Text(FilterModeText), mode);
-        dialog.form->insertRow(1, Text(ConfigurationText), configuration);
+        dialog.form->insertRow(0, LanguageTextLine(FilterModeText), mode);
+        dialog.form->insertRow(1, LanguageTextLine(ConfigurationText), configuration);
         dialog.form->addRow(invisible);
         if (!dialog.Run())
             return false;
@@ -155,8 +148,8 @@ public:
         display->setObjectName(QStringLiteral("displayType"));
         display->setRange(0, MaxDisplayType);
         display->setValue(std::clamp(selection->displayType, 0, MaxDisplayType));
-        dialog.form->insertRow(0, Text(PlanKindText), kind);
-        dialog.form->insertRow(1, Text(DisplayTypeText), display);
+        dialog.form->insertRow(0, LanguageTextLine(PlanKindText), kind);
+        dialog.form->insertRow(1, LanguageTextLine(DisplayTypeText), display);
         if (!dialog.Run())
             return false;
         const int chosen = kind->currentData().toInt();

@@ -14,7 +14,6 @@ namespace {
 
 constexpr wchar_t StoreKey[] = L"Software\\Tevrand\\Korvane\\Views";
 constexpr wchar_t StoreValue[] = L"UserRenderTypes";
-constexpr int TextCapacity = 256;
 
 // The built-in types' names in the host's text table. The user's own types keep the names they were
 // stored under.
@@ -26,9 +25,7 @@ enum class TextId : unsigned {
 };
 
 std::wstring Text(TextId id) {
-    std::array<wchar_t, TextCapacity> buffer{};
-    const int length = ll_get_text(unsigned(id), buffer.data(), TextCapacity);
-    return std::wstring(buffer.data(), std::size_t(std::max(length, 0)));
+    return LanguageTextLine(unsigned(id)).toStdWString();
 }
 
 struct Entry {

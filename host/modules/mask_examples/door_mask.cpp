@@ -2,11 +2,8 @@
 
 #include "host/modules/mask_examples/mask_item_records.h"
 #include "include/formloom/korwen_types.h"
-#include "include/formloom/wpf_dialog_id.h"
 
 namespace {
-
-using MaskItemRecords::IsFrameButton;
 
 using DoorMaskIds::Bereich;
 using DoorMaskIds::Double;
@@ -18,20 +15,13 @@ namespace State = KorWenState;
 
 constexpr short kWidth = 320;
 constexpr short kHeight = 180;
-constexpr int kOkButton = 103;
-constexpr int kCancelButton = 104;
 
 } // namespace
 
 DoorMask::DoorMask() : MaskExampleRoad(DoorMaskIds::Tb, DoorMaskIds::Folge) {}
 
 void DoorMask::Build(IKorvaneWinDialogs& service) {
-    service.CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, Tb(), Folge(), nullptr, false);
-    KORWEN_DlgTemplate dialog;
-    dialog.cx = kWidth;
-    dialog.cy = kHeight;
-    dialog.Title = L"Door";
-    service.InitTmpKorWenDialog(&dialog, nullptr, 0, nullptr, nullptr);
+    CreateMask(service, {kWidth, kHeight, L"Door"});
     // The same records as for a mask built from them; the converted window takes their states only.
     KORWEN_DlgItemTemplate items[] = {
         Item(Type::Radiobutton, Single, Bereich, {80, 8, 160, 20}, 0, L"Single"),
@@ -49,10 +39,8 @@ void DoorMask::Build(IKorvaneWinDialogs& service) {
 }
 
 MaskOutcome DoorMask::Answer(IKorvaneWinDialogs&, const KORWEN_TransferActionData& action) {
-    if (IsFrameButton(action, kOkButton) || action.Action == int(KorWEN_ActionType::RETURN_code))
-        return MaskOutcome::Accepted;
-    if (IsFrameButton(action, kCancelButton) || action.Action == int(KorWEN_ActionType::ESC_code))
-        return MaskOutcome::Cancelled;
+    if (const MaskOutcome outcome = FrameOutcome(action); outcome != MaskOutcome::None)
+        return outcome;
     // The web link has opened its page already; the mask goes on.
     return MaskOutcome::None;
 }

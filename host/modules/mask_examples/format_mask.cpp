@@ -2,16 +2,14 @@
 
 #include "host/modules/mask_examples/mask_item_records.h"
 #include "include/formloom/korwen_types.h"
-#include "include/formloom/wpf_dialog_id.h"
-#include "include/tevkor/array_data.h"
 
 #include <array>
 #include <memory>
 
 namespace {
 
-using MaskItemRecords::IsFrameButton;
-using MaskItemRecords::SampleArrayData;
+using MaskItemRecords::CancelButtonId;
+using MaskItemRecords::OkButtonId;
 
 using namespace FormatMaskIds;
 using MaskItemRecords::Item;
@@ -21,8 +19,6 @@ namespace State = KorWenState;
 
 constexpr short kWidth = 500;
 constexpr short kHeight = 300;
-constexpr int kOkButton = 103;
-constexpr int kCancelButton = 104;
 // The sample document the combos list the resources of.
 constexpr int kSampleDocument = 0;
 // Records of drop-downs with pictures give the height of their open list too.
@@ -71,15 +67,7 @@ bool HasOpenListHeight(Type type) {
 FormatMask::FormatMask() : MaskExampleRoad(MaskTb, MaskFolge) {}
 
 void FormatMask::Build(IKorvaneWinDialogs& service) {
-    ArrayData& document = SampleArrayData(kSampleDocument);
-    service.CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, MaskTb, MaskFolge, &document, false);
-    KORWEN_DlgTemplate dialog;
-    dialog.cx = kWidth;
-    dialog.cy = kHeight;
-    dialog.Title = L"Line format";
-    dialog.TitleTextNumber = kTitleText;
-    service.InitTmpKorWenDialog(&dialog, document.holeArraySetting_STW(), kSampleDocument, &document,
-                                nullptr);
+    CreateMask(service, {kWidth, kHeight, L"Line format", kTitleText}, kSampleDocument);
 
     short y = 16;
     for (const Row& row : kRows) {
@@ -96,8 +84,8 @@ void FormatMask::Build(IKorvaneWinDialogs& service) {
         service.AddItemTmpKorWenDialog(&combo);
         y = short(y + kRowStep);
     }
-    KORWEN_DlgItemTemplate ok = MaskItemRecords::FrameButton(kOkButton, {324, 270, 80, 24});
-    KORWEN_DlgItemTemplate cancel = MaskItemRecords::FrameButton(kCancelButton, {412, 270, 80, 24});
+    KORWEN_DlgItemTemplate ok = MaskItemRecords::FrameButton(OkButtonId, {324, 270, 80, 24});
+    KORWEN_DlgItemTemplate cancel = MaskItemRecords::FrameButton(CancelButtonId, {412, 270, 80, 24});
     service.AddItemTmpKorWenDialog(&ok);
     service.AddItemTmpKorWenDialog(&cancel);
     service.AddDialogItemsCompleted();
@@ -110,11 +98,7 @@ void FormatMask::Build(IKorvaneWinDialogs& service) {
 }
 
 MaskOutcome FormatMask::Answer(IKorvaneWinDialogs&, const KORWEN_TransferActionData& action) {
-    if (IsFrameButton(action, kOkButton) || action.Action == int(KorWEN_ActionType::RETURN_code))
-        return MaskOutcome::Accepted;
-    if (IsFrameButton(action, kCancelButton) || action.Action == int(KorWEN_ActionType::ESC_code))
-        return MaskOutcome::Cancelled;
-    return MaskOutcome::None;
+    return FrameOutcome(action);
 }
 
 void FormatMask::ReadAccepted(IKorvaneWinDialogs& service, MaskExampleResult& result) {

@@ -7,7 +7,8 @@
 
 namespace {
 
-using MaskItemRecords::IsFrameButton;
+using MaskItemRecords::CancelButtonId;
+using MaskItemRecords::OkButtonId;
 
 using namespace InputMaskIds;
 using MaskItemRecords::Item;
@@ -16,8 +17,6 @@ namespace State = KorWenState;
 
 constexpr short kWidth = 300;
 constexpr short kHeight = 90;
-constexpr int kOkButton = 103;
-constexpr int kCancelButton = 104;
 constexpr wchar_t kDistanceFormat[] = L"G10;UNIT";
 
 // Numbers of the mask's texts in the host's text table; dynamic masks share Tb -1 (global id 99 * 100000
@@ -32,13 +31,7 @@ constexpr int Prompt = 8;
 InputMask::InputMask() : MaskExampleRoad(TevWpfDynamicMaskeNumber, TevWpfDynamicMaskeNumber) {}
 
 void InputMask::Build(IKorvaneWinDialogs& service) {
-    service.CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, Tb(), Folge(), nullptr, false);
-    KORWEN_DlgTemplate dialog;
-    dialog.cx = kWidth;
-    dialog.cy = kHeight;
-    dialog.Title = L"Offset";
-    dialog.TitleTextNumber = Text::Title;
-    service.InitTmpKorWenDialog(&dialog, nullptr, 0, nullptr, nullptr);
+    CreateMask(service, {kWidth, kHeight, L"Offset", Text::Title});
 
     KORWEN_DlgItemTemplate prompt =
         Item(Type::Static, Prompt, Bereich, {8, 10, 140, 20}, Text::Prompt, L"Offset distance:");
@@ -49,8 +42,8 @@ void InputMask::Build(IKorvaneWinDialogs& service) {
     KORWEN_DlgItemTemplate items[] = {
         prompt,
         distance,
-        MaskItemRecords::FrameButton(kOkButton, {124, 56, 80, 24}),
-        MaskItemRecords::FrameButton(kCancelButton, {212, 56, 80, 24}),
+        MaskItemRecords::FrameButton(OkButtonId, {124, 56, 80, 24}),
+        MaskItemRecords::FrameButton(CancelButtonId, {212, 56, 80, 24}),
     };
     for (KORWEN_DlgItemTemplate& item : items)
         service.AddItemTmpKorWenDialog(&item);
@@ -62,11 +55,7 @@ void InputMask::Build(IKorvaneWinDialogs& service) {
 }
 
 MaskOutcome InputMask::Answer(IKorvaneWinDialogs&, const KORWEN_TransferActionData& action) {
-    if (IsFrameButton(action, kOkButton) || action.Action == int(KorWEN_ActionType::RETURN_code))
-        return MaskOutcome::Accepted;
-    if (IsFrameButton(action, kCancelButton) || action.Action == int(KorWEN_ActionType::ESC_code))
-        return MaskOutcome::Cancelled;
-    return MaskOutcome::None;
+    return FrameOutcome(action);
 }
 
 void InputMask::ReadAccepted(IKorvaneWinDialogs& service, MaskExampleResult& result) {

@@ -3,7 +3,6 @@
 #include "host/modules/mask_examples/mask_item_records.h"
 #include "include/formloom/korwen_transfer_action_data.h"
 #include "include/formloom/korwen_types.h"
-#include "include/formloom/wpf_dialog_id.h"
 #include "include/tevkor/array_data.h"
 #include "include/tevkor/attributes.h"
 #include "include/tevkor/dialog_draw.h"
@@ -12,7 +11,8 @@
 
 namespace {
 
-using MaskItemRecords::IsFrameButton;
+using MaskItemRecords::CancelButtonId;
+using MaskItemRecords::OkButtonId;
 using MaskItemRecords::SampleArrayData;
 
 using namespace LayersMaskIds;
@@ -22,8 +22,6 @@ using Type = KorWEN_TypeItem;
 
 constexpr short kWidth = 560;
 constexpr short kHeight = 250;
-constexpr int kOkButton = 103;
-constexpr int kCancelButton = 104;
 constexpr int kSampleDocument = 0;
 constexpr int kDialogIdFactor = 100000;
 // The mask's texts: the title and the two column headers the grid has no text of its own for.
@@ -98,29 +96,18 @@ void LayersMask::Build(IKorvaneWinDialogs& service) {
     m_table->selectedRow = 1;
     HostGrids_Register(MaskTb * kDialogIdFactor + MaskFolge, Grid, m_table, &document);
 
-    service.CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, MaskTb, MaskFolge, &document, false);
-    KORWEN_DlgTemplate dialog;
-    dialog.cx = kWidth;
-    dialog.cy = kHeight;
-    dialog.Title = L"Wall layers";
-    dialog.TitleTextNumber = kTitleText;
-    service.InitTmpKorWenDialog(&dialog, document.holeArraySetting_STW(), kSampleDocument, &document,
-                                nullptr);
+    CreateMask(service, {kWidth, kHeight, L"Wall layers", kTitleText}, kSampleDocument);
     KORWEN_DlgItemTemplate grid = Item(Type::AttributeGrid, Grid, Bereich, Place{12, 12, 536, 170}, 0, L"");
     service.AddItemTmpKorWenDialog(&grid);
-    KORWEN_DlgItemTemplate ok = MaskItemRecords::FrameButton(kOkButton, {384, 216, 80, 24});
-    KORWEN_DlgItemTemplate cancel = MaskItemRecords::FrameButton(kCancelButton, {472, 216, 80, 24});
+    KORWEN_DlgItemTemplate ok = MaskItemRecords::FrameButton(OkButtonId, {384, 216, 80, 24});
+    KORWEN_DlgItemTemplate cancel = MaskItemRecords::FrameButton(CancelButtonId, {472, 216, 80, 24});
     service.AddItemTmpKorWenDialog(&ok);
     service.AddItemTmpKorWenDialog(&cancel);
     service.AddDialogItemsCompleted();
 }
 
 MaskOutcome LayersMask::Answer(IKorvaneWinDialogs&, const KORWEN_TransferActionData& action) {
-    if (IsFrameButton(action, kOkButton) || action.Action == int(KorWEN_ActionType::RETURN_code))
-        return MaskOutcome::Accepted;
-    if (IsFrameButton(action, kCancelButton) || action.Action == int(KorWEN_ActionType::ESC_code))
-        return MaskOutcome::Cancelled;
-    return MaskOutcome::None;
+    return FrameOutcome(action);
 }
 
 void LayersMask::ReadAccepted(IKorvaneWinDialogs&, MaskExampleResult& result) {

@@ -2,13 +2,10 @@
 
 #include "host/modules/mask_examples/mask_item_records.h"
 #include "include/formloom/korwen_types.h"
-#include "include/formloom/wpf_dialog_id.h"
 
 #include <cstdlib>
 
 namespace {
-
-using MaskItemRecords::IsFrameButton;
 
 using namespace LightingMaskIds;
 using MaskItemRecords::Item;
@@ -17,8 +14,6 @@ namespace State = KorWenState;
 
 constexpr short kWidth = 460;
 constexpr short kHeight = 420;
-constexpr int kOkButton = 103;
-constexpr int kCancelButton = 104;
 constexpr double kMaxBrightness = 100;
 
 // A scroll-bar block: a value between its limits, horizontal, with a buddy box.
@@ -37,12 +32,7 @@ void SetBarBlock(KORWEN_DlgItemTemplate& item, double value, double minimum, dou
 LightingMask::LightingMask() : MaskExampleRoad(MaskTb, MaskFolge) {}
 
 void LightingMask::Build(IKorvaneWinDialogs& service) {
-    service.CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, MaskTb, MaskFolge, nullptr, false);
-    KORWEN_DlgTemplate dialog;
-    dialog.cx = kWidth;
-    dialog.cy = kHeight;
-    dialog.Title = L"Lighting";
-    service.InitTmpKorWenDialog(&dialog, nullptr, 0, nullptr, nullptr);
+    CreateMask(service, {kWidth, kHeight, L"Lighting"});
     // The same records as for a mask built from them; the converted window takes their states only.
     KORWEN_DlgItemTemplate items[] = {
         Item(Type::Slider, Brightness, Bereich, {150, 12, 280, 24}, 0, L""),
@@ -62,10 +52,8 @@ void LightingMask::Build(IKorvaneWinDialogs& service) {
 }
 
 MaskOutcome LightingMask::Answer(IKorvaneWinDialogs&, const KORWEN_TransferActionData& action) {
-    if (IsFrameButton(action, kOkButton) || action.Action == int(KorWEN_ActionType::RETURN_code))
-        return MaskOutcome::Accepted;
-    if (IsFrameButton(action, kCancelButton) || action.Action == int(KorWEN_ActionType::ESC_code))
-        return MaskOutcome::Cancelled;
+    if (const MaskOutcome outcome = FrameOutcome(action); outcome != MaskOutcome::None)
+        return outcome;
     if (action.Ablauf == Brightness && action.Bereich == Bereich && action.IntValue <= kMaxBrightness)
         m_moves.push_back(action.IntValue);
     return MaskOutcome::None;

@@ -2,13 +2,8 @@
 
 #include "host/modules/mask_examples/mask_item_records.h"
 #include "include/formloom/korwen_types.h"
-#include "include/formloom/wpf_dialog_id.h"
-#include "include/tevkor/array_data.h"
 
 namespace {
-
-using MaskItemRecords::IsFrameButton;
-using MaskItemRecords::SampleArrayData;
 
 using namespace ListsMaskIds;
 using MaskItemRecords::Item;
@@ -17,8 +12,6 @@ using MaskItemRecords::ListOptions;
 using Type = KorWEN_TypeItem;
 namespace State = KorWenState;
 
-constexpr int kOkButton = 103;
-constexpr int kCancelButton = 104;
 constexpr int kSampleDocument = 0;
 constexpr std::int16_t kSelected = 0x4;
 constexpr std::int16_t kAdaptiveWithAddButton = 0x1;
@@ -49,14 +42,7 @@ void Fill(IKorvaneWinDialogs& service, int ablauf, Type type, const ListOptions&
 ListsMask::ListsMask() : MaskExampleRoad(ListsMaskIds::Tb, ListsMaskIds::Folge) {}
 
 void ListsMask::Build(IKorvaneWinDialogs& service) {
-    ArrayData& document = SampleArrayData(kSampleDocument);
-    service.CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, Tb(), Folge(), &document, false);
-    KORWEN_DlgTemplate dialog;
-    dialog.cx = 820;
-    dialog.cy = 440;
-    dialog.Title = L"Lists";
-    service.InitTmpKorWenDialog(&dialog, document.holeArraySetting_STW(), kSampleDocument, &document,
-                                nullptr);
+    CreateMask(service, {820, 440, L"Lists"}, kSampleDocument);
     // The converted window takes the records' states only; its lists stand where its XAML puts them.
     KORWEN_DlgItemTemplate items[] = {
         Item(Type::TextListbox, Woods, Bereich, {0, 0, 180, 180}, 0, L""),
@@ -110,11 +96,7 @@ void ListsMask::Build(IKorvaneWinDialogs& service) {
 }
 
 MaskOutcome ListsMask::Answer(IKorvaneWinDialogs&, const KORWEN_TransferActionData& action) {
-    if (IsFrameButton(action, kOkButton) || action.Action == int(KorWEN_ActionType::RETURN_code))
-        return MaskOutcome::Accepted;
-    if (IsFrameButton(action, kCancelButton) || action.Action == int(KorWEN_ActionType::ESC_code))
-        return MaskOutcome::Cancelled;
-    return MaskOutcome::None;
+    return FrameOutcome(action);
 }
 
 void ListsMask::ReadAccepted(IKorvaneWinDialogs& service, MaskExampleResult& result) {

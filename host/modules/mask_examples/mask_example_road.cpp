@@ -5,6 +5,8 @@
 #include "include/formloom/interface_manager.h"
 #include "include/formloom/korwen_types.h"
 #include "include/formloom/object_ids.h"
+#include "include/formloom/wpf_dialog_id.h"
+#include "include/tevkor/array_data.h"
 
 #include <array>
 
@@ -133,4 +135,35 @@ void MaskExampleRoad::AnswerUntilEnd() {
 void MaskExampleRoad::Fail(const wchar_t* why) {
     std::lock_guard guard(m_lock);
     m_failure = why;
+}
+
+MaskOutcome MaskExampleRoad::FrameOutcome(const KORWEN_TransferActionData& action) {
+    using MaskItemRecords::IsFrameButton;
+    if (IsFrameButton(action, MaskItemRecords::OkButtonId) ||
+        action.Action == int(KorWEN_ActionType::RETURN_code))
+        return MaskOutcome::Accepted;
+    if (IsFrameButton(action, MaskItemRecords::CancelButtonId) ||
+        action.Action == int(KorWEN_ActionType::ESC_code))
+        return MaskOutcome::Cancelled;
+    return MaskOutcome::None;
+}
+
+void MaskExampleRoad::CreateMask(IKorvaneWinDialogs& service, const MaskFrame& frame) const {
+    CreateMaskIn(service, frame, nullptr, 0);
+}
+
+void MaskExampleRoad::CreateMask(IKorvaneWinDialogs& service, const MaskFrame& frame, int documentId) const {
+    CreateMaskIn(service, frame, &MaskItemRecords::SampleArrayData(documentId), documentId);
+}
+
+void MaskExampleRoad::CreateMaskIn(IKorvaneWinDialogs& service, const MaskFrame& frame, ArrayData* document,
+                                   int documentId) const {
+    service.CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, m_tb, m_folge, document, false);
+    KORWEN_DlgTemplate dialog;
+    dialog.cx = frame.width;
+    dialog.cy = frame.height;
+    dialog.Title = frame.title;
+    dialog.TitleTextNumber = frame.titleText;
+    service.InitTmpKorWenDialog(&dialog, document ? document->holeArraySetting_STW() : nullptr, documentId,
+                                document, nullptr);
 }

@@ -4,9 +4,12 @@
 #include "include/formloom/korvane_win_dialogs.h"
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <thread>
+
+class ArrayData;
 
 // The road every mask example takes through the legacy dialog service: build, show, answer each action until
 // one ends the mask, read the states when it was accepted, hide and destroy. An example supplies its mask
@@ -38,12 +41,31 @@ protected:
     // Called after the mask has ended, accepted or not.
     virtual void AfterEnd(MaskExampleResult&) {}
 
+    // What a mask's frame is: its size in dialog units, its title and the title's number in the mask's text
+    // table (0 for none).
+    struct MaskFrame {
+        std::int16_t width = 0;
+        std::int16_t height = 0;
+        const wchar_t* title = nullptr;
+        int titleText = 0;
+    };
+    // Creates the mask and hands the service its frame.
+    void CreateMask(IKorvaneWinDialogs& service, const MaskFrame& frame) const;
+    // The same for a mask whose controls need sample document `documentId`: its settings and arrays reach
+    // them as their context.
+    void CreateMask(IKorvaneWinDialogs& service, const MaskFrame& frame, int documentId) const;
+    // The answer of the dialog frame: OK or Enter accepts, Cancel or Escape cancels; None for any other
+    // action.
+    static MaskOutcome FrameOutcome(const KORWEN_TransferActionData& action);
+
     // The service while the road has one, else null.
     IKorvaneWinDialogs* Service() const { return m_service.get(); }
     int Tb() const { return m_tb; }
     int Folge() const { return m_folge; }
 
 private:
+    void CreateMaskIn(IKorvaneWinDialogs& service, const MaskFrame& frame, ArrayData* document,
+                      int documentId) const;
     bool Open();
     void AnswerUntilEnd();
     void Fail(const wchar_t* why);

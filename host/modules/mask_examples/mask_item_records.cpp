@@ -50,6 +50,17 @@ template <class T> void Put(std::uint8_t* block, size_t offset, T value) {
     std::memcpy(block + offset, &value, sizeof value);
 }
 
+// Replaces the item's type block by a zeroed list block of `count` entries that holds its count; null when
+// it cannot be allocated.
+std::uint8_t* NewListBlock(KORWEN_DlgItemTemplate& item, size_t count) {
+    std::free(item.TypeBlock);
+    auto* block = static_cast<std::uint8_t*>(std::calloc(1, kListHeaderBytes + count * kListEntryBytes));
+    item.TypeBlock = block;
+    if (block)
+        Put(block, kListCountOffset, std::int32_t(count));
+    return block;
+}
+
 } // namespace
 
 namespace {
@@ -145,13 +156,9 @@ void SetListBlock(KORWEN_DlgItemTemplate& item, std::initializer_list<const char
 }
 
 void SetListBlock(KORWEN_DlgItemTemplate& item, const std::vector<std::u16string>& entries) {
-    std::free(item.TypeBlock);
-    const size_t size = kListHeaderBytes + entries.size() * kListEntryBytes;
-    auto* block = static_cast<std::uint8_t*>(std::calloc(1, size));
-    item.TypeBlock = block;
+    std::uint8_t* block = NewListBlock(item, entries.size());
     if (!block)
         return;
-    Put(block, kListCountOffset, std::int32_t(entries.size()));
     Put(block, kListSelectionModeOffset, kSingleSelection);
     size_t entry = kListHeaderBytes;
     for (const std::u16string& text : entries) {
@@ -165,13 +172,9 @@ void SetListBlock(KORWEN_DlgItemTemplate& item, const std::vector<std::u16string
 
 void SetAdaptiveListBlock(KORWEN_DlgItemTemplate& item, const ListOptions& options,
                           std::initializer_list<ListEntry> entries) {
-    std::free(item.TypeBlock);
-    const size_t size = kListHeaderBytes + entries.size() * kListEntryBytes;
-    auto* block = static_cast<std::uint8_t*>(std::calloc(1, size));
-    item.TypeBlock = block;
+    std::uint8_t* block = NewListBlock(item, entries.size());
     if (!block)
         return;
-    Put(block, kListCountOffset, std::int32_t(entries.size()));
     Put(block, kListSelectionModeOffset, options.selectionMode);
     Put(block, kListOptionsOffset, options.options);
     Put(block, kListEditBoxOffset, std::uint8_t(options.editBoxVisible));

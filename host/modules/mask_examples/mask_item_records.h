@@ -17,6 +17,9 @@ namespace MaskItemRecords {
 // The settings and resources of sample document `documentId` as a module holds them: one block a document,
 // alive while the module is loaded.
 ArrayData& SampleArrayData(int documentId);
+// The Bereich numbers of the dialog-frame buttons every example mask has.
+constexpr int OkButtonId = 103;
+constexpr int CancelButtonId = 104;
 // Whether `action` is a press of the dialog-frame button `buttonId` (OK or Cancel).
 bool IsFrameButton(const KORWEN_TransferActionData& action, int buttonId);
 

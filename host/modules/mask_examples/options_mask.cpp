@@ -2,14 +2,14 @@
 
 #include "host/modules/mask_examples/mask_item_records.h"
 #include "include/formloom/korwen_types.h"
-#include "include/formloom/wpf_dialog_id.h"
 
 #include <array>
 #include <memory>
 
 namespace {
 
-using MaskItemRecords::IsFrameButton;
+using MaskItemRecords::CancelButtonId;
+using MaskItemRecords::OkButtonId;
 
 using namespace OptionsMaskIds;
 using MaskItemRecords::Item;
@@ -24,8 +24,6 @@ constexpr short kWidth = 500;
 constexpr short kHeight = 300;
 constexpr int kGeneralPage = 1;
 constexpr int kDisplayPage = 2;
-constexpr int kOkButton = 103;
-constexpr int kCancelButton = 104;
 // The settings button shows host icon 10487; an icon item's text is the icon number plus 1.
 constexpr wchar_t kSettingsIcon[] = L"10488";
 // State bit of a set-state call whose type block holds list entries.
@@ -82,13 +80,7 @@ std::uint32_t StateOf(IKorvaneWinDialogs& service, int ablauf, int bereich, std:
 OptionsMask::OptionsMask() : MaskExampleRoad(MaskTb, MaskFolge) {}
 
 void OptionsMask::Build(IKorvaneWinDialogs& service) {
-    service.CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, MaskTb, MaskFolge, nullptr, false);
-    KORWEN_DlgTemplate dialog;
-    dialog.cx = kWidth;
-    dialog.cy = kHeight;
-    dialog.Title = L"Drawing options";
-    dialog.TitleTextNumber = Text::Title;
-    service.InitTmpKorWenDialog(&dialog, nullptr, 0, nullptr, nullptr);
+    CreateMask(service, {kWidth, kHeight, L"Drawing options", Text::Title});
 
     KORWEN_DlgItemTemplate items[] = {
         MaskItemRecords::TabControl(TabControl, Bereich, Place{8, 8, 484, 250},
@@ -130,8 +122,8 @@ void OptionsMask::Build(IKorvaneWinDialogs& service) {
         OnPage(Item(Type::Static, LayersLabel, Bereich, {8, 8, 200, 20}, Text::Layers, L"Recent layers:"),
                kDisplayPage),
         OnPage(Item(Type::Listbox, LayersList, Bereich, {8, 30, 200, 120}, 0, L""), kDisplayPage),
-        MaskItemRecords::FrameButton(kOkButton, {324, 270, 80, 24}),
-        MaskItemRecords::FrameButton(kCancelButton, {412, 270, 80, 24}),
+        MaskItemRecords::FrameButton(OkButtonId, {324, 270, 80, 24}),
+        MaskItemRecords::FrameButton(CancelButtonId, {412, 270, 80, 24}),
     };
     for (KORWEN_DlgItemTemplate& item : items) {
         if (item.ItemType == int(Type::Checkbox) || item.ItemType == int(Type::Radiobutton))
@@ -158,10 +150,8 @@ void OptionsMask::Build(IKorvaneWinDialogs& service) {
 }
 
 MaskOutcome OptionsMask::Answer(IKorvaneWinDialogs& service, const KORWEN_TransferActionData& action) {
-    if (IsFrameButton(action, kOkButton) || action.Action == int(KorWEN_ActionType::RETURN_code))
-        return MaskOutcome::Accepted;
-    if (IsFrameButton(action, kCancelButton) || action.Action == int(KorWEN_ActionType::ESC_code))
-        return MaskOutcome::Cancelled;
+    if (const MaskOutcome outcome = FrameOutcome(action); outcome != MaskOutcome::None)
+        return outcome;
     if (action.Ablauf == SnapCheckBox && action.Bereich == Bereich) {
         ShowSpacing(service, StateOf(service, SnapCheckBox, Bereich, State::GeneralState) & State::Checked);
     } else if (action.Bereich == UnitBereich) {

@@ -3,12 +3,11 @@
 #include "host/modules/mask_examples/mask_item_records.h"
 #include "include/formloom/korwen_types.h"
 #include "include/formloom/wpf_dialog_id.h"
-#include "include/tevkor/array_data.h"
 
 namespace {
 
-using MaskItemRecords::IsFrameButton;
-using MaskItemRecords::SampleArrayData;
+using MaskItemRecords::CancelButtonId;
+using MaskItemRecords::OkButtonId;
 
 using namespace PickMaskIds;
 using MaskItemRecords::Item;
@@ -17,8 +16,6 @@ namespace State = KorWenState;
 
 constexpr short kWidth = 260;
 constexpr short kHeight = 240;
-constexpr int kOkButton = 103;
-constexpr int kCancelButton = 104;
 constexpr int kSampleDocument = 0;
 constexpr std::int16_t kSelected = 0x4;
 
@@ -33,19 +30,11 @@ constexpr int Prompt = 52;
 PickMask::PickMask() : MaskExampleRoad(TevWpfDynamicMaskeNumber, TevWpfDynamicMaskeNumber) {}
 
 void PickMask::Build(IKorvaneWinDialogs& service) {
-    ArrayData& document = SampleArrayData(kSampleDocument);
-    service.CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, Tb(), Folge(), &document, false);
-    KORWEN_DlgTemplate dialog;
-    dialog.cx = kWidth;
-    dialog.cy = kHeight;
-    dialog.Title = L"Storey";
-    dialog.TitleTextNumber = Text::Title;
-    service.InitTmpKorWenDialog(&dialog, document.holeArraySetting_STW(), kSampleDocument, &document,
-                                nullptr);
+    CreateMask(service, {kWidth, kHeight, L"Storey", Text::Title}, kSampleDocument);
     KORWEN_DlgItemTemplate items[] = {
         Item(Type::TextListbox, Storeys, Bereich, {8, 8, 240, 180}, Text::Prompt, L"Choose the storey:"),
-        MaskItemRecords::FrameButton(kOkButton, {84, 200, 80, 24}),
-        MaskItemRecords::FrameButton(kCancelButton, {172, 200, 80, 24}),
+        MaskItemRecords::FrameButton(OkButtonId, {84, 200, 80, 24}),
+        MaskItemRecords::FrameButton(CancelButtonId, {172, 200, 80, 24}),
     };
     for (KORWEN_DlgItemTemplate& item : items)
         service.AddItemTmpKorWenDialog(&item);
@@ -65,13 +54,10 @@ void PickMask::Build(IKorvaneWinDialogs& service) {
 }
 
 MaskOutcome PickMask::Answer(IKorvaneWinDialogs&, const KORWEN_TransferActionData& action) {
-    // The OK of a list mask carries the list's choice.
-    if (IsFrameButton(action, kOkButton) || action.Action == int(KorWEN_ActionType::RETURN_code) ||
-        (action.Ablauf == Storeys && action.Action == int(KorWEN_ActionType::SIMULATE_RETURN_code)))
+    // The OK of a list mask carries the list's choice; so does a simulated Enter of the list.
+    if (action.Ablauf == Storeys && action.Action == int(KorWEN_ActionType::SIMULATE_RETURN_code))
         return MaskOutcome::Accepted;
-    if (IsFrameButton(action, kCancelButton) || action.Action == int(KorWEN_ActionType::ESC_code))
-        return MaskOutcome::Cancelled;
-    return MaskOutcome::None;
+    return FrameOutcome(action);
 }
 
 void PickMask::ReadAccepted(IKorvaneWinDialogs& service, MaskExampleResult& result) {

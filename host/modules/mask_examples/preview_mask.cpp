@@ -5,18 +5,14 @@
 #include "include/formloom/korwen_types.h"
 #include "include/formloom/object_ids.h"
 #include "include/formloom/uni_data_view_control_accessor.h"
-#include "include/formloom/wpf_dialog_id.h"
 #include "include/tevkor/array_data.h"
 
 namespace {
 
-using MaskItemRecords::IsFrameButton;
 using MaskItemRecords::SampleArrayData;
 
 constexpr short kWidth = 400;
 constexpr short kHeight = 320;
-constexpr int kOkButton = 103;
-constexpr int kCancelButton = 104;
 constexpr int kSampleDocument = 1;
 // The whole model: the preview takes the document's own range.
 constexpr int kWholeModel = 0;
@@ -26,12 +22,7 @@ constexpr int kWholeModel = 0;
 PreviewMask::PreviewMask() : MaskExampleRoad(PreviewMaskIds::Tb, PreviewMaskIds::Folge) {}
 
 void PreviewMask::Build(IKorvaneWinDialogs& service) {
-    service.CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, Tb(), Folge(), nullptr, false);
-    KORWEN_DlgTemplate dialog;
-    dialog.cx = kWidth;
-    dialog.cy = kHeight;
-    dialog.Title = L"Building preview";
-    service.InitTmpKorWenDialog(&dialog, nullptr, 0, nullptr, nullptr);
+    CreateMask(service, {kWidth, kHeight, L"Building preview"});
     service.AddDialogItemsCompleted();
     const std::shared_ptr<IUniDataViewControlAccessor> accessor =
         VQ_InterfaceManager::CreateShared<OBJID_UniDataViewControlAccessor>();
@@ -41,10 +32,8 @@ void PreviewMask::Build(IKorvaneWinDialogs& service) {
 }
 
 MaskOutcome PreviewMask::Answer(IKorvaneWinDialogs&, const KORWEN_TransferActionData& action) {
-    if (IsFrameButton(action, kOkButton) || action.Action == int(KorWEN_ActionType::RETURN_code))
-        return MaskOutcome::Accepted;
-    if (IsFrameButton(action, kCancelButton) || action.Action == int(KorWEN_ActionType::ESC_code))
-        return MaskOutcome::Cancelled;
+    if (const MaskOutcome outcome = FrameOutcome(action); outcome != MaskOutcome::None)
+        return outcome;
     // Clicks into the picture and view changes leave the mask open.
     return MaskOutcome::None;
 }

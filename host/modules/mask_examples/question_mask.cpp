@@ -6,7 +6,8 @@
 
 namespace {
 
-using MaskItemRecords::IsFrameButton;
+using MaskItemRecords::CancelButtonId;
+using MaskItemRecords::OkButtonId;
 
 using namespace QuestionMaskIds;
 using MaskItemRecords::Item;
@@ -15,8 +16,6 @@ namespace State = KorWenState;
 
 constexpr short kWidth = 300;
 constexpr short kHeight = 170;
-constexpr int kOkButton = 103;
-constexpr int kCancelButton = 104;
 // The icon shows host icon 201, a warning; an icon item's text is the icon number plus 1, and its format text
 // names the icon again for the choice layout (seventh key number).
 constexpr wchar_t kQuestionIcon[] = L"202";
@@ -45,13 +44,7 @@ QuestionMask::~QuestionMask() {
 }
 
 void QuestionMask::Build(IKorvaneWinDialogs& service) {
-    service.CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, Tb(), Folge(), nullptr, false);
-    KORWEN_DlgTemplate dialog;
-    dialog.cx = kWidth;
-    dialog.cy = kHeight;
-    dialog.Title = L"Unsaved changes";
-    dialog.TitleTextNumber = Text::Title;
-    service.InitTmpKorWenDialog(&dialog, nullptr, 0, nullptr, nullptr);
+    CreateMask(service, {kWidth, kHeight, L"Unsaved changes", Text::Title});
 
     // Labels are laid out last one first: the icon comes after the texts it stands beside.
     KORWEN_DlgItemTemplate items[] = {
@@ -63,8 +56,8 @@ void QuestionMask::Build(IKorvaneWinDialogs& service) {
         Item(Type::Radiobutton, Save, Bereich, {56, 56, 200, 20}, Text::Save, L"Save them"),
         Item(Type::Radiobutton, Discard, Bereich, {56, 78, 200, 20}, Text::Discard, L"Discard them"),
         Item(Type::Radiobutton, KeepEditing, Bereich, {56, 100, 200, 20}, Text::KeepEditing, L"Keep editing"),
-        MaskItemRecords::FrameButton(kOkButton, {124, 136, 80, 24}),
-        MaskItemRecords::FrameButton(kCancelButton, {212, 136, 80, 24}),
+        MaskItemRecords::FrameButton(OkButtonId, {124, 136, 80, 24}),
+        MaskItemRecords::FrameButton(CancelButtonId, {212, 136, 80, 24}),
     };
     for (KORWEN_DlgItemTemplate& item : items) {
         if (item.ItemType == int(Type::Radiobutton))
@@ -87,11 +80,7 @@ void QuestionMask::BeforeShow(IKorvaneWinDialogs& service) {
 }
 
 MaskOutcome QuestionMask::Answer(IKorvaneWinDialogs&, const KORWEN_TransferActionData& action) {
-    if (IsFrameButton(action, kOkButton) || action.Action == int(KorWEN_ActionType::RETURN_code))
-        return MaskOutcome::Accepted;
-    if (IsFrameButton(action, kCancelButton) || action.Action == int(KorWEN_ActionType::ESC_code))
-        return MaskOutcome::Cancelled;
-    return MaskOutcome::None;
+    return FrameOutcome(action);
 }
 
 void QuestionMask::ReadAccepted(IKorvaneWinDialogs& service, MaskExampleResult& result) {

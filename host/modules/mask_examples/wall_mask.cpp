@@ -11,7 +11,8 @@
 
 namespace {
 
-using MaskItemRecords::IsFrameButton;
+using MaskItemRecords::CancelButtonId;
+using MaskItemRecords::OkButtonId;
 
 using namespace WallMaskIds;
 using MaskItemRecords::Item;
@@ -20,8 +21,6 @@ namespace State = KorWenState;
 
 constexpr short kWidth = 500;
 constexpr short kHeight = 300;
-constexpr int kOkButton = 103;
-constexpr int kCancelButton = 104;
 constexpr double kSquareMillimetresPerSquareMetre = 1e6;
 
 // The formats of the boxes: lengths and the angle in the document's units with the unit shown, the area in
@@ -101,13 +100,7 @@ double ValueOf(IKorvaneWinDialogs& service, int ablauf) {
 WallMask::WallMask() : MaskExampleRoad(MaskTb, MaskFolge) {}
 
 void WallMask::Build(IKorvaneWinDialogs& service) {
-    service.CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, MaskTb, MaskFolge, nullptr, false);
-    KORWEN_DlgTemplate dialog;
-    dialog.cx = kWidth;
-    dialog.cy = kHeight;
-    dialog.Title = L"Wall";
-    dialog.TitleTextNumber = Text::Title;
-    service.InitTmpKorWenDialog(&dialog, nullptr, 0, nullptr, nullptr);
+    CreateMask(service, {kWidth, kHeight, L"Wall", Text::Title});
 
     KORWEN_DlgItemTemplate items[] = {
         Item(Type::Groupbox, SizeGroup, Bereich, {8, 8, 484, 136}, Text::Size, L"Size"),
@@ -129,8 +122,8 @@ void WallMask::Build(IKorvaneWinDialogs& service) {
         Box(Type::Edit, Survey, {180, 202, 140, 22}, kDateFormat),
         Item(Type::Static, LayersLabel, Bereich, {20, 230, 150, 20}, Text::Layers, L"Number of layers:"),
         Box(Type::UpDownControl, Layers, {180, 228, 70, 22}, kLayersFormat),
-        MaskItemRecords::FrameButton(kOkButton, {324, 270, 80, 24}),
-        MaskItemRecords::FrameButton(kCancelButton, {412, 270, 80, 24}),
+        MaskItemRecords::FrameButton(OkButtonId, {324, 270, 80, 24}),
+        MaskItemRecords::FrameButton(CancelButtonId, {412, 270, 80, 24}),
     };
     for (KORWEN_DlgItemTemplate& item : items) {
         // The module works the area out; the user only reads it.
@@ -166,10 +159,8 @@ void WallMask::ShowArea(IKorvaneWinDialogs& service) {
 }
 
 MaskOutcome WallMask::Answer(IKorvaneWinDialogs& service, const KORWEN_TransferActionData& action) {
-    if (IsFrameButton(action, kOkButton) || action.Action == int(KorWEN_ActionType::RETURN_code))
-        return MaskOutcome::Accepted;
-    if (IsFrameButton(action, kCancelButton) || action.Action == int(KorWEN_ActionType::ESC_code))
-        return MaskOutcome::Cancelled;
+    if (const MaskOutcome outcome = FrameOutcome(action); outcome != MaskOutcome::None)
+        return outcome;
     const bool edited = action.Action == int(KorWEN_ActionType::KillFocus) && action.Bereich == Bereich;
     if (edited && action.Ablauf == Length)
         m_lengthsRead.push_back(ValueOf(service, Length));

@@ -127,7 +127,6 @@ void WallPropertiesPalette::SetNativeController(void* controller) {
         return;
     registry.RegisterCallbackOnKeyDown(static_cast<IKorvaneWpfDialogNativeController*>(controller),
                                        [this](unsigned key) {
-                                           m_keys.push_back(key);
                                            if (key != ResetKey)
                                                return 0;
                                            m_thickness->setText(QString::fromLatin1(DefaultThickness));

@@ -35,8 +35,6 @@ public:
     // Shows only the rows whose caption contains `text` (all for an empty text).
     void Filter(const QString& text);
     WallPropertiesViewModel* ViewModel() const { return m_viewModel.get(); }
-    // The keys the palette's handler was asked for, as virtual-key codes.
-    const std::vector<unsigned>& KeysSeen() const { return m_keys; }
 
 Q_SIGNALS:
     // The user asked for the material page.
@@ -48,7 +46,6 @@ private:
     QLineEdit* m_thickness = nullptr;
     std::unique_ptr<WallPropertiesViewModel> m_viewModel;
     void* m_controller = nullptr;
-    std::vector<unsigned> m_keys;
 };
 
 } // namespace Korvane::PaletteExamples

@@ -25,7 +25,6 @@ public:
     std::shared_ptr<ui::ICommand> DialogBarButtonsQueryCommand() const { return m_buttons; }
     std::shared_ptr<ui::ICommand> SearchCommand() const { return m_search; }
     std::shared_ptr<ui::ICommand> SearchFilteringCommand() const { return m_filter; }
-    bool IsForeground() const { return m_foreground; }
     // What the dialog bar and the search reported, oldest first ("click 103", "favourites out C:\a.fav 2").
     const QStringList& Reports() const { return m_reports; }
 

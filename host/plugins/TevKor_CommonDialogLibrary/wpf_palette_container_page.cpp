@@ -234,14 +234,6 @@ WpfPaletteContainerPage::~WpfPaletteContainerPage() {
     }
 }
 
-QLineEdit* WpfPaletteContainerPage::SearchBox() const {
-    return d->searchBox;
-}
-
-QScrollArea* WpfPaletteContainerPage::ContentArea() const {
-    return d->area;
-}
-
 void WpfPaletteContainerPage::OnPropertyChanged(const ui::PropertyChange& change) {
     ui::Page::OnPropertyChanged(change);
     if (&change.property != &DataContextProperty)

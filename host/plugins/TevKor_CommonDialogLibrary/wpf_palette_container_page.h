@@ -4,9 +4,6 @@
 
 #include <memory>
 
-class QLineEdit;
-class QScrollArea;
-
 namespace KorvaneWpfControls {
 
 // The page a palette container shows: a row with the back button, the breadcrumbs and the search toggle,
@@ -17,10 +14,6 @@ class WpfPaletteContainerPage : public ui::Page {
 public:
     explicit WpfPaletteContainerPage(QWidget* parent = nullptr);
     ~WpfPaletteContainerPage() override;
-
-    // The search box (for the host's tests and scripts).
-    QLineEdit* SearchBox() const;
-    QScrollArea* ContentArea() const;
 
 protected:
     void OnPropertyChanged(const ui::PropertyChange& change) override;

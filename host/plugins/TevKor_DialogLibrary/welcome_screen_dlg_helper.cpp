@@ -6,8 +6,6 @@
 
 #include <QPointer>
 
-#include <atomic>
-
 namespace KorvaneWpfDialogs {
 
 namespace {
@@ -27,8 +25,6 @@ WelcomeState& State() {
     return state;
 }
 
-std::atomic<int> g_instances{0};
-
 // The screen, made on first need with what was set before.
 WelcomeScreenWindow& Ensure() {
     WelcomeState& state = State();
@@ -45,18 +41,12 @@ WelcomeScreenWindow& Ensure() {
 
 } // namespace
 
-KorvaneWelcomeScreenDlgHelper::KorvaneWelcomeScreenDlgHelper() {
-    ++g_instances;
-}
+KorvaneWelcomeScreenDlgHelper::KorvaneWelcomeScreenDlgHelper() = default;
 
 KorvaneWelcomeScreenDlgHelper::~KorvaneWelcomeScreenDlgHelper() = default;
 
 WelcomeScreenWindow* KorvaneWelcomeScreenDlgHelper::Screen() {
     return State().screen;
-}
-
-int KorvaneWelcomeScreenDlgHelper::InstancesMade() {
-    return g_instances.load();
 }
 
 void KorvaneWelcomeScreenDlgHelper::SetEnableConnectLink(bool enabled) {

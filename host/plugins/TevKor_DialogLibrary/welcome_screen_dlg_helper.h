@@ -41,9 +41,6 @@ public:
     Q_INVOKABLE void AddWelcomeScreenInfo(const QString& info, int eventID, int infoType);
     // Closes and deletes the screen.
     Q_INVOKABLE void CloseWelcomeScreen();
-
-    // The number of instances made so far, for tests.
-    static int InstancesMade();
 };
 
 } // namespace KorvaneWpfDialogs

@@ -215,21 +215,6 @@ void WelcomeScreenWindow::ExecModal() {
         m_modalLoop = nullptr;
 }
 
-QStringList WelcomeScreenWindow::RecentProjects() const {
-    QStringList names;
-    for (int row = 0; row < m_recent->count(); ++row)
-        if (m_recent->item(row)->flags() & Qt::ItemIsEnabled)
-            names << m_recent->item(row)->text();
-    return names;
-}
-
-QStringList WelcomeScreenWindow::Infos() const {
-    QStringList texts;
-    for (int row = 0; row < m_infos->count(); ++row)
-        texts << m_infos->item(row)->text();
-    return texts;
-}
-
 void WelcomeScreenWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     if (m_modalLoop)

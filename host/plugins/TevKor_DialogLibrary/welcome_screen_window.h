@@ -45,10 +45,6 @@ public:
     // Shows the window and waits until it is hidden or closed.
     void ExecModal();
 
-    // The texts shown, for tests and pictures.
-    QStringList RecentProjects() const;
-    QStringList Infos() const;
-
 protected:
     void hideEvent(QHideEvent* event) override;
 

@@ -1,10 +1,12 @@
 #include "controls/combos/korvane_color_combo_box.h"
 #include "controls/combos/korvane_filling_combo_box.h"
+#include "controls/combos/korvane_hatching_combo_box.h"
 #include "controls/combos/korvane_line_thickness_by_layer_combo_box.h"
 #include "controls/combos/korvane_line_thickness_combo_box.h"
 #include "controls/combos/korvane_pattern_combo_box.h"
 #include "controls/combos/korvane_string_combo_box.h"
 #include "controls/lists/korvane_item_delegate.h"
+#include "controls/lists/korvane_items_control_hatching_item.h"
 #include "controls/lists/korvane_items_control_line_thickness_item.h"
 #include "controls/lists/korvane_items_control_text_item.h"
 #include "engine/windows/korvane_dialog.h"
@@ -13,6 +15,7 @@
 #include "tests/legacy/legacy_test_support.h"
 
 #include "include/tevkor/layer_values.h"
+#include "include/tevkor/resource_drawing.h"
 #include "platform/markup/xaml_reader.h"
 #include "platform/ui/standard_types.h"
 
@@ -115,6 +118,36 @@ TEST_F(AttributeCombosTest, PatternsOfTheHostsOwnRangeShowNoDeleteIcon) {
     auto* first = dynamic_cast<KorvaneItemsControlPatternItem*>(combo.ItemModel().ItemAt(0));
     ASSERT_TRUE(first);
     EXPECT_FALSE(first->ItemName().isEmpty());
+}
+
+TEST_F(AttributeCombosTest, ResourceCombosFillFromTheirDocumentOnceForEachDocument) {
+    KorvaneHatchingComboBox hatchings;
+    KorvanePatternComboBox patterns;
+    const struct {
+        KorvaneDocumentResourceComboBox* combo;
+        int kind;
+        KorWEN_TypeItem record;
+    } cases[] = {
+        {&hatchings, DocumentResourceKind::Hatching, KorWEN_TypeItem::HatchingCombo},
+        {&patterns, DocumentResourceKind::Pattern, KorWEN_TypeItem::PatternCombo},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.combo->GetText().toStdString());
+        KorvaneDialog::SetWpfControlInitObject(*c.combo, Document());
+        const std::vector<int> ids = KorvnDocumentResources_GetListOfResources(c.kind, SampleDocument);
+        ASSERT_FALSE(ids.empty());
+        EXPECT_EQ(Ids(*c.combo), ids);
+        auto* first = dynamic_cast<KorvaneItemsControlDocumentResourceItem*>(c.combo->ItemModel().ItemAt(0));
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->DocumentID(), SampleDocument);
+        EXPECT_FALSE(first->ItemName().isEmpty());
+        EXPECT_EQ(c.combo->ActionRecordIndex(0), 1);
+        EXPECT_EQ(c.combo->ActionRecordType(), c.record);
+        // The same document again keeps the entries as they are.
+        KorvaneItemsControlItemBase* kept = c.combo->ItemModel().ItemAt(0);
+        KorvaneDialog::SetWpfControlInitObject(*c.combo, Document());
+        EXPECT_EQ(c.combo->ItemModel().ItemAt(0), kept);
+    }
 }
 
 TEST_F(AttributeCombosTest, AMissingValueGetsAnEntryOnlyWhenOneCanBeMade) {

@@ -1,9 +1,11 @@
 #include "controls/combos/korvane_color_combo_box.h"
 #include "controls/lists/item_template_catalogue.h"
 #include "controls/lists/item_value_converters.h"
+#include "controls/lists/korvane_adaptive_list_box.h"
 #include "controls/lists/korvane_item_delegate.h"
 #include "controls/lists/korvane_item_template_selector.h"
 #include "controls/lists/korvane_items_control_color_item.h"
+#include "controls/lists/korvane_items_control_document_resource_item.h"
 #include "controls/lists/korvane_items_control_filling_item.h"
 #include "controls/lists/korvane_items_control_hatching_item.h"
 #include "controls/lists/korvane_items_control_line_thickness_item.h"
@@ -127,6 +129,40 @@ TEST_F(AttributeItemsTest, DrawingReportsFalseOnlyWithoutADeviceContext) {
         EXPECT_FALSE(HasVisiblePixel(drawn));
         EXPECT_TRUE(undefined.ItemName().isEmpty());
     }
+}
+
+TEST_F(AttributeItemsTest, AResourceNameIsReadOnceAndAgainForAnotherDocument) {
+    const int hatching =
+        KorvnDocumentResources_GetListOfResources(DocumentResourceKind::Hatching, SampleDocument)[0];
+    const int pattern =
+        KorvnDocumentResources_GetListOfResources(DocumentResourceKind::Pattern, SampleDocument)[0];
+    KorvaneItemsControlHatchingItem hatchingItem(WpfControlInitObject::NoDocument);
+    hatchingItem.SetID(hatching);
+    KorvaneItemsControlPatternItem patternItem(WpfControlInitObject::NoDocument);
+    patternItem.SetID(pattern);
+    for (KorvaneItemsControlDocumentResourceItem* item :
+         std::initializer_list<KorvaneItemsControlDocumentResourceItem*>{&hatchingItem, &patternItem}) {
+        EXPECT_TRUE(item->ItemName().isEmpty()); // no document, no name; and that answer is kept
+        item->SetInitObject(nullptr);
+        EXPECT_EQ(item->DocumentID(), WpfControlInitObject::NoDocument);
+        int redraws = 0;
+        item->VisualAspectsChanged.Subscribe([&] { ++redraws; });
+        item->SetInitObject(std::make_shared<const WpfControlInitObject>(SampleDocument, nullptr, nullptr));
+        EXPECT_EQ(redraws, 1);
+        EXPECT_EQ(item->DocumentID(), SampleDocument);
+        EXPECT_FALSE(item->ItemName().isEmpty());
+        // Lists show it as the entry's second text.
+        EXPECT_EQ(KorvaneAdaptiveListBox::getItemAdditionalText(item), item->ItemName());
+        // The same document again is no change.
+        item->SetInitObject(std::make_shared<const WpfControlInitObject>(SampleDocument, nullptr, nullptr));
+        EXPECT_EQ(redraws, 1);
+    }
+    std::wstring hatchingName;
+    GetSchraffurItemText(hatching, hatchingName, SampleDocument);
+    EXPECT_EQ(hatchingItem.ItemName(), QString::fromStdWString(hatchingName));
+    std::wstring patternName;
+    GetMusterItemText(pattern, patternName, SampleDocument);
+    EXPECT_EQ(patternItem.ItemName(), QString::fromStdWString(patternName));
 }
 
 TEST_F(AttributeItemsTest, AResourceImageDrawsItsKindIntoTheWholePicture) {

@@ -12,6 +12,7 @@
 #include "tests/fixture/test_fixture.h"
 
 #include "include/tevkor/array_data.h"
+#include "include/tevkor/language_texts.h"
 #include "include/tevkor/layer_dialog.h"
 #include "include/tevkor/layer_table.h"
 #include "include/tevkor/layer_values.h"
@@ -301,6 +302,54 @@ TEST_F(LayerCombosTest, ASymbolBlockThatLiesLeavesAUsableList) {
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->SymbolNumber(), 301);
     EXPECT_TRUE(item->ShowSymbolID_Left());
+}
+
+TEST_F(LayerCombosTest, ASymbolBlockEntryIsASymbolOrAnIconNamedAsTheBlockSays) {
+    constexpr unsigned NamedText = 1300842;
+    const int unsized = KorvaneItemsControlSymbolItem(0).Height();
+    const struct {
+        const char* what;
+        SymbolBlockEntry entry;
+        int mode;
+        int itemHeight;
+        int symbolNumber;
+        int bitmapId;
+        int height;
+        QString name;
+    } cases[] = {
+        {"symbol by text id",
+         {3, 301, false, int(NamedText), "inline"},
+         SymbolBlockReader::NamesByTextId,
+         22,
+         301,
+         -1,
+         22,
+         LanguageTextLine(NamedText)},
+        {"icon with its name",
+         {4, 12, true, 0, "inline"},
+         SymbolBlockReader::InlineNames,
+         22,
+         -1,
+         12,
+         16,
+         "inline"},
+        {"no text id, no height",
+         {5, 302, false, 0, "inline"},
+         SymbolBlockReader::NamesByTextId,
+         0,
+         302,
+         -1,
+         unsized,
+         QString()},
+    };
+    for (const auto& c : cases) {
+        const auto item = KorvaneItemsControlSymbolItem::FromBlockEntry(c.entry, c.mode, c.itemHeight);
+        EXPECT_EQ(item->ID(), c.entry.id) << c.what;
+        EXPECT_EQ(item->SymbolNumber(), c.symbolNumber) << c.what;
+        EXPECT_EQ(item->BitmapId(), c.bitmapId) << c.what;
+        EXPECT_EQ(item->Height(), c.height) << c.what;
+        EXPECT_EQ(item->ItemName(), c.name) << c.what;
+    }
 }
 
 // --- Scales

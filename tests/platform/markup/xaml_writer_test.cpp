@@ -104,6 +104,24 @@ TEST_F(XamlWriterTest, OneElementOnALineWithPrefixedStandardElements) {
         << xaml.toStdString();
 }
 
+TEST(XamlWriterEscapes, TextEscapesMarkupAndAttributesAlsoQuotesAndWhiteSpace) {
+    const struct {
+        QString text;
+        QString inText;
+        QString inAttribute;
+    } cases[] = {
+        {"a<b>&c", "a&lt;b&gt;&amp;c", "a&lt;b&gt;&amp;c"},
+        {"say \"hi\"", "say \"hi\"", "say &quot;hi&quot;"},
+        {"1\n2\r3\t4", "1\n2\r3\t4", "1&#10;2&#13;3&#9;4"},
+        {QString::fromUtf8("\xC3\xBC '"), QString::fromUtf8("\xC3\xBC '"), QString::fromUtf8("\xC3\xBC '")},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(XamlWriter::EscapeText(c.text), c.inText) << c.text.toStdString();
+        EXPECT_EQ(XamlWriter::EscapeAttribute(c.text), c.inAttribute) << c.text.toStdString();
+    }
+}
+
 TEST_F(XamlWriterTest, ReaderReadsTheWrittenWindowBackToTheSameValues) {
     std::unique_ptr<QObject> first(XamlReader::Load(QByteArray(Window)));
     const QString written = XamlWriter::Save(first.get());

@@ -165,6 +165,11 @@ TEST_F(RegistryTest, AtomicWriterReplacesWholeFilesOrNothing) {
     EXPECT_EQ(file.readAll(), QByteArrayLiteral("second"));
     EXPECT_EQ(QDir(TempPath(QStringLiteral("sub/folder"))).entryList(QDir::Files),
               QStringList(QStringLiteral("store.xml")));
+    // The reader gives it back whole; a missing file is nothing, with the system's reason.
+    EXPECT_EQ(ReadStoredFile(path), QByteArrayLiteral("second"));
+    error.clear();
+    EXPECT_FALSE(ReadStoredFile(TempPath(QStringLiteral("sub/missing.xml")), &error));
+    EXPECT_FALSE(error.isEmpty());
 }
 
 } // namespace

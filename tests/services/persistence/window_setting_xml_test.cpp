@@ -110,6 +110,7 @@ TEST(WindowSettingXml, RefusesBrokenFiles) {
         {"empty", QByteArray()},
         {"truncated", plain.left(plain.size() / 2)},
         {"other root", QByteArray("<Other/>")},
+        {"second root", QByteArray("<WindowSetting/><Other/>")},
         {"document type", QByteArray("<!DOCTYPE WindowSetting [<!ENTITY a \"b\">]><WindowSetting/>")},
         {"unknown value type",
          QByteArray(

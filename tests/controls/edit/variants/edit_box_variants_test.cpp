@@ -26,7 +26,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace KorvaneWpfControls {
+
 namespace {
 
 using WpfGuiHelpers::TextBoxCleanUpBehavior;
@@ -94,8 +97,23 @@ class EditBoxVariantsTest : public EditBoxVariantsTestBase {};
 
 TEST_F(EditBoxVariantsTest, AdornersGoOnEditBoxesOnly) {
     ui::TextBlock text;
-    EXPECT_THROW(TextBoxSpinControlBehavior::SetIsTextBoxAttached(text, true), runtime::ArgumentException);
-    EXPECT_THROW(TextBoxCleanUpBehavior::SetIsTextBoxCleanUpAttached(text, true), runtime::ArgumentException);
+    const struct {
+        std::function<void()> attach;
+        QString message;
+    } cases[] = {
+        {[&] { TextBoxSpinControlBehavior::SetIsTextBoxAttached(text, true); },
+         "TextBoxSpinControlBehavior.IsTextBoxAttached supports on KorvaneEditBox based controls only"},
+        {[&] { TextBoxCleanUpBehavior::SetIsTextBoxCleanUpAttached(text, true); },
+         "TextBoxCleanUpBehavior.IsTextBoxCleanUpAttached supports on KorvaneEditBox based controls only"},
+    };
+    for (const auto& c : cases) {
+        try {
+            c.attach();
+            ADD_FAILURE() << c.message.toStdString();
+        } catch (const runtime::ArgumentException& e) {
+            EXPECT_EQ(e.Message(), c.message);
+        }
+    }
 }
 
 TEST_F(EditBoxVariantsTest, EachBoxKeepsOneSpinPairAcrossLoadsAndItsOwnVisibility) {
