@@ -16,6 +16,7 @@
 #include "platform/win/registry.h"
 #include "platform/win/window_handles.h"
 #include "tests/fixture/test_fixture.h"
+#include "tests/host/host_road_support.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -35,27 +36,11 @@
 namespace {
 
 using formloom::test::MessageBoxAnswer;
+using formloom::test::StartFrameworkOnce;
 using formloom::test::WaitFor;
 
 // How long a whole road may take.
 constexpr int kRoadTimeoutMs = 10000;
-
-// Starts the framework as the host does, once for the process (the framework keeps its first main window).
-void StartFrameworkOnce() {
-    const win::HMODULE framework = win::LoadLibraryW(L"Formloom.dll");
-    ASSERT_NE(framework, nullptr);
-    const auto requiresInit =
-        reinterpret_cast<bool (*)()>(win::GetProcAddress(framework, "ZuvaduVadovezer_RequiresInitFramework"));
-    ASSERT_NE(requiresInit, nullptr);
-    if (requiresInit()) {
-        GuiDispatch_AttachToCurrentThread();
-        const win::HWND main =
-            win::CreateNativeWindow(QStringLiteral("HostMainWindow"), QStringLiteral("host"), nullptr,
-                                    &host::FrameworkHost::MainWindowProc);
-        QString error;
-        ASSERT_TRUE(host::FrameworkHost::StartFramework(main, &error)) << error.toStdString();
-    }
-}
 
 // Converted masks are read from their XAML while the framework's switch "WPFFromXAML" is on. The framework
 // writes it when it starts, once for the process, but every test has a registry of its own.
@@ -78,11 +63,7 @@ void SwitchOnConvertedMasks() {
 }
 
 std::unique_ptr<IMaskExample> NewExample(const wchar_t* name) {
-    const win::HMODULE module = win::LoadLibraryW(L"MaskExamples.dll");
-    const auto create = module ? reinterpret_cast<IMaskExample* (*)(const wchar_t*)>(
-                                     win::GetProcAddress(module, "MaskExamples_Create"))
-                               : nullptr;
-    return std::unique_ptr<IMaskExample>(create ? create(name) : nullptr);
+    return formloom::test::CreateFromModule<IMaskExample>(L"MaskExamples.dll", "MaskExamples_Create", name);
 }
 
 // The shown modal mask, or null.
