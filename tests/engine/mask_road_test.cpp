@@ -26,14 +26,8 @@
 
 namespace {
 
-using formloom::test::BuildButtonMask;
-using formloom::test::ButtonItem;
-using formloom::test::kButtonBereich;
-using formloom::test::kButtonValue;
-using formloom::test::MaskButtonOf;
-using formloom::test::MaskWindow;
-using formloom::test::ReleaseNativeWaiters;
-using formloom::test::WaitFor;
+// The button masks and their helpers.
+using namespace formloom::test;
 using KorvaneWpfControls::CWPFWindowHelper;
 namespace State = KorWenState;
 
@@ -41,7 +35,7 @@ namespace State = KorWenState;
 std::atomic<int> g_modalStarts{0};
 std::atomic<int> g_modalEnds{0};
 
-class MaskRoadTest : public formloom::test::ButtonMaskTest {
+class MaskRoadTest : public ButtonMaskTest {
 protected:
     void SetUp() override {
         ButtonMaskTest::SetUp();
@@ -323,7 +317,7 @@ TEST_F(MaskRoadTest, AModalShowIsFramedByTheHostViewEventsAlsoWhenItThrows) {
 
 namespace {
 
-class MessagesTargetTest : public formloom::test::FormloomTest {};
+class MessagesTargetTest : public FormloomTest {};
 
 TEST_F(MessagesTargetTest, ADialogIsTheTargetWhileActiveAndADeadTargetIsNotRestored) {
     formloom::test::StartedFramework();
