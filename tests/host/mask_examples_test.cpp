@@ -81,7 +81,8 @@ bool IsExported(int tb, int folge) {
         QStringLiteral("maske_d(%1)_t(%2)_f(%3).xaml").arg(TevWpfMaskeDateiNumber).arg(tb).arg(folge));
 }
 
-// The private folder belongs to the process, so each test starts as a user who never opened a mask.
+// The private folder belongs to the process, so each test starts as a user who never opened a mask and
+// leaves none of its exports behind.
 void ForgetExportedMasks() {
     const QDir folder = PrivateFolder();
     for (const QString& name : folder.entryList({QStringLiteral("maske_*.xaml")}, QDir::Files))
@@ -200,6 +201,10 @@ protected:
         StartFrameworkOnce();
         SwitchOnConvertedMasks();
         ForgetExportedMasks();
+    }
+    void TearDown() override {
+        ForgetExportedMasks();
+        FormloomTest::TearDown();
     }
 
     // Runs the example's modal road with `steps` as the user; returns what the module saw.
