@@ -3,10 +3,8 @@
 // connection. Ends with "call <ours µs> <peer µs> <ratio>" for back-to-back calls and "call_isolated ..."
 // for single calls after a pause.
 
+#include "bench/bench_framework.h"
 #include "engine/manager/c_wpf_dialogs_manager.h"
-#include "include/formloom/framework_startup.h"
-#include "include/tevkor/gui_send_registry.h"
-#include "platform/win/window_handles.h"
 
 #include <QApplication>
 #include <QMetaObject>
@@ -84,17 +82,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
-    // The host's main window: its procedure runs the framework's task messages.
-    const win::HWND mainWindow = win::CreateNativeWindow(
-        QStringLiteral("BenchMainWindow"), QStringLiteral("host"), nullptr,
-        [](win::HWND h, win::UINT message, win::WPARAM w, win::LPARAM l) {
-            if (message == win::WM_COPYDATA) {
-                TevKor_GuiSends::ExecuteTaskMessage(reinterpret_cast<const win::COPYDATASTRUCT*>(l));
-                return win::LRESULT(0);
-            }
-            return win::DefWindowProcW(h, message, w, l);
-        });
-    ZuvaduVadovezer_InitFramework(mainWindow);
+    bench::StartFramework();
     CWPFDialogsManager::InstallEventHandler<eGetItemValue>(
         [](CWPFDialogsManager&, const ChannelPayload<5>& p) { boost::get<3>(p) = boost::get<0>(p) + 0.5; });
     CWPFDialogsManager* manager = CWPFDialogsManager::instance();

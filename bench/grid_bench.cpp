@@ -87,9 +87,8 @@ double Median(std::vector<double> values) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    const std::unique_ptr<IKorvaneWinDialogs> service = bench::StartFrameworkWithLegacyService();
-    if (!service)
+    const bench::BenchProcess process(argc, argv);
+    if (!process.Service())
         return 2;
     // A grid outside any mask is grid 0 of dialog 0.
     const std::shared_ptr<HostGridTable> table = Table();

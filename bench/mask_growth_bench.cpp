@@ -4,19 +4,14 @@
 // 200> <ratio>" and fails when the ratio shows building growing faster than linearly.
 
 #include "bench/bench_framework.h"
-#include "include/formloom/framework_startup.h"
-#include "include/formloom/interface_manager.h"
 #include "include/formloom/korvane_win_dialogs.h"
 #include "include/formloom/korwen_types.h"
-#include "include/formloom/object_ids.h"
 #include "include/formloom/wpf_dialog_id.h"
-#include "include/tevkor/gui_send_registry.h"
 #include "platform/win/window_handles.h"
 
 #include <QApplication>
 #include <QPixmap>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include <algorithm>
@@ -117,14 +112,8 @@ double MedianMicroseconds(IKorvaneWinDialogs& service, int count) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The exports go to a folder of the run's own, not the user's.
-    QTemporaryDir data;
-    qputenv("XDG_DATA_HOME", data.path().toUtf8());
-    QApplication app(argc, argv);
-
-    const std::unique_ptr<IKorvaneWinDialogs> service = bench::StartFrameworkWithLegacyService();
+    const bench::BenchProcess process(argc, argv);
+    IKorvaneWinDialogs* service = process.Service();
     if (!service)
         return 1;
 

@@ -7,16 +7,12 @@
 // Each ends with "<case> <ours µs> <peer µs> <ratio>"; the binary fails when a ratio is above its limit.
 
 #include "bench/bench_framework.h"
-#include "include/formloom/framework_startup.h"
-#include "include/formloom/interface_manager.h"
 #include "include/formloom/korvane_win_dialogs.h"
 #include "include/formloom/korwen_dlg_item_template.h"
 #include "include/formloom/korwen_dlg_template.h"
 #include "include/formloom/korwen_types.h"
-#include "include/formloom/object_ids.h"
 #include "include/formloom/wpf_dialog_id.h"
 #include "include/tevkor/folder_access.h"
-#include "include/tevkor/gui_send_registry.h"
 #include "legacy/visitors/set_state_blocks.h"
 #include "platform/win/native_path.h"
 #include "platform/win/window_handles.h"
@@ -31,7 +27,6 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QUiLoader>
 #include <QWidget>
 
@@ -343,14 +338,8 @@ bool Report(const char* name, double ours, double peer, double limit) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The masks are written and read in a data folder of this run, not the user's.
-    QTemporaryDir data;
-    qputenv("XDG_DATA_HOME", data.path().toUtf8());
-    QApplication app(argc, argv);
-
-    const std::unique_ptr<IKorvaneWinDialogs> service = bench::StartFrameworkWithLegacyService();
+    const bench::BenchProcess process(argc, argv);
+    IKorvaneWinDialogs* service = process.Service();
     if (!service)
         return 1;
     std::vector<KORWEN_DlgItemTemplate> items = Records();
@@ -367,7 +356,7 @@ int main(int argc, char** argv) {
     mask.open(QIODevice::WriteOnly);
     mask.write(MaskXaml());
     mask.close();
-    QFile form(data.filePath(QStringLiteral("sources.ui")));
+    QFile form(process.DataPath(QStringLiteral("sources.ui")));
     form.open(QIODevice::WriteOnly);
     form.write(PlainUi());
     form.close();

@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QList>
 #include <QPixmap>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include <malloc.h>
@@ -67,15 +66,8 @@ long SettledResidentKilobytes() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Whatever the masks write goes to a data folder of this run, not the user's.
-    QTemporaryDir data;
-    qputenv("XDG_DATA_HOME", data.path().toUtf8());
-    QApplication app(argc, argv);
-
-    const std::unique_ptr<IKorvaneWinDialogs> service = bench::StartFrameworkWithLegacyService();
-    if (!service)
+    const bench::BenchProcess process(argc, argv);
+    if (!process.Service())
         return 1;
 
     int cycle = 0;

@@ -1,25 +1,19 @@
 // The road of a legacy mask through the service object: created, fed, shown, waited on, queried, hidden
 // and destroyed, from a worker thread (modal), from the GUI thread (modeless) and one mask over another.
-#include "engine/manager/c_korvane_win_dialogs.h"
 #include "engine/manager/c_wpf_dialogs_manager.h"
-#include "engine/manager/manager_window_hooks.h"
-#include "engine/manager/set_item_state_calls_cache.h"
-#include "engine/windows/ctev_maske_wpf_window.h"
 #include "engine/windows/cwpf_window_helper.h"
-#include "include/formloom/interface_manager.h"
+#include "include/formloom/korvane_win_dialogs.h"
 #include "include/formloom/korwen_types.h"
-#include "include/formloom/object_ids.h"
 #include "include/tevkor/panelset.h"
 #include "include/tevkor/vpanes.h"
-#include "legacy/model/tev_maske_wpf_control.h"
-#include "platform/ui/framework_element.h"
-#include "platform/ui/panel.h"
 #include "platform/ui/window.h"
 #include "platform/win/window_handles.h"
+#include "tests/engine/button_mask_fixture.h"
 #include "tests/engine/test_framework.h"
+#include "tests/engine/test_host_window.h"
 #include "tests/fixture/test_fixture.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -28,69 +22,23 @@
 #include <memory>
 #include <thread>
 #include <tuple>
+#include <vector>
 
 namespace {
 
-using formloom::test::WaitFor;
-using KorvaneWpfControls::CTevMaskeWpfWindow;
+// The button masks and their helpers.
+using namespace formloom::test;
 using KorvaneWpfControls::CWPFWindowHelper;
 namespace State = KorWenState;
-
-constexpr int kButtonBereich = 1;
-// A value the test control gives for the value query, to show that the query reaches it.
-constexpr double kControlValue = 12.5;
-
-// A mask control as the control library makes them: a real button that reports its clicks through the
-// window helper and answers the value query for itself.
-class RoadButton : public QPushButton,
-                   public ui::FrameworkElement,
-                   public KorvaneWpfControls::ITevMaskeWpfControl {
-public:
-    explicit RoadButton(const KORWEN_DlgItemTemplate& item)
-        : QPushButton(QString::fromStdWString(item.Text)), FrameworkElement(this) {
-        CTevMaskeWpfWindow::AssignData(this, &item);
-        connect(this, &QPushButton::clicked, this,
-                [this] { CWPFWindowHelper::instance().OnBtnClick(this, nullptr); });
-    }
-    void accept(KorvaneWpfControls::ITevMaskeWpfVisitor&) override {}
-    QString GetText() const override { return text(); }
-    KorWEN_TypeItem GetKorvaneType() const override { return KorWEN_TypeItem::Button; }
-    std::optional<double> GetItemValue(std::uint32_t valueType) const override {
-        return valueType == State::Value ? std::optional<double>(kControlValue) : std::nullopt;
-    }
-};
-
-// Stands in for the builder of controls from item records: one button per record, and set-state records
-// logged and applied to the button they name (Enable, Disable).
-class RoadBuilderHooks : public KorvaneWpfControls::ManagerMaskWindowHooks {
-public:
-    void ProcessDlgItemsPassedIn(CTevMaskeWpfWindow& window, bool) override {
-        std::vector<KORWEN_DlgItemTemplate> items;
-        std::swap(items, window.PendingItems());
-        for (const KORWEN_DlgItemTemplate& item : items)
-            window.MainCanvasForDialogItems()->AddChild(new RoadButton(item));
-    }
-    void UpdateControl(CTevMaskeWpfWindow& window, const KORWEN_DlgItemTemplate& item) override {
-        applied.emplace_back(item.Ablauf, item.State);
-        if (auto* w = qobject_cast<QWidget*>(window.GetTevControl(item.Ablauf, item.Bereich))) {
-            if (item.State & State::Disable)
-                w->setEnabled(false);
-            if (item.State & State::Enable)
-                w->setEnabled(true);
-        }
-    }
-    std::vector<std::pair<int, std::uint32_t>> applied; // (Ablauf, state word) in the order applied
-};
 
 // Host view events around modal shows, counted for the whole process.
 std::atomic<int> g_modalStarts{0};
 std::atomic<int> g_modalEnds{0};
 
-class MaskRoadTest : public formloom::test::FormloomTest {
+class MaskRoadTest : public ButtonMaskTest {
 protected:
     void SetUp() override {
-        FormloomTest::SetUp();
-        m_host = formloom::test::StartedFramework();
+        ButtonMaskTest::SetUp();
         static const bool registered = [] {
             auto& views = ViewPanes::VPanesCallbackCenter::Instance();
             views.Register<ViewPanes::ModalDialogStarts>([] { ++g_modalStarts; });
@@ -98,72 +46,25 @@ protected:
             return true;
         }();
         (void)registered;
-        m_previousHooks = &KorvaneWpfControls::IMaskWindowHooks::Current();
-        KorvaneWpfControls::IMaskWindowHooks::Install(&m_builder);
-        m_service.reset(VQ_InterfaceManager::CreateInstance<OBJID_KorvaneWinDialogs>());
         g_modalStarts = 0;
         g_modalEnds = 0;
     }
-    void TearDown() override {
-        m_service.reset();
-        while (CWPFWindowHelper::instance().GetTopWindow())
-            CWPFDialogsManager::instance()->DestroyKorWenDialog(0, 0);
-        SetItemStateCallsCache::DialogCacheItems::DestroyAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        KorvaneWpfControls::IMaskWindowHooks::Install(m_previousHooks);
-        FormloomTest::TearDown();
-    }
 
-    // Placing a window raises it, which the offscreen platform cannot do.
-    void AnnounceShowing() { ExpectWarning(QStringLiteral("does not support raise")); }
-
-    static KORWEN_DlgItemTemplate ButtonItem(int ablauf, const wchar_t* text) {
-        KORWEN_DlgItemTemplate item;
-        item.Ablauf = std::uint16_t(ablauf);
-        item.Bereich = kButtonBereich;
-        item.ItemType = int(KorWEN_TypeItem::Button);
-        item.Text = text;
-        return item;
-    }
     static KORWEN_DlgItemTemplate StateCall(int ablauf, std::uint32_t state) {
         KORWEN_DlgItemTemplate item = ButtonItem(ablauf, L"");
         item.State = state;
         return item;
     }
-
     // Creates mask (tb, folge) with one button per Ablauf and completes it, as a module does.
-    void BuildMask(int tb, int folge, std::initializer_list<int> buttons) {
-        ASSERT_EQ(m_service->CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, tb, folge, nullptr, false),
-                  1);
-        KORWEN_DlgTemplate t;
-        t.cx = 320;
-        t.cy = 200;
-        t.Title = L"Road";
-        ASSERT_EQ(m_service->InitTmpKorWenDialog(&t, nullptr, 0, nullptr, nullptr), 1);
-        for (int ablauf : buttons) {
-            KORWEN_DlgItemTemplate item = ButtonItem(ablauf, L"Go");
-            ASSERT_EQ(m_service->AddItemTmpKorWenDialog(&item), 1);
-        }
-        m_service->AddDialogItemsCompleted();
+    bool BuildMask(int tb, int folge, const std::vector<int>& buttons) {
+        return BuildButtonMask(*m_service, tb, folge, buttons, L"Road");
     }
-
-    static CTevMaskeWpfWindow* Mask(int tb, int folge) {
-        return dynamic_cast<CTevMaskeWpfWindow*>(CWPFWindowHelper::instance().GetSpecificWindow(tb, folge));
-    }
-    static QPushButton* Button(int tb, int folge, int ablauf) {
-        CTevMaskeWpfWindow* mask = Mask(tb, folge);
-        return mask ? qobject_cast<QPushButton*>(mask->GetTevControl(ablauf, kButtonBereich)) : nullptr;
-    }
-
-    win::HWND m_host = nullptr;
-    RoadBuilderHooks m_builder;
-    KorvaneWpfControls::IMaskWindowHooks* m_previousHooks = nullptr;
-    std::unique_ptr<IKorvaneWinDialogs> m_service;
 };
 
 TEST_F(MaskRoadTest, AWorkerThreadDrivesAModalMaskFromCreationToDestruction) {
     AnnounceShowing();
     struct Results {
+        bool built = false;
         int display = -1, wait = -1, hide = -1, destroy = -1, tb = 0, folge = 0;
         bool guiThread = true;
         KORWEN_TransferActionData action;
@@ -175,7 +76,7 @@ TEST_F(MaskRoadTest, AWorkerThreadDrivesAModalMaskFromCreationToDestruction) {
     std::atomic<bool> shown{false};
     std::atomic<bool> done{false};
     std::thread worker([&] {
-        BuildMask(7, 3, {5});
+        r.built = BuildMask(7, 3, {5});
         r.display = m_service->DisplayKorWenDialog(7, 3);
         r.guiThread = m_service->IsTopDialogRunningInGuiThread();
         shown = true;
@@ -194,7 +95,7 @@ TEST_F(MaskRoadTest, AWorkerThreadDrivesAModalMaskFromCreationToDestruction) {
     QTimer clicker;
     bool clicked = false;
     QObject::connect(&clicker, &QTimer::timeout, [&] {
-        QPushButton* button = shown ? Button(7, 3, 5) : nullptr;
+        QPushButton* button = shown ? MaskButtonOf(7, 3, 5) : nullptr;
         if (!clicked && button && button->isVisible()) {
             clicked = true;
             QTest::mouseClick(button, Qt::LeftButton);
@@ -202,15 +103,12 @@ TEST_F(MaskRoadTest, AWorkerThreadDrivesAModalMaskFromCreationToDestruction) {
     });
     clicker.start(10);
     const bool ended = WaitFor([&] { return done.load(); });
-    if (!ended) {
-        // Closing the masks wakes a worker still waiting, so a failure ends instead of hanging.
-        while (CWPFWindowHelper::instance().GetTopWindow())
-            CWPFDialogsManager::instance()->DestroyKorWenDialog(0, 0);
-        WaitFor([&] { return done.load(); });
-    }
+    if (!ended)
+        ReleaseNativeWaiters([&] { return done.load(); });
     worker.join();
     ASSERT_TRUE(ended);
 
+    EXPECT_TRUE(r.built);
     EXPECT_EQ(r.display, 1);
     EXPECT_FALSE(r.guiThread);
     EXPECT_EQ(r.wait, 1);
@@ -224,7 +122,7 @@ TEST_F(MaskRoadTest, AWorkerThreadDrivesAModalMaskFromCreationToDestruction) {
     EXPECT_EQ(r.state->ItemType, int(KorWEN_TypeItem::Button));
     EXPECT_EQ(r.state->Text, L"Go");
     EXPECT_EQ(r.text, L"Go");
-    EXPECT_EQ(r.value, kControlValue);
+    EXPECT_EQ(r.value, kButtonValue);
     EXPECT_EQ(std::make_pair(r.tb, r.folge), std::make_pair(7, 3));
     EXPECT_EQ(r.hide, 1);
     EXPECT_EQ(r.destroy, 1);
@@ -234,14 +132,14 @@ TEST_F(MaskRoadTest, AWorkerThreadDrivesAModalMaskFromCreationToDestruction) {
 
 TEST_F(MaskRoadTest, OnTheGuiThreadTheMaskIsModelessAndTheWaitPumps) {
     AnnounceShowing();
-    BuildMask(4, 2, {6});
+    ASSERT_TRUE(BuildMask(4, 2, {6}));
     ASSERT_EQ(m_service->DisplayKorWenDialog(4, 2), 1);
     EXPECT_TRUE(m_service->IsTopDialogRunningInGuiThread());
-    ASSERT_TRUE(Button(4, 2, 6) && Button(4, 2, 6)->isVisible()); // shown before Display returned
+    ASSERT_TRUE(MaskButtonOf(4, 2, 6) && MaskButtonOf(4, 2, 6)->isVisible()); // shown before Display returned
     EXPECT_EQ(m_service->GetCurrentWPFDialogHandle(), m_service->GetWPFDialogHandle(4, 2));
     EXPECT_NE(m_service->GetCurrentWPFDialogHandle(), nullptr);
 
-    QTimer::singleShot(0, [] { QTest::mouseClick(Button(4, 2, 6), Qt::LeftButton); });
+    QTimer::singleShot(0, [] { QTest::mouseClick(MaskButtonOf(4, 2, 6), Qt::LeftButton); });
     KORWEN_TransferActionData action;
     EXPECT_EQ(m_service->WaitForNextActionKorWenDialog(&action), 1);
     EXPECT_EQ(action.Ablauf, 6);
@@ -262,14 +160,14 @@ TEST_F(MaskRoadTest, OnTheGuiThreadTheMaskIsModelessAndTheWaitPumps) {
     // A menu record without entries opens nothing and returns at once.
     EXPECT_TRUE(m_service->ShowContextMenu(nullptr));
     // The attribute exchange reads a control through the same queries.
-    EXPECT_EQ(m_builder.GetItemValue(*Mask(4, 2), *Button(4, 2, 6)), kControlValue);
-    EXPECT_EQ(m_builder.GetItemText(*Mask(4, 2), *Button(4, 2, 6)), QStringLiteral("Go"));
+    EXPECT_EQ(m_builder.GetItemValue(*MaskWindow(4, 2), *MaskButtonOf(4, 2, 6)), kButtonValue);
+    EXPECT_EQ(m_builder.GetItemText(*MaskWindow(4, 2), *MaskButtonOf(4, 2, 6)), QStringLiteral("Go"));
     // The host's mask start and end reach the window, which answers for its controls.
     EXPECT_EQ(m_service->InitialiseWPFControls(nullptr), 1);
     EXPECT_EQ(m_service->CloseWPFControls(nullptr, nullptr, false), 1);
 
     EXPECT_EQ(m_service->HideKorWenDialog(4, 2), 1);
-    EXPECT_FALSE(Button(4, 2, 6)->isVisible());
+    EXPECT_FALSE(MaskButtonOf(4, 2, 6)->isVisible());
     EXPECT_EQ(m_service->DestroyKorWenDialog(0, 0), 1);
     EXPECT_EQ(g_modalStarts.load(), 0);
     EXPECT_EQ(m_service->GetCurrentWPFDialogHandle(), nullptr);
@@ -277,11 +175,11 @@ TEST_F(MaskRoadTest, OnTheGuiThreadTheMaskIsModelessAndTheWaitPumps) {
 
 TEST_F(MaskRoadTest, AMaskOverAnotherAndSetStateCallsForTheOuterAfterAPendingInnerEnds) {
     AnnounceShowing();
-    BuildMask(1, 1, {5});
+    ASSERT_TRUE(BuildMask(1, 1, {5}));
     ASSERT_EQ(m_service->DisplayKorWenDialog(1, 1), 1);
 
     // An inner mask with its own window: it is the top until destroyed.
-    BuildMask(2, 2, {8});
+    ASSERT_TRUE(BuildMask(2, 2, {8}));
     ASSERT_EQ(m_service->DisplayKorWenDialog(2, 2), 1);
     int tb = 0, folge = 0;
     m_service->GetTopTevDialogIDs(tb, folge);
@@ -301,7 +199,7 @@ TEST_F(MaskRoadTest, AMaskOverAnotherAndSetStateCallsForTheOuterAfterAPendingInn
     EXPECT_EQ(std::make_tuple(datei, tb, folge), std::make_tuple(0, 0, 0));
     KORWEN_DlgItemTemplate disable = StateCall(5, State::Disable);
     EXPECT_EQ(m_service->SetStateItemKorWenDialog(&disable), 1);
-    EXPECT_FALSE(Button(1, 1, 5)->isEnabled());
+    EXPECT_FALSE(MaskButtonOf(1, 1, 5)->isEnabled());
     std::unique_ptr<KORWEN_DlgItemTemplate> state(
         m_service->GetStateItemKorWenDialog(5, kButtonBereich, int(State::GeneralState)));
     ASSERT_NE(state, nullptr);
@@ -347,7 +245,7 @@ TEST_F(MaskRoadTest, SetStateCallsWhileBuildingReachTheWindowInOneBatchUnlessAQu
     KORWEN_DlgItemTemplate disable = StateCall(5, State::Disable);
     EXPECT_EQ(m_service->SetStateItemKorWenDialog(&disable), 1);
     EXPECT_EQ(m_builder.applied.back(), std::make_pair(5, State::Disable));
-    EXPECT_FALSE(Button(5, 5, 5)->isEnabled());
+    EXPECT_FALSE(MaskButtonOf(5, 5, 5)->isEnabled());
     EXPECT_EQ(m_service->DestroyKorWenDialog(5, 5), 1);
 }
 
@@ -419,7 +317,7 @@ TEST_F(MaskRoadTest, AModalShowIsFramedByTheHostViewEventsAlsoWhenItThrows) {
 
 namespace {
 
-class MessagesTargetTest : public formloom::test::FormloomTest {};
+class MessagesTargetTest : public FormloomTest {};
 
 TEST_F(MessagesTargetTest, ADialogIsTheTargetWhileActiveAndADeadTargetIsNotRestored) {
     formloom::test::StartedFramework();

@@ -8,19 +8,26 @@
 #include "host/modules/mask_examples/options_mask.h"
 #include "host/modules/mask_examples/question_mask.h"
 #include "host/modules/mask_examples/wall_mask.h"
+#include "include/formloom/wpf_dialog_id.h"
 #include "include/tevkor/dimension_settings.h"
+#include "include/tevkor/folder_access.h"
 #include "include/tevkor/gui_dispatch.h"
 #include "include/tevkor/unit_settings.h"
-#include "platform/ui/automation_id.h"
+#include "platform/ui/dependency_property.h"
+#include "platform/ui/framework_element.h"
 #include "platform/win/libraries.h"
+#include "platform/win/native_path.h"
 #include "platform/win/registry.h"
 #include "platform/win/window_handles.h"
 #include "tests/fixture/test_fixture.h"
+#include "tests/host/host_road_support.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -35,30 +42,17 @@
 namespace {
 
 using formloom::test::MessageBoxAnswer;
+using formloom::test::StartFrameworkOnce;
 using formloom::test::WaitFor;
 
-// How long a whole road may take.
+// How long the user keeps trying a road's steps before closing the mask.
 constexpr int kRoadTimeoutMs = 10000;
-
-// Starts the framework as the host does, once for the process (the framework keeps its first main window).
-void StartFrameworkOnce() {
-    const win::HMODULE framework = win::LoadLibraryW(L"Formloom.dll");
-    ASSERT_NE(framework, nullptr);
-    const auto requiresInit =
-        reinterpret_cast<bool (*)()>(win::GetProcAddress(framework, "ZuvaduVadovezer_RequiresInitFramework"));
-    ASSERT_NE(requiresInit, nullptr);
-    if (requiresInit()) {
-        GuiDispatch_AttachToCurrentThread();
-        const win::HWND main =
-            win::CreateNativeWindow(QStringLiteral("HostMainWindow"), QStringLiteral("host"), nullptr,
-                                    &host::FrameworkHost::MainWindowProc);
-        QString error;
-        ASSERT_TRUE(host::FrameworkHost::StartFramework(main, &error)) << error.toStdString();
-    }
-}
+// How long the module may take to end once the user gave up.
+constexpr int kModuleEndMs = 10000;
 
 // Converted masks are read from their XAML while the framework's switch "WPFFromXAML" is on. The framework
-// writes it when it starts, once for the process, but every test has a registry of its own.
+// writes it on when it starts, into the registry of whichever test starts it, and every test has a registry
+// of its own: so each test puts it as the host runs, on.
 void SwitchOnConvertedMasks() {
     const win::HMODULE registry = win::LoadLibraryW(L"TevKor_RegistryAccess.dll");
     const auto base = registry ? reinterpret_cast<int (*)(wchar_t*, int)>(
@@ -77,12 +71,26 @@ void SwitchOnConvertedMasks() {
     win::FreeLibrary(registry);
 }
 
+// The user's private folder, where a mask opened once is exported and read from the next time.
+QDir PrivateFolder() {
+    return QDir(win::NativePath(QString::fromStdWString(lfinigC(int(KorvaneFolderNumber::Private)))));
+}
+
+bool IsExported(int tb, int folge) {
+    return PrivateFolder().exists(
+        QStringLiteral("maske_d(%1)_t(%2)_f(%3).xaml").arg(TevWpfMaskeDateiNumber).arg(tb).arg(folge));
+}
+
+// The private folder belongs to the process, so each test starts as a user who never opened a mask and
+// leaves none of its exports behind.
+void ForgetExportedMasks() {
+    const QDir folder = PrivateFolder();
+    for (const QString& name : folder.entryList({QStringLiteral("maske_*.xaml")}, QDir::Files))
+        EXPECT_TRUE(QFile::remove(folder.filePath(name))) << name.toStdString();
+}
+
 std::unique_ptr<IMaskExample> NewExample(const wchar_t* name) {
-    const win::HMODULE module = win::LoadLibraryW(L"MaskExamples.dll");
-    const auto create = module ? reinterpret_cast<IMaskExample* (*)(const wchar_t*)>(
-                                     win::GetProcAddress(module, "MaskExamples_Create"))
-                               : nullptr;
-    return std::unique_ptr<IMaskExample>(create ? create(name) : nullptr);
+    return formloom::test::CreateFromModule<IMaskExample>(L"MaskExamples.dll", "MaskExamples_Create", name);
 }
 
 // The shown modal mask, or null.
@@ -105,11 +113,17 @@ template <class Button = QAbstractButton> Button* ButtonWithText(QWidget& window
     return nullptr;
 }
 
-// The legacy edit box of (ablauf, bereich), found by its automation id, or null.
-QLineEdit* EditBox(QWidget& window, int ablauf, int bereich) {
-    const QString name = QStringLiteral("KorvaneTextBox_%1_%2").arg(ablauf).arg(bereich);
-    for (QLineEdit* edit : window.findChildren<QLineEdit*>()) {
-        if (ui::AutomationId::Of(*edit) == name)
+// The legacy edit box of (ablauf, bereich), found by the identity every mask control carries, whether the
+// mask was built from its records or read from its export; null without one.
+QLineEdit* EditBox(QWidget& mask, int ablauf, int bereich) {
+    const ui::DependencyProperty* ablaufNum = ui::DependencyProperty::Find(mask.metaObject(), u"AblaufNum");
+    const ui::DependencyProperty* bereichNum = ui::DependencyProperty::Find(mask.metaObject(), u"BereichNum");
+    if (!ablaufNum || !bereichNum)
+        return nullptr;
+    for (QLineEdit* edit : mask.findChildren<QLineEdit*>()) {
+        const ui::FrameworkElement* element = ui::FrameworkElement::From(edit);
+        if (element && element->GetValue(*ablaufNum).toInt() == ablauf &&
+            element->GetValue(*bereichNum).toInt() == bereich)
             return edit;
     }
     return nullptr;
@@ -149,10 +163,11 @@ public:
             QWidget* mask = ModalMask();
             if (!mask)
                 return;
-            // A road that does not end would keep its modal loop, and the test, running for good.
+            // A road that does not end would keep its modal loop, and the test, running for good. Closed as
+            // the user closes it, the mask ends the module's wait too, so the test fails instead of hanging.
             if (m_clock.hasExpired(kRoadTimeoutMs)) {
                 ADD_FAILURE() << "the mask is still open after step " << m_next;
-                mask->hide();
+                mask->close();
                 return;
             }
             // Keys go to the active window, and an earlier test's window may have been the active one.
@@ -184,6 +199,12 @@ protected:
         // Placing a window raises it, which the offscreen platform cannot do.
         ExpectWarning(QStringLiteral("does not support raise"));
         StartFrameworkOnce();
+        SwitchOnConvertedMasks();
+        ForgetExportedMasks();
+    }
+    void TearDown() override {
+        ForgetExportedMasks();
+        FormloomTest::TearDown();
     }
 
     // Runs the example's modal road with `steps` as the user; returns what the module saw.
@@ -195,7 +216,7 @@ protected:
         const size_t count = steps.size();
         ScriptedUser user(std::move(steps));
         example->StartModal();
-        EXPECT_TRUE(WaitFor([&] { return example->IsFinished(); }, kRoadTimeoutMs))
+        EXPECT_TRUE(WaitFor([&] { return example->IsFinished(); }, kRoadTimeoutMs + kModuleEndMs))
             << "the user got through " << user.Done() << " of " << count << " steps";
         EXPECT_EQ(example->Failure(), L"");
         EXPECT_EQ(user.Done(), count);
@@ -374,7 +395,9 @@ TEST_F(MaskExamplesTest, WallAnExpressionReachesTheModuleInTheDocumentsUnitAndBa
     EXPECT_EQ(result.wall.material, 3);
     EXPECT_EQ(result.wall.materialName, L"Timber frame");
 
-    // Opened again it works the same, and Enter that moves on reports the edit as Tab does.
+    // Opened again, now read from its export, it works the same, and Enter that moves on reports the edit as
+    // Tab does.
+    EXPECT_TRUE(IsExported(MaskTb, MaskFolge));
     const MaskExampleResult again =
         RunModal(kWallMaskExample, {
                                        [&](QWidget& mask) {
@@ -422,7 +445,6 @@ TEST_F(MaskExamplesTest, InputTheFocusIsInTheBoxAndEnterAcceptsWhatWasTyped) {
 
 TEST_F(MaskExamplesTest, LightingTheUsersStepsOfTheSliderReachTheModuleAndItsOwnValueDoesNot) {
     using namespace LightingMaskIds;
-    SwitchOnConvertedMasks();
     QPointer<QWidget> slider;
     const auto findSlider = [&](QWidget& mask) {
         for (QWidget* w : mask.findChildren<QWidget*>())

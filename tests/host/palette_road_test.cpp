@@ -14,6 +14,7 @@
 #include "platform/win/messages.h"
 #include "platform/win/window_handles.h"
 #include "tests/fixture/test_fixture.h"
+#include "tests/host/host_road_support.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -31,24 +32,8 @@
 
 namespace {
 
+using formloom::test::StartFrameworkOnce;
 using formloom::test::WaitFor;
-
-// Starts the framework as the host does, once for the process (the framework keeps its first main window).
-void StartFrameworkOnce() {
-    const win::HMODULE framework = win::LoadLibraryW(L"Formloom.dll");
-    ASSERT_NE(framework, nullptr);
-    const auto requiresInit =
-        reinterpret_cast<bool (*)()>(win::GetProcAddress(framework, "ZuvaduVadovezer_RequiresInitFramework"));
-    ASSERT_NE(requiresInit, nullptr);
-    if (requiresInit()) {
-        GuiDispatch_AttachToCurrentThread();
-        const win::HWND main =
-            win::CreateNativeWindow(QStringLiteral("HostMainWindow"), QStringLiteral("host"), nullptr,
-                                    &host::FrameworkHost::MainWindowProc);
-        QString error;
-        ASSERT_TRUE(host::FrameworkHost::StartFramework(main, &error)) << error.toStdString();
-    }
-}
 
 // The host main window as the framework knows it.
 win::HWND FrameworkMainWindow() {

@@ -1,9 +1,7 @@
-#include "host/app/framework_host.h"
 #include "host/modules/project_command/project_command.h"
-#include "include/tevkor/gui_dispatch.h"
-#include "platform/win/libraries.h"
 #include "platform/win/window_handles.h"
 #include "tests/fixture/test_fixture.h"
+#include "tests/host/host_road_support.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -17,32 +15,11 @@
 
 namespace {
 
+using formloom::test::StartFrameworkOnce;
 using formloom::test::WaitFor;
 
-// Starts the framework as the host does, once for the process (the framework keeps its first main window).
-void StartFrameworkOnce() {
-    const win::HMODULE framework = win::LoadLibraryW(L"Formloom.dll");
-    ASSERT_NE(framework, nullptr);
-    const auto requiresInit =
-        reinterpret_cast<bool (*)()>(win::GetProcAddress(framework, "ZuvaduVadovezer_RequiresInitFramework"));
-    ASSERT_NE(requiresInit, nullptr);
-    if (requiresInit()) {
-        GuiDispatch_AttachToCurrentThread();
-        const win::HWND main =
-            win::CreateNativeWindow(QStringLiteral("HostMainWindow"), QStringLiteral("host"), nullptr,
-                                    &host::FrameworkHost::MainWindowProc);
-        QString error;
-        ASSERT_TRUE(host::FrameworkHost::StartFramework(main, &error)) << error.toStdString();
-    }
-}
-
 std::unique_ptr<IProjectCommand> NewCommand() {
-    const win::HMODULE module = win::LoadLibraryW(L"ProjectCommand.dll");
-    const auto create =
-        module
-            ? reinterpret_cast<IProjectCommand* (*)()>(win::GetProcAddress(module, "ProjectCommand_Create"))
-            : nullptr;
-    return std::unique_ptr<IProjectCommand>(create ? create() : nullptr);
+    return formloom::test::CreateFromModule<IProjectCommand>(L"ProjectCommand.dll", "ProjectCommand_Create");
 }
 
 // The first visible top-level window that holds line edits: the project dialog.

@@ -3,10 +3,7 @@
 // of them returns, with the neutral answer, and later calls return at once.
 //
 // Destroying the main window ends the channel for good, so this runs in a process of its own.
-#include "engine/manager/c_wpf_dialogs_manager.h"
-#include "engine/manager/manager_window_hooks.h"
 #include "engine/manager/set_item_state_calls_cache.h"
-#include "engine/windows/ctev_maske_wpf_window.h"
 #include "engine/windows/cwpf_window_helper.h"
 #include "include/formloom/framework_startup.h"
 #include "include/formloom/interface_manager.h"
@@ -16,18 +13,15 @@
 #include "include/formloom/object_ids.h"
 #include "include/formloom/wpf_dialog_factory.h"
 #include "include/tevkor/gui_dispatch.h"
-#include "legacy/model/tev_maske_wpf_control.h"
 #include "platform/runtime/module_registration.h"
-#include "platform/ui/framework_element.h"
-#include "platform/ui/panel.h"
 #include "platform/ui/window.h"
 #include "platform/win/window_handles.h"
+#include "tests/engine/button_mask_fixture.h"
 #include "tests/engine/test_host_window.h"
 #include "tests/fixture/test_fixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPushButton>
 #include <QTimer>
 
 #include <atomic>
@@ -37,6 +31,7 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -55,13 +50,14 @@ const runtime::ModuleRegistration s_module{"TeardownTests.Module", &RegisterType
 
 namespace {
 
+using formloom::test::BuildButtonMask;
+using formloom::test::kButtonBereich;
+using formloom::test::MaskWindow;
 using formloom::test::WaitFor;
-using KorvaneWpfControls::CTevMaskeWpfWindow;
 using KorvaneWpfControls::CWPFWindowHelper;
 namespace State = KorWenState;
 
 constexpr int kCallerThreads = 6;
-constexpr int kButtonBereich = 1;
 constexpr int kMaskTb = 9;
 constexpr int kMaskFolge = 1;
 // Set by the callers before a query; a neutral answer leaves it.
@@ -72,51 +68,6 @@ constexpr int kReturnBoundMs = 10000;
 // How long the whole run may take before it counts as hung.
 constexpr int kWatchdogMs = 30000;
 constexpr GUID kUnknownDialog{0x5a5a5a5a, 0x5a5a, 0x5a5a, {5, 5, 5, 5, 5, 5, 5, 5}};
-
-// A mask button as the control library makes them, answering the value query for itself.
-class TeardownButton : public QPushButton,
-                       public ui::FrameworkElement,
-                       public KorvaneWpfControls::ITevMaskeWpfControl {
-public:
-    explicit TeardownButton(const KORWEN_DlgItemTemplate& item)
-        : QPushButton(QString::fromStdWString(item.Text)), FrameworkElement(this) {
-        CTevMaskeWpfWindow::AssignData(this, &item);
-    }
-    void accept(KorvaneWpfControls::ITevMaskeWpfVisitor&) override {}
-    QString GetText() const override { return text(); }
-    KorWEN_TypeItem GetKorvaneType() const override { return KorWEN_TypeItem::Button; }
-    std::optional<double> GetItemValue(std::uint32_t) const override { return 1.0; }
-};
-
-class TeardownBuilderHooks : public KorvaneWpfControls::ManagerMaskWindowHooks {
-public:
-    void ProcessDlgItemsPassedIn(CTevMaskeWpfWindow& window, bool) override {
-        std::vector<KORWEN_DlgItemTemplate> items;
-        std::swap(items, window.PendingItems());
-        for (const KORWEN_DlgItemTemplate& item : items)
-            window.MainCanvasForDialogItems()->AddChild(new TeardownButton(item));
-    }
-};
-
-bool BuildMask(IKorvaneWinDialogs& service) {
-    if (service.CreateKorWenDialog(nullptr, TevWpfMaskeDateiNumber, kMaskTb, kMaskFolge, nullptr, false) != 1)
-        return false;
-    KORWEN_DlgTemplate t;
-    t.cx = 320;
-    t.cy = 200;
-    t.Title = L"Teardown";
-    if (service.InitTmpKorWenDialog(&t, nullptr, 0, nullptr, nullptr) != 1)
-        return false;
-    KORWEN_DlgItemTemplate item;
-    item.Ablauf = 1;
-    item.Bereich = kButtonBereich;
-    item.ItemType = int(KorWEN_TypeItem::Button);
-    item.Text = L"Go";
-    if (service.AddItemTmpKorWenDialog(&item) != 1)
-        return false;
-    service.AddDialogItemsCompleted();
-    return true;
-}
 
 // What one caller saw in its calls made after the main window was gone.
 struct CallerReport {
@@ -179,8 +130,7 @@ protected:
         GuiDispatch_AttachToCurrentThread();
         m_host = std::make_unique<formloom::test::TestHostWindow>();
         ZuvaduVadovezer_InitFramework(m_host->hwnd);
-        m_previousHooks = &KorvaneWpfControls::IMaskWindowHooks::Current();
-        KorvaneWpfControls::IMaskWindowHooks::Install(&m_builder);
+        m_hooks.emplace(m_builder);
         m_service.reset(VQ_InterfaceManager::CreateInstance<OBJID_KorvaneWinDialogs>());
         m_factory.reset(VQ_InterfaceManager::CreateInstance<OBJID_WpfDialogFactory>());
         // Placing a window raises it, which the offscreen platform cannot do.
@@ -191,15 +141,14 @@ protected:
         m_factory.reset();
         SetItemStateCallsCache::DialogCacheItems::DestroyAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (m_previousHooks)
-            KorvaneWpfControls::IMaskWindowHooks::Install(m_previousHooks);
+        m_hooks.reset();
         m_host.reset();
         FormloomTest::TearDown();
     }
 
     std::unique_ptr<formloom::test::TestHostWindow> m_host;
-    TeardownBuilderHooks m_builder;
-    KorvaneWpfControls::IMaskWindowHooks* m_previousHooks = nullptr;
+    formloom::test::MaskButtonBuilder m_builder;
+    std::optional<formloom::test::InstalledMaskHooks> m_hooks;
     std::unique_ptr<IKorvaneWinDialogs> m_service;
     std::unique_ptr<ITevWpfDialogFactory> m_factory;
 };
@@ -215,7 +164,8 @@ TEST_F(MainWindowDestroyedTest, EveryBlockedCallerReturnsWithTheNeutralAnswer) {
     int waitResult = kUntouched;
     ++threads;
     std::thread maskThread([&] {
-        if (BuildMask(*m_service) && m_service->DisplayKorWenDialog(kMaskTb, kMaskFolge) == 1) {
+        if (BuildButtonMask(*m_service, kMaskTb, kMaskFolge, {1}, L"Teardown") &&
+            m_service->DisplayKorWenDialog(kMaskTb, kMaskFolge) == 1) {
             maskShown = true;
             KORWEN_TransferActionData action;
             waitResult = m_service->WaitForNextActionKorWenDialog(&action);
@@ -280,8 +230,7 @@ TEST_F(MainWindowDestroyedTest, EveryBlockedCallerReturnsWithTheNeutralAnswer) {
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         if (!maskShown || !dialogShown || callsBefore.load() < 100)
             return;
-        auto* mask = dynamic_cast<CTevMaskeWpfWindow*>(
-            CWPFWindowHelper::instance().GetSpecificWindow(kMaskTb, kMaskFolge));
+        auto* mask = MaskWindow(kMaskTb, kMaskFolge);
         TeardownDialog* dialog = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* d = qobject_cast<TeardownDialog*>(w); d && d->isVisible())
