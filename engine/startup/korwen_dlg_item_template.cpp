@@ -95,6 +95,7 @@ KORWEN_DlgItemTemplate& KORWEN_DlgItemTemplate::operator=(KORWEN_DlgItemTemplate
     TypeBlock = std::exchange(other.TypeBlock, nullptr);
     SecondBlock = std::exchange(other.SecondBlock, nullptr);
     AssignFields(*this, std::move(other));
+    // NOLINTNEXTLINE(bugprone-use-after-move): clear() makes the moved-from record an empty one again.
     other.clear();
     return *this;
 }
