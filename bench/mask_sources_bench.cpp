@@ -298,10 +298,21 @@ QByteArray PlainUi() {
     return ui;
 }
 
+// Writes a source the bench reads back; a source that cannot be written ends the bench, since the case
+// would otherwise time something else.
+bool WriteWhole(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush())
+        return true;
+    std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(file.errorString()));
+    return false;
+}
+
 double OpenUiFile(const QString& path) {
     const auto start = Clock::now();
     QFile file(path);
-    file.open(QIODevice::ReadOnly);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
     QUiLoader loader;
     std::unique_ptr<QWidget> window(loader.load(&file));
     if (!window)
@@ -352,17 +363,14 @@ int main(int argc, char** argv) {
     const QString privateFolder =
         win::NativePath(QString::fromStdWString(lfinigC(int(KorvaneFolderNumber::Private))));
     QDir().mkpath(privateFolder);
-    QFile mask(QDir(privateFolder).filePath(QStringLiteral("maske_d(19)_t(78)_f(1).xaml")));
-    mask.open(QIODevice::WriteOnly);
-    mask.write(MaskXaml());
-    mask.close();
-    QFile form(process.DataPath(QStringLiteral("sources.ui")));
-    form.open(QIODevice::WriteOnly);
-    form.write(PlainUi());
-    form.close();
+    const QString uiPath = process.DataPath(QStringLiteral("sources.ui"));
+    if (!WriteWhole(QDir(privateFolder).filePath(QStringLiteral("maske_d(19)_t(78)_f(1).xaml")),
+                    MaskXaml()) ||
+        !WriteWhole(uiPath, PlainUi()))
+        return 1;
     const double xaml =
         Median([&] { return OpenMask(*service, kConvertedTb, kConvertedFolge, items, fills); });
-    const double ui = Median([&] { return OpenUiFile(form.fileName()); });
+    const double ui = Median([&] { return OpenUiFile(uiPath); });
 
     std::printf("masks of %d controls, median of %d runs each, creation to first picture\n", kControls,
                 kRuns);
