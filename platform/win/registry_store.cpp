@@ -68,7 +68,7 @@ std::optional<RegistryValue> FromJson(DWORD type, const QJsonValue& json) {
         if (!json.isArray())
             return std::nullopt;
         QStringList strings;
-        for (const QJsonValue& s : json.toArray())
+        for (const auto& s : json.toArray())
             strings << s.toString();
         return RegistryValue{type, strings};
     }
@@ -81,6 +81,19 @@ std::optional<RegistryValue> FromJson(DWORD type, const QJsonValue& json) {
 
 void Report(const QString& text) {
     OutputDebugStringW(text.toStdWString().c_str());
+}
+
+// The values of a stored key by lower-case name; a value of an unknown type or with damaged data is left out.
+std::map<QString, std::pair<QString, RegistryValue>> ValuesFromJson(const QJsonObject& values) {
+    std::map<QString, std::pair<QString, RegistryValue>> read;
+    for (auto v = values.begin(); v != values.end(); ++v) {
+        const QJsonObject entry = v.value().toObject();
+        const std::optional<RegistryValue> value = FromJson(
+            TypeOf(entry.value(QLatin1String("type")).toString()), entry.value(QLatin1String("data")));
+        if (value.has_value())
+            read.insert_or_assign(v.key().toLower(), std::pair(v.key(), value.value()));
+    }
+    return read;
 }
 
 } // namespace
@@ -144,14 +157,8 @@ void RegistryStore::LoadLocked() {
         const QString path = Normalise(k.key());
         Key& key = m_keys[path.toLower()];
         key.path = path;
-        const QJsonObject values = k.value().toObject();
-        for (auto v = values.begin(); v != values.end(); ++v) {
-            const QJsonObject entry = v.value().toObject();
-            const auto value = FromJson(TypeOf(entry.value(QLatin1String("type")).toString()),
-                                        entry.value(QLatin1String("data")));
-            if (value)
-                key.values[v.key().toLower()] = {v.key(), *value};
-        }
+        for (auto& [lower, value] : ValuesFromJson(k.value().toObject()))
+            key.values.insert_or_assign(lower, std::move(value));
     }
     // Every parent of a stored key exists.
     for (const auto& [lower, key] : Keys(m_keys)) {
