@@ -1,6 +1,7 @@
 #include "platform/ui/standard_types.h"
 
 #include "platform/runtime/type_registry.h"
+#include "platform/ui/automation_id.h"
 #include "platform/ui/border.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -82,6 +83,9 @@ void RegisterElements() {
     TypeRegistry::Register<GroupBox>(ns, QStringLiteral("GroupBox"));
     TypeRegistry::Register<TabControl>(ns, QStringLiteral("TabControl"));
     TypeRegistry::Register<TabItem>(ns, QStringLiteral("TabItem"));
+    // Owners of attached properties only: named in XAML, never created.
+    TypeRegistry::Register(runtime::TypeInfo{ns, QStringLiteral("AutomationProperties"),
+                                             &AutomationProperties::staticMetaObject});
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "include/tevkor/folder_access.h"
 #include "include/tevkor/gui_dispatch.h"
 #include "include/tevkor/unit_settings.h"
+#include "platform/ui/automation_id.h"
 #include "platform/ui/dependency_property.h"
 #include "platform/ui/framework_element.h"
 #include "platform/win/libraries.h"
@@ -125,6 +126,15 @@ QLineEdit* EditBox(QWidget& mask, int ablauf, int bereich) {
         if (element && element->GetValue(*ablaufNum).toInt() == ablauf &&
             element->GetValue(*bereichNum).toInt() == bereich)
             return edit;
+    }
+    return nullptr;
+}
+
+// The control of `mask` that test and automation tools know by `id`, or null.
+template <class Control = QWidget> Control* WithAutomationId(QWidget& mask, const QString& id) {
+    for (Control* control : mask.findChildren<Control*>()) {
+        if (ui::AutomationId::Of(*control) == id)
+            return control;
     }
     return nullptr;
 }
@@ -398,24 +408,28 @@ TEST_F(MaskExamplesTest, WallAnExpressionReachesTheModuleInTheDocumentsUnitAndBa
     // Opened again, now read from its export, it works the same, and Enter that moves on reports the edit as
     // Tab does.
     EXPECT_TRUE(IsExported(MaskTb, MaskFolge));
-    const MaskExampleResult again =
-        RunModal(kWallMaskExample, {
-                                       [&](QWidget& mask) {
-                                           length = EditBox(mask, Length, Bereich);
-                                           if (!FocusBox(length))
-                                               return false;
-                                           TypeInto(length, QStringLiteral("3m"));
-                                           QTest::keyClick(length, Qt::Key_Return);
-                                           return true;
-                                       },
-                                       [&](QWidget& mask) {
-                                           QAbstractButton* ok = ButtonWithText(mask, QStringLiteral("OK"));
-                                           if (!ok)
-                                               return false;
-                                           QTest::mouseClick(ok, Qt::LeftButton);
-                                           return true;
-                                       },
-                                   });
+    const MaskExampleResult again = RunModal(
+        kWallMaskExample,
+        {
+            // Automation finds the controls of the reloaded mask by the ids they were built with.
+            [&](QWidget& mask) {
+                length = WithAutomationId<QLineEdit>(
+                    mask, QStringLiteral("KorvaneTextBox_%1_%2").arg(Length).arg(Bereich));
+                if (!FocusBox(length))
+                    return false;
+                TypeInto(length, QStringLiteral("3m"));
+                QTest::keyClick(length, Qt::Key_Return);
+                return true;
+            },
+            [&](QWidget& mask) {
+                auto* ok = WithAutomationId<QAbstractButton>(mask, QStringLiteral("KorvaneButton_103_65535"));
+                if (!ok)
+                    return false;
+                EXPECT_EQ(Plain(ok->text()), QStringLiteral("OK"));
+                QTest::mouseClick(ok, Qt::LeftButton);
+                return true;
+            },
+        });
     EXPECT_EQ(again.outcome, MaskOutcome::Accepted);
     EXPECT_EQ(again.wall.lengthsRead, std::vector<double>{3000});
     EXPECT_NEAR(again.wall.area, 3 * 2.75, 1e-9);

@@ -9,6 +9,7 @@
 #include "tests/engine/mask_build_fixture.h"
 
 #include "platform/markup/xaml_reader.h"
+#include "platform/ui/automation_id.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/window.h"
 #include "platform/win/native_path.h"
@@ -125,6 +126,15 @@ TEST_F(MaskXamlExportTest, WritesLocalisedXamlThatLoadsAndLeavesTheWindowAsItWas
     EXPECT_EQ(qobject_cast<KorvaneLabel*>(window->GetTevControl(6, Bereich))->GetText(), "[{x}]");
     EXPECT_EQ(KorvanePersistence::GetWindowPositioningMode(*window),
               WpfGuiPersistence::WindowPositioningModes::Persistent);
+    // The clean-up keeps the automation ids, which only texts and frames go without.
+    const auto idOf = [&](int ablauf) {
+        const QObject* control = window->GetTevControl(ablauf, Bereich);
+        return control ? ui::AutomationId::Of(*control) : QStringLiteral("-");
+    };
+    EXPECT_EQ(idOf(3), QStringLiteral("KorvaneButton_3_%1").arg(Bereich));
+    EXPECT_EQ(idOf(5), QStringLiteral("KorvaneToggleButton_5_%1").arg(Bereich));
+    EXPECT_EQ(idOf(1), QString());
+    EXPECT_EQ(idOf(4), QString());
 
     EXPECT_TRUE(Read(result.path + ".cs").contains("public partial class MaskA_5_7_Window : "));
 }

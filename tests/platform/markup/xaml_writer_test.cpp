@@ -2,6 +2,7 @@
 #include "platform/markup/xaml_reader.h"
 #include "platform/markup/xaml_writer.h"
 #include "platform/runtime/type_registry.h"
+#include "platform/ui/automation_id.h"
 #include "platform/ui/binding.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/standard_types.h"
@@ -172,6 +173,56 @@ TEST_F(XamlWriterTest, BindingsAreWrittenAsExtensionsAndReadBack) {
     ASSERT_TRUE(b);
     EXPECT_EQ(b->path, QStringLiteral("UserName"));
     EXPECT_EQ(b->mode, ui::BindingMode::TwoWay);
+}
+
+// Test and automation tools find the controls of a window read back from its XAML by the ids they had.
+TEST_F(XamlWriterTest, AutomationIdsAreWrittenWhereSetAndReadBack) {
+    const char* xaml = R"(<Canvas xmlns="http://schemas.microsoft.com/winfx/2006/xaml/presentation">
+  <Button Name="ok">OK</Button>
+  <Button Name="plain">Plain</Button>
+  <Button Name="cleared">Cleared</Button>
+</Canvas>)";
+    markup::XamlNameTable names;
+    std::unique_ptr<QObject> first(XamlReader::Load(QByteArray(xaml), {}, &names));
+    ASSERT_TRUE(first);
+    const QString id = QStringLiteral("Button_1_\"2\"&<3>");
+    ui::AutomationId::Set(*names.value(QStringLiteral("ok")), id);
+    ui::AutomationId::Set(*names.value(QStringLiteral("cleared")), QStringLiteral("Button_9_9"));
+    ui::AutomationId::Set(*names.value(QStringLiteral("cleared")), QString());
+    EXPECT_EQ(ui::AutomationId::Of(*names.value(QStringLiteral("cleared"))), QString());
+
+    const QString written = XamlWriter::Save(first.get());
+    EXPECT_EQ(written.count(QStringLiteral("AutomationId")), 1) << written.toStdString();
+    EXPECT_TRUE(written.contains(
+        QStringLiteral("<av:Button Name=\"ok\" "
+                       "av:AutomationProperties.AutomationId=\"Button_1_&quot;2&quot;&amp;&lt;3&gt;\"")))
+        << written.toStdString();
+
+    markup::XamlNameTable again;
+    std::unique_ptr<QObject> second(XamlReader::Load(written, {}, &again));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(ui::AutomationId::Of(*again.value(QStringLiteral("ok"))), id);
+    EXPECT_EQ(ui::AutomationId::Of(*again.value(QStringLiteral("plain"))), QString());
+    EXPECT_EQ(ui::AutomationId::Of(*again.value(QStringLiteral("cleared"))), QString());
+    EXPECT_EQ(XamlWriter::Save(second.get()), written);
+}
+
+// The id is read in every form a hand-written or converted file may give it.
+TEST_F(XamlWriterTest, AutomationIdIsReadAsAttributeOrPropertyElementInEitherNamespace) {
+    const char* const documents[] = {
+        R"(<Button xmlns="http://schemas.microsoft.com/winfx/2006/xaml/presentation"
+            AutomationProperties.AutomationId="Button_7_1"/>)",
+        R"(<TestWriterBadge xmlns="http://schemas.formloom.org/controls"
+            AutomationProperties.AutomationId="Button_7_1"/>)",
+        R"(<Button xmlns="http://schemas.microsoft.com/winfx/2006/xaml/presentation">
+             <AutomationProperties.AutomationId> Button_7_1 </AutomationProperties.AutomationId>
+           </Button>)",
+    };
+    for (const char* document : documents) {
+        std::unique_ptr<QObject> object(XamlReader::Load(QByteArray(document)));
+        ASSERT_TRUE(object) << document;
+        EXPECT_EQ(ui::AutomationId::Of(*object), QStringLiteral("Button_7_1")) << document;
+    }
 }
 
 struct Conversion {
