@@ -45,7 +45,7 @@ void* ListBlock(int count) {
         const std::u16string text = u"Entry " + QString::number(i + 1).toStdU16String();
         std::memcpy(bytes + Blocks::ListHeaderBytes + std::size_t(i) * Blocks::ListEntryBytes +
                         Blocks::ListEntryTextOffset,
-                    text.data(), text.size() * sizeof(char16_t));
+                    text.c_str(), (text.size() + 1) * sizeof(char16_t)); // with its terminating zero
     }
     return block;
 }

@@ -103,6 +103,7 @@ double MedianMicroseconds(IKorvaneWinDialogs& service, int count) {
     std::vector<KORWEN_DlgItemTemplate> items = Records(count);
     BuildAndPaint(service, items); // warms caches, fonts and styles
     std::vector<double> runs;
+    runs.reserve(kRuns);
     for (int r = 0; r < kRuns; ++r)
         runs.push_back(BuildAndPaint(service, items));
     std::sort(runs.begin(), runs.end());

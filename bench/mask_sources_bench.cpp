@@ -134,7 +134,7 @@ std::vector<KORWEN_DlgItemTemplate> ComboFills() {
             const std::u16string text = EntryText(e).toStdU16String();
             std::memcpy(block + Blocks::ListHeaderBytes + std::size_t(e) * Blocks::ListEntryBytes +
                             Blocks::ListEntryTextOffset,
-                        text.data(), text.size() * sizeof(char16_t));
+                        text.c_str(), (text.size() + 1) * sizeof(char16_t)); // with its terminating zero
         }
         fill.TypeBlock = block; // the record owns it
         fills.push_back(std::move(fill));
@@ -330,6 +330,7 @@ double OpenUiFile(const QString& path) {
 double Median(const std::function<double()>& run) {
     run(); // warms caches, fonts and styles
     std::vector<double> runs;
+    runs.reserve(kRuns);
     for (int r = 0; r < kRuns; ++r)
         runs.push_back(run());
     std::sort(runs.begin(), runs.end());
