@@ -1,6 +1,7 @@
 #include "host/app/main_window.h"
 #include "host/app/palette_manager.h"
 #include "host/app/unit_menu.h"
+#include "include/tevkor/design_resources.h"
 #include "include/tevkor/dimension_settings.h"
 #include "include/tevkor/language_texts.h"
 #include "include/tevkor/model_view_state.h"
@@ -8,6 +9,7 @@
 #include "include/tevkor/popup_toolbar.h"
 #include "include/tevkor/resource_drawing.h"
 #include "include/tevkor/unit_settings.h"
+#include "include/tevkor/user_dialogs.h"
 #include "tests/fixture/test_fixture.h"
 #include "tests/host/host_road_support.h"
 #include "tests/host/units/unit_test_support.h"
@@ -180,6 +182,26 @@ TEST_F(HostLanguageTest, TheViewsStatusLineAndThePensWriteTheLanguagesNumbers) {
     ModelViewState broken;
     broken.displayScale = std::nan("");
     EXPECT_EQ(ModelViewCaption(broken), QStringLiteral("1:"));
+}
+
+TEST_F(HostLanguageTest, TheImageDialogNamesItsFiltersInTheHostLanguage) {
+    constexpr int Document = 41;
+    constexpr int Capacity = 260;
+    Speak(German);
+    std::wstring filter;
+    const UserDialogResponder before = SetUserDialogResponder([&](UserDialogRequest& request) {
+        filter = request.filter;
+        return std::wstring(); // the user cancels
+    });
+    CRUX_BitmapResources* resources = DesignResources_OpenDocument(Document);
+    ASSERT_NE(resources, nullptr);
+    wchar_t path[Capacity] = {};
+    wchar_t name[Capacity] = {};
+    EXPECT_FALSE(BitmapResOpenDialogW(resources, BitmapResourceKind, path, name, Capacity));
+    DesignResources_CloseDocument(Document);
+    SetUserDialogResponder(before);
+    EXPECT_EQ(filter,
+              L"Bilder (*.png *.jpg *.jpeg *.bmp *.svg)|*.png;*.jpg;*.jpeg;*.bmp;*.svg|Alle Dateien|*.*");
 }
 
 } // namespace
