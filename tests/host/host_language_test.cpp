@@ -1,3 +1,4 @@
+#include "host/app/framework_host.h"
 #include "host/app/main_window.h"
 #include "host/app/palette_manager.h"
 #include "host/app/unit_menu.h"
@@ -10,6 +11,7 @@
 #include "include/tevkor/resource_drawing.h"
 #include "include/tevkor/unit_settings.h"
 #include "include/tevkor/user_dialogs.h"
+#include "platform/runtime/culture.h"
 #include "tests/fixture/test_fixture.h"
 #include "tests/host/host_road_support.h"
 #include "tests/host/units/unit_test_support.h"
@@ -105,6 +107,30 @@ TEST_F(HostLanguageTest, TheMainWindowsMenusStatusBarStripAndPalettesAreGerman) 
     ASSERT_NE(properties, nullptr);
     EXPECT_EQ(properties->windowTitle(), QStringLiteral("Eigenschaften"));
     window.Palettes()->UnregisterPaletteObserver(&observer, szTevPropertyPaletteContainerUUID);
+}
+
+// The main window is made before the framework starts, which sets the culture too: the host's own language
+// switch sets it first.
+TEST_F(HostLanguageTest, TheHostsLanguageSwitchSetsTheNumberFormBeforeTheFrameworkStarts) {
+    const QLocale numbers = runtime::Culture::Current();
+    const QLocale texts = runtime::Culture::CurrentUi();
+    runtime::Culture::SetCurrent(QLocale(QLocale::English));
+    ASSERT_TRUE(SetHostLengthUnits(LU_Millimeter));
+    ASSERT_TRUE(SetHostAngleUnit(AngleUnit::Degrees));
+    for (const char* unknown : {"fr", "", "DE"}) {
+        EXPECT_FALSE(host::FrameworkHost::SetLanguage(QString::fromLatin1(unknown))) << unknown;
+        EXPECT_EQ(ll_get_language(), English);
+        EXPECT_EQ(runtime::Culture::Current().language(), QLocale::English);
+    }
+    ASSERT_TRUE(host::FrameworkHost::SetLanguage(QStringLiteral("de")));
+    EXPECT_EQ(ll_get_language(), German);
+    {
+        host::MainWindow window;
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Formloom-Host"));
+        EXPECT_EQ(window.UnitSample(), QStringLiteral("1250,00 mm, 90,00°"));
+    }
+    runtime::Culture::SetCurrent(numbers);
+    runtime::Culture::SetCurrentUi(texts);
 }
 
 // Every part of a bare strip has a caption in either language; the two modes of the navigation button and
