@@ -9,6 +9,7 @@
 #include "include/tevkor/palette_host.h"
 #include "include/tevkor/popup_toolbar.h"
 #include "include/tevkor/resource_drawing.h"
+#include "include/tevkor/setting_values.h"
 #include "include/tevkor/unit_settings.h"
 #include "include/tevkor/user_dialogs.h"
 #include "platform/runtime/culture.h"
@@ -177,8 +178,9 @@ TEST_F(HostLanguageTest, TheStripsToolTipsFollowTheHostLanguage) {
     }
 }
 
-// The model view's status line and the pens' texts write their numbers as the status bar does.
-TEST_F(HostLanguageTest, TheViewsStatusLineAndThePensWriteTheLanguagesNumbers) {
+// The model view's status line, the pens' texts and the scale texts write their numbers as the status bar
+// does.
+TEST_F(HostLanguageTest, TheViewsStatusLinePensAndScalesWriteTheLanguagesNumbers) {
     ModelViewState plan;
     plan.toggles[DimensionsToggle] = true;
     ModelViewState exposed;
@@ -191,9 +193,10 @@ TEST_F(HostLanguageTest, TheViewsStatusLineAndThePensWriteTheLanguagesNumbers) {
         const char* plan;
         const char* exposed;
         const wchar_t* pen;
+        const wchar_t* scale;
     } cases[] = {
-        {English, "1:100   8.00 m × 6.00 m", "1:12.5   EV 1.5", L"0.25 mm"},
-        {German, "1:100   8,00 m × 6,00 m", "1:12,5   LW 1,5", L"0,25 mm"},
+        {English, "1:100   8.00 m × 6.00 m", "1:12.5   EV 1.5", L"0.25 mm", L"1:12.5"},
+        {German, "1:100   8,00 m × 6,00 m", "1:12,5   LW 1,5", L"0,25 mm", L"1:12,5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
@@ -203,6 +206,15 @@ TEST_F(HostLanguageTest, TheViewsStatusLineAndThePensWriteTheLanguagesNumbers) {
         std::wstring text;
         GetLineWidthItemText(pen, text, SampleDocument);
         EXPECT_EQ(text, c.pen);
+        // The scale texts of the edit combos read back what they write.
+        const ISettingValueConverter* scales =
+            CConverterManager::GetInstance().GetConverter(DOUBLE_SCALE_WITH_COLON_DELIMITER);
+        ASSERT_NE(scales, nullptr);
+        const std::wstring scale = scales->ConvertToString(CDoubleSetting(12.5), nullptr);
+        EXPECT_EQ(scale, c.scale);
+        CDoubleSetting read(0.0);
+        EXPECT_TRUE(scales->ConvertFromString(scale, read, nullptr));
+        EXPECT_EQ(read.Get(), 12.5);
     }
     // A scale that is no number leaves its place empty rather than writing "nan".
     ModelViewState broken;
