@@ -2,6 +2,8 @@
 
 #include "include/tevkor/gui_dispatch.h"
 #include "include/tevkor/gui_send_registry.h"
+#include "include/tevkor/language_texts.h"
+#include "platform/runtime/culture.h"
 #include "platform/win/libraries.h"
 #include "platform/win/window_handles.h"
 
@@ -67,6 +69,16 @@ bool FrameworkHost::StartFramework(win::HWND mainWindow, QString* error) {
     init(mainWindow);
     language();
     return true;
+}
+
+bool FrameworkHost::SetLanguage(const QString& shortName) {
+    // The host's language numbers.
+    constexpr int HostGerman = 0;
+    constexpr int HostEnglish = 1;
+    if (shortName != QLatin1String("en") && shortName != QLatin1String("de"))
+        return false;
+    ll_set_language(shortName == QLatin1String("de") ? HostGerman : HostEnglish);
+    return runtime::Culture::SetCurrentFromLanguage(shortName);
 }
 
 } // namespace host

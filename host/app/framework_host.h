@@ -21,6 +21,10 @@ public:
     // Loads "Formloom.dll" and calls its start-up with the main window, then its language start-up. False,
     // with the reason in `error`, when the library or an export is missing.
     static bool StartFramework(win::HWND mainWindow, QString* error = nullptr);
+    // Switches the host language by its short name ("en", "de") and the GUI thread's culture with it, so
+    // that the windows made before the framework starts (the main window first) write their numbers in the
+    // language's form too. False, changing nothing, for another name.
+    static bool SetLanguage(const QString& shortName);
 };
 
 } // namespace host

@@ -2,7 +2,6 @@
 #include "host/app/main_window.h"
 #include "host/app/run_report.h"
 #include "host/app/screenshots.h"
-#include "include/tevkor/language_texts.h"
 #include "include/tevkor/skinning.h"
 
 #include <QApplication>
@@ -11,9 +10,6 @@
 #include <cstdio>
 
 namespace {
-// The host's language numbers.
-constexpr int HostGerman = 0;
-constexpr int HostEnglish = 1;
 // The two theme dictionaries of the host's style kit; the skinned host shows the first.
 constexpr char SkinnedTheme[] = "SnowWhiteStyles";
 constexpr char ClassicTheme[] = "WindowsXPStyles";
@@ -47,11 +43,10 @@ int main(int argc, char** argv) {
     parser.addOption(report);
     parser.process(app);
     const QString chosen = parser.value(language);
-    if (chosen != QLatin1String("en") && chosen != QLatin1String("de")) {
+    if (!host::FrameworkHost::SetLanguage(chosen)) {
         std::fprintf(stderr, "unknown language %s: en or de\n", qPrintable(chosen));
         return 2;
     }
-    ll_set_language(chosen == QLatin1String("de") ? HostGerman : HostEnglish);
     const QString themeName = parser.value(theme);
     if (themeName != QLatin1String(SkinnedTheme) && themeName != QLatin1String(ClassicTheme)) {
         std::fprintf(stderr, "unknown theme %s: %s or %s\n", qPrintable(themeName), SkinnedTheme,

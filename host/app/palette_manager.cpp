@@ -3,6 +3,7 @@
 #include "include/formloom/interface_manager.h"
 #include "include/formloom/object_ids.h"
 #include "include/formloom/palette_key_registration.h"
+#include "include/tevkor/language_texts.h"
 #include "platform/win/registry_key.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window_handles.h"
@@ -31,15 +32,18 @@ constexpr int ModalContainerWidth = 260;
 constexpr int ModalContainerHeight = 320;
 constexpr int DockedWidth = 280;
 
+// The containers the host knows by id: their default title (a host text) and whether they are modal.
 struct WellKnown {
     const wchar_t* uuid;
-    const char* title;
+    unsigned title;
     bool modal;
 };
+// The default title of any other container.
+constexpr unsigned PaletteTitleText = 72000743;
 constexpr WellKnown WellKnownContainers[] = {
-    {szTevActiveFunctionPaletteContainerUUID, "Active function", false},
-    {szTevPropertyPaletteContainerUUID, "Properties", false},
-    {szTevModalPaletteContainerUUID, "Palette", true},
+    {szTevActiveFunctionPaletteContainerUUID, 72000741, false},
+    {szTevPropertyPaletteContainerUUID, 72000742, false},
+    {szTevModalPaletteContainerUUID, PaletteTitleText, true},
 };
 
 bool SameId(const std::wstring& a, const wchar_t* b) {
@@ -99,13 +103,13 @@ struct PaletteManager::Private {
         bool modal = false;
         for (const WellKnown& w : WellKnownContainers) {
             if (SameId(w.uuid, uuid)) {
-                wanted = QString::fromLatin1(w.title);
+                wanted = LanguageTextLine(w.title);
                 modal = w.modal;
             }
         }
         auto c = std::make_unique<Container>();
         c->uuid = uuid ? uuid : L"";
-        c->defaultTitle = wanted.isEmpty() ? QStringLiteral("Palette") : wanted;
+        c->defaultTitle = wanted.isEmpty() ? LanguageTextLine(PaletteTitleText) : wanted;
         c->modal = modal;
         auto* dock = new QDockWidget(c->defaultTitle, mainWindow);
         dock->setObjectName(QString::fromStdWString(c->uuid));

@@ -10,21 +10,21 @@ namespace host {
 
 namespace {
 
+// A menu entry: its host text and the unit it chooses.
 struct UnitChoice {
-    const char* text;
+    unsigned text;
     int unit;
 };
 
 using namespace Korvane::Formatter;
 
-constexpr UnitChoice LengthChoices[] = {{QT_TR_NOOP("&Millimetres"), LU_Millimeter},
-                                        {QT_TR_NOOP("&Centimetres"), LU_Centimeter},
-                                        {QT_TR_NOOP("M&etres"), LU_Meter},
-                                        {QT_TR_NOOP("&Feet and inches"), LU_FeetInch},
-                                        {QT_TR_NOOP("&Inches"), LU_Inch}};
-constexpr UnitChoice AngleChoices[] = {{QT_TR_NOOP("&Degrees"), AngleUnit::Degrees},
-                                       {QT_TR_NOOP("&Radians"), AngleUnit::Radians},
-                                       {QT_TR_NOOP("&Gon"), AngleUnit::Gon}};
+constexpr UnitChoice LengthChoices[] = {{72000731, LU_Millimeter},
+                                        {72000732, LU_Centimeter},
+                                        {72000733, LU_Meter},
+                                        {72000734, LU_FeetInch},
+                                        {72000735, LU_Inch}};
+constexpr UnitChoice AngleChoices[] = {
+    {72000736, AngleUnit::Degrees}, {72000737, AngleUnit::Radians}, {72000738, AngleUnit::Gon}};
 
 // The menu's title in the host's text table.
 constexpr unsigned UnitsMenuText = 72000703;
@@ -38,7 +38,7 @@ UnitMenu::UnitMenu(QWidget* parent) : QMenu(LanguageTextLine(UnitsMenuText), par
     const HostUnitSettings current = GetHostUnitSettings();
     auto* lengths = new QActionGroup(this);
     for (const UnitChoice& choice : LengthChoices) {
-        QAction* action = addAction(tr(choice.text));
+        QAction* action = addAction(LanguageTextLine(choice.text));
         action->setCheckable(true);
         action->setChecked(current.lengthUnits == choice.unit);
         action->setProperty(LengthProperty, choice.unit);
@@ -51,7 +51,7 @@ UnitMenu::UnitMenu(QWidget* parent) : QMenu(LanguageTextLine(UnitsMenuText), par
     addSeparator();
     auto* angles = new QActionGroup(this);
     for (const UnitChoice& choice : AngleChoices) {
-        QAction* action = addAction(tr(choice.text));
+        QAction* action = addAction(LanguageTextLine(choice.text));
         action->setCheckable(true);
         action->setChecked(current.angleUnit == choice.unit);
         action->setProperty(AngleProperty, choice.unit);

@@ -1,5 +1,6 @@
 #include "include/tevkor/design_resources.h"
 #include "host/libraries/korvane_folders.h"
+#include "include/tevkor/language_texts.h"
 #include "include/tevkor/user_dialogs.h"
 #include "platform/win/native_path.h"
 
@@ -15,8 +16,18 @@
 
 namespace {
 
-constexpr wchar_t ImageFilter[] =
-    L"Images (*.png *.jpg *.jpeg *.bmp *.svg)|*.png;*.jpg;*.jpeg;*.bmp;*.svg|All files|*.*";
+// The image dialog's filter names in the host's text table.
+constexpr unsigned ImagesText = 72000751;
+constexpr unsigned AllFilesText = 72000752;
+
+// The image dialog's filters, "name|patterns" pairs, named in the host language.
+std::wstring ImageFilter() {
+    const QString filter =
+        LanguageTextLine(ImagesText) +
+        QStringLiteral(" (*.png *.jpg *.jpeg *.bmp *.svg)|*.png;*.jpg;*.jpeg;*.bmp;*.svg|") +
+        LanguageTextLine(AllFilesText) + QStringLiteral("|*.*");
+    return filter.toStdWString();
+}
 constexpr char FolderPrefix[] = "Korvane.Bitmaps.";
 
 struct Documents {
@@ -87,7 +98,7 @@ bool BitmapResOpenDialogW(CRUX_BitmapResources* resources, int kind, wchar_t* pa
         return false;
     int filterIndex = 1;
     const std::wstring chosen = DirectoryFileOpenSaveDialog(
-        ImageFilter, std::wstring(path), std::wstring(fileName), {}, filterIndex, L"", L"");
+        ImageFilter(), std::wstring(path), std::wstring(fileName), {}, filterIndex, L"", L"");
     if (chosen.empty())
         return false;
     const QFileInfo source(win::NativePath(QString::fromStdWString(chosen)));

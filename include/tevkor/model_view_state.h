@@ -2,6 +2,8 @@
 
 #include "include/tevkor/tevkor_export.h"
 
+#include <QString>
+
 #include <map>
 #include <vector>
 
@@ -46,3 +48,6 @@ TEVKOR_EXPORT ModelViewState ApplyViewCommand(const ModelViewState& state, int e
 TEVKOR_EXPORT bool IsToggleCommand(int eventId);
 // The projection a projection command selects; 0 for another event.
 TEVKOR_EXPORT int ProjectionOfCommand(int eventId);
+// The pane's status line: the display scale, the plan's size while the plan shows its dimensions, and the
+// exposure when it is not 0, with the numbers in the host language's form ("1:100   8,00 m × 6,00 m").
+TEVKOR_EXPORT QString ModelViewCaption(const ModelViewState& state);

@@ -3,6 +3,7 @@
 #include "host/app/main_window.h"
 #include "host/app/run_report.h"
 #include "host/modules/palette_examples/palette_command.h"
+#include "include/tevkor/language_texts.h"
 #include "platform/win/libraries.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,8 @@ constexpr wchar_t kCommandModule[] = L"PaletteCommand.dll";
 constexpr char kCommandEntry[] = "PaletteCommand_Create";
 constexpr int SceneWidth = 1400;
 constexpr int SceneHeight = 600;
+// The scene window's title in the host's text table.
+constexpr unsigned SceneTitleText = 72000704;
 } // namespace
 
 std::shared_ptr<IPaletteCommand> NewPaletteCommand() {
@@ -29,7 +32,7 @@ std::shared_ptr<IPaletteCommand> NewPaletteCommand() {
 
 std::unique_ptr<QWidget> OpenPropertiesScene() {
     auto window = std::make_unique<MainWindow>();
-    window->setWindowTitle(QStringLiteral("Formloom host: wall properties"));
+    window->setWindowTitle(LanguageTextLine(SceneTitleText));
     window->resize(SceneWidth, SceneHeight);
     std::shared_ptr<IPaletteCommand> command = NewPaletteCommand();
     if (!command) {

@@ -1,5 +1,7 @@
 #include "include/tevkor/icon_store.h"
+#include "include/tevkor/language_texts.h"
 #include "include/tevkor/popup_toolbar.h"
+#include "include/tevkor/string_formatter.h"
 #include "platform/ui/stack_panel.h"
 
 #include <QContextMenuEvent>
@@ -25,54 +27,59 @@ constexpr int ProjectionButtonSize = 28;
 // Characters the render-type drop-down shows when closed.
 constexpr int RenderTypeCharacters = 14;
 
+// Host texts of the render-type menu and of the navigation button's two modes.
+constexpr unsigned DeleteRenderTypeText = 72000830;
+constexpr unsigned WalkText = 72000831;
+constexpr unsigned OrbitText = 72000832;
+
 enum class Kind { Plain, Toggle, DropDown, Projections };
 
-// The strip's buttons in order: number, kind, icon number, tool tip.
+// The strip's buttons in order: number, kind, icon number, tool tip (a host text).
 struct ButtonRow {
     ToggleButton button;
     Kind kind;
     int icon;
-    const char* tooltip;
+    unsigned tooltip;
 };
 constexpr std::array<ButtonRow, 20> Buttons{{
-    {ToggleButton::Projections, Kind::Projections, 18021, "Projection"},
-    {ToggleButton::ZoomAll, Kind::Plain, 18102, "Zoom all"},
-    {ToggleButton::ZoomWindow, Kind::Plain, 18104, "Zoom window"},
-    {ToggleButton::ZoomBack, Kind::Plain, 18107, "Previous view"},
-    {ToggleButton::ZoomForward, Kind::Plain, 18108, "Next view"},
-    {ToggleButton::Interaction, Kind::Toggle, 18103, "Select by interaction"},
-    {ToggleButton::Navigation, Kind::Toggle, 18118, "Navigation"},
-    {ToggleButton::Grid, Kind::Toggle, 18105, "Grid"},
-    {ToggleButton::Hatching, Kind::Toggle, 18106, "Fills and hatchings"},
-    {ToggleButton::Layers, Kind::Toggle, 18113, "Layer display"},
-    {ToggleButton::Openings, Kind::Toggle, 18114, "Openings"},
-    {ToggleButton::Dimensions, Kind::Toggle, 18116, "Dimensions"},
-    {ToggleButton::ClipBox, Kind::Toggle, 18115, "Clip box"},
-    {ToggleButton::Sections, Kind::Toggle, 18117, "Sections"},
-    {ToggleButton::Lights, Kind::Toggle, 18123, "Lights"},
-    {ToggleButton::Camera, Kind::Toggle, 18124, "Camera"},
-    {ToggleButton::RenderSettings, Kind::Plain, 18122, "Render settings"},
-    {ToggleButton::DisplayScale, Kind::DropDown, 0, "Display scale"},
-    {ToggleButton::RenderType, Kind::DropDown, 0, "Render type"},
-    {ToggleButton::Layouts, Kind::DropDown, 0, "Layouts"},
+    {ToggleButton::Projections, Kind::Projections, 18021, 72000801},
+    {ToggleButton::ZoomAll, Kind::Plain, 18102, 72000802},
+    {ToggleButton::ZoomWindow, Kind::Plain, 18104, 72000803},
+    {ToggleButton::ZoomBack, Kind::Plain, 18107, 72000804},
+    {ToggleButton::ZoomForward, Kind::Plain, 18108, 72000805},
+    {ToggleButton::Interaction, Kind::Toggle, 18103, 72000806},
+    {ToggleButton::Navigation, Kind::Toggle, 18118, 72000807},
+    {ToggleButton::Grid, Kind::Toggle, 18105, 72000808},
+    {ToggleButton::Hatching, Kind::Toggle, 18106, 72000809},
+    {ToggleButton::Layers, Kind::Toggle, 18113, 72000810},
+    {ToggleButton::Openings, Kind::Toggle, 18114, 72000811},
+    {ToggleButton::Dimensions, Kind::Toggle, 18116, 72000812},
+    {ToggleButton::ClipBox, Kind::Toggle, 18115, 72000813},
+    {ToggleButton::Sections, Kind::Toggle, 18117, 72000814},
+    {ToggleButton::Lights, Kind::Toggle, 18123, 72000815},
+    {ToggleButton::Camera, Kind::Toggle, 18124, 72000816},
+    {ToggleButton::RenderSettings, Kind::Plain, 18122, 72000817},
+    {ToggleButton::DisplayScale, Kind::DropDown, 0, 3100159},
+    {ToggleButton::RenderType, Kind::DropDown, 0, 72000818},
+    {ToggleButton::Layouts, Kind::DropDown, 0, 72000819},
 }};
 
 // The projections popup's choices: host projection number and icon, in grid order.
 struct ProjectionRow {
     int projection;
     int icon;
-    const char* tooltip;
+    unsigned tooltip;
 };
 constexpr std::array<ProjectionRow, 9> Projections{{
-    {7, 18031, "Isometric from south-west"},
-    {2, 18023, "Front"},
-    {8, 18033, "Isometric from south-east"},
-    {6, 18025, "Left"},
-    {1, 18021, "Plan"},
-    {3, 18037, "Right"},
-    {-3, 18035, "From below"},
-    {5, 18027, "Back"},
-    {-2, 18029, "Free view"},
+    {7, 18031, 72000821},
+    {2, 18023, 72000822},
+    {8, 18033, 72000823},
+    {6, 18025, 72000824},
+    {1, 18021, 72000825},
+    {3, 18037, 72000826},
+    {-3, 18035, 72000827},
+    {5, 18027, 72000828},
+    {-2, 18029, 72000829},
 }};
 
 int ProjectionIcon(int projection) {
@@ -93,6 +100,14 @@ double ScaleOfEntry(const QString& text) {
     bool ok = false;
     const double value = text.mid(colon + 1).trimmed().toDouble(&ok);
     return ok && std::isfinite(value) ? value : std::nan("");
+}
+
+// A scale's denominator as the host writes numbers: the host language's decimal mark, at most four decimals.
+QString ScaleText(double denominator) {
+    using namespace Korvane::Formatter;
+    DimensionSettings number;
+    number.SetDecimalPrecision(DecimalPlaces2DecimalPrecision(4, false));
+    return QString::fromStdWString(StringFormatter::ToString(denominator, number));
 }
 
 } // namespace
@@ -181,7 +196,7 @@ struct WpfPopupWnd::Private {
         for (const auto& [button, widget] : widgets)
             RefreshTooltip(button);
         for (const ProjectionRow& row : Projections) {
-            QString text = WpfPopupWnd::tr(row.tooltip);
+            QString text = LanguageTextLine(row.tooltip);
             const QString shortcut = showShortcuts && q->StatusShortcut
                                          ? q->StatusShortcut(ButtonStatus(row.projection))
                                          : QString();
@@ -225,7 +240,8 @@ struct WpfPopupWnd::Private {
             if (ScaleOfEntry(scales->itemText(row)) == displayScale)
                 found = row;
         scales->setCurrentIndex(found);
-        scales->setPlaceholderText(displayScale > 0 ? QStringLiteral("1:%1").arg(displayScale) : QString());
+        scales->setPlaceholderText(displayScale > 0 ? QStringLiteral("1:") + ScaleText(displayScale)
+                                                    : QString());
     }
     void OpenProjections() {
         QToolButton* anchor = Tool(ToggleButton::Projections);
@@ -269,7 +285,7 @@ WpfPopupWnd::WpfPopupWnd(QWidget* parent)
 
     for (const ButtonRow& b : Buttons) {
         const ToggleButton button = b.button;
-        d->tooltips[button] = tr(b.tooltip);
+        d->tooltips[button] = LanguageTextLine(b.tooltip);
         if (b.kind == Kind::DropDown) {
             auto* combo = new ReportingCombo(this, [this, button](bool open) {
                 d->Report(open ? ButtonStatus::DropDownOpened : ButtonStatus::DropDownClosed, button);
@@ -304,7 +320,7 @@ WpfPopupWnd::WpfPopupWnd(QWidget* parent)
                     if (row < 0 || row >= int(d->types.size()) || !d->types[size_t(row)].IsDeletable)
                         return;
                     QMenu menu(this);
-                    QAction* remove = menu.addAction(tr("Delete render type"));
+                    QAction* remove = menu.addAction(LanguageTextLine(DeleteRenderTypeText));
                     if (menu.exec(at) == remove)
                         d->Report(ButtonStatus::ValueChosen, ToggleButton::DeleteRenderType,
                                   d->RenderTypeOfRow(row));
@@ -566,7 +582,7 @@ void WpfPopupWnd::InitLayouts(const QStringList& layouts) {
 
 void WpfPopupWnd::SetNavigationModeTooltip() {
     d->tooltips[ToggleButton::Navigation] =
-        GetToggleButtonStatus(ToggleButton::Navigation) ? tr("Navigation: walk") : tr("Navigation: orbit");
+        LanguageTextLine(GetToggleButtonStatus(ToggleButton::Navigation) ? WalkText : OrbitText);
     d->RefreshTooltip(ToggleButton::Navigation);
 }
 

@@ -1,5 +1,7 @@
 #include "host/libraries/resource_tables/resource_catalogue.h"
 
+#include "include/tevkor/string_formatter.h"
+
 #include <QColor>
 
 #include <algorithm>
@@ -162,7 +164,11 @@ std::vector<std::pair<int, int>> DashStretches(const std::vector<int>& dashes, i
 }
 
 QString PenText(double thickness) {
-    return QString::number(thickness, 'f', 2) + QStringLiteral(" mm");
+    using namespace Korvane::Formatter;
+    const DimensionSettings millimetres(RT_Length, LU_Millimeter, AU_Degree, DP_2, FP_None, US_FromUnits,
+                                        WU_Kilogram, LAU_SquareCentimeterPerMeter,
+                                        LDU_KiloNewtonPerSquareMeter, DU_KilogramPerCubicMeter, CPL_PerMeter);
+    return QString::fromStdWString(StringFormatter::ToString(thickness, millimetres));
 }
 
 } // namespace ResourceCatalogue

@@ -63,7 +63,7 @@ win::COLORREF ColorOf(int id, int maxColors);
 int PenPixelWidth(double thickness);
 // The drawn stretches [start, end) of a dashed line `length` pixels long.
 std::vector<std::pair<int, int>> DashStretches(const std::vector<int>& dashes, int length);
-// A pen's text: its thickness with two decimals and the unit.
+// A pen's text: its thickness with two decimals in the host language's form and the unit ("0,25 mm").
 QString PenText(double thickness);
 
 } // namespace ResourceCatalogue

@@ -1,4 +1,5 @@
 #include "include/tevkor/setting_values.h"
+#include "include/tevkor/string_formatter.h"
 
 #include <QLocale>
 #include <QString>
@@ -22,11 +23,11 @@ public:
         const auto* setting = dynamic_cast<const CDoubleSetting*>(&value);
         if (!setting || !std::isfinite(setting->Get()) || setting->Get() <= 0)
             return {};
-        QString number = QString::number(setting->Get(), 'f', DenominatorDecimals);
-        while (number.contains(QLatin1Char('.')) &&
-               (number.endsWith(QLatin1Char('0')) || number.endsWith(QLatin1Char('.'))))
-            number.chop(1);
-        return QString(QStringLiteral("1:") + number).toStdWString();
+        // Written as the host writes its numbers, in the language's decimal mark, without trailing zeros.
+        Korvane::Formatter::DimensionSettings number;
+        number.SetDecimalPrecision(
+            Korvane::Formatter::DecimalPlaces2DecimalPrecision(DenominatorDecimals, false));
+        return L"1:" + Korvane::Formatter::StringFormatter::ToString(setting->Get(), number);
     }
 
     bool ConvertFromString(const std::wstring& text, ISettingValue& value,

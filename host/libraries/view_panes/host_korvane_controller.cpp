@@ -1,4 +1,5 @@
 #include "include/tevkor/korvane_controller.h"
+#include "include/tevkor/language_texts.h"
 #include "include/tevkor/scales.h"
 
 #include <array>
@@ -31,23 +32,43 @@ public:
     void EndAction(void*, void*) override {}
 };
 
-// Shortcuts of the host's view commands.
+// Key names in the host's text table.
+constexpr unsigned CtrlKeyText = 72000841;
+constexpr unsigned ShiftKeyText = 72000842;
+constexpr unsigned AltKeyText = 72000843;
+constexpr unsigned LeftKeyText = 72000844;
+constexpr unsigned RightKeyText = 72000845;
+
+// Shortcuts of the host's view commands, named in the host language ("Ctrl+Shift+A", "Strg+Umschalt+A").
 class HostHotKeys final : public CConvertHotKey {
 public:
     bool getHotKeyString(int eventId, std::wstring& text, int) const override {
-        static constexpr std::array<std::pair<int, const wchar_t*>, 6> Keys{{
-            {44, L"Ctrl+Shift+A"},
-            {90, L"Alt+Left"},
-            {91, L"Alt+Right"},
-            {100, L"Ctrl+W"},
-            {51, L"Ctrl+1"},
-            {115, L"Ctrl+2"},
+        // The modifiers' and the key's host texts (0 for none); a letter or digit key stands as itself.
+        struct HotKey {
+            int event;
+            std::array<unsigned, 2> modifiers;
+            unsigned keyText;
+            wchar_t key;
+        };
+        static constexpr std::array<HotKey, 6> Keys{{
+            {44, {CtrlKeyText, ShiftKeyText}, 0, L'A'},
+            {90, {AltKeyText, 0}, LeftKeyText, 0},
+            {91, {AltKeyText, 0}, RightKeyText, 0},
+            {100, {CtrlKeyText, 0}, 0, L'W'},
+            {51, {CtrlKeyText, 0}, 0, L'1'},
+            {115, {CtrlKeyText, 0}, 0, L'2'},
         }};
-        for (const auto& [event, key] : Keys)
-            if (event == eventId) {
-                text = key;
-                return true;
-            }
+        for (const HotKey& k : Keys) {
+            if (k.event != eventId)
+                continue;
+            QString name;
+            for (const unsigned modifier : k.modifiers)
+                if (modifier)
+                    name += LanguageTextLine(modifier) + u'+';
+            name += k.keyText ? LanguageTextLine(k.keyText) : QString(QChar(k.key));
+            text = name.toStdWString();
+            return true;
+        }
         return false;
     }
 };

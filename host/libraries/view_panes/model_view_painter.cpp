@@ -1,6 +1,8 @@
 #include "host/libraries/views/sample_building.h"
+#include "include/tevkor/language_texts.h"
 #include "include/tevkor/model_view_state.h"
 #include "include/tevkor/render_parameters.h"
+#include "include/tevkor/string_formatter.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -31,6 +33,20 @@ constexpr double MillimetresPerMetre = 1000.0;
 constexpr ModelPoint FreeViewTowardsEye{-0.6, -1.0, 0.8};
 constexpr int FreeView = -2;
 constexpr int ViewFromBelow = -3;
+// The caption's exposure ("EV %1") in the host's text table.
+constexpr unsigned ExposureCaptionText = 72000833;
+
+// The caption's numbers go through the host's formatter, so they take the host language's decimal mark
+// like every other number the host shows.
+QString Formatted(double value, int resultType, int lengthUnits, int precision) {
+    using namespace Korvane::Formatter;
+    DimensionSettings settings;
+    settings.SetResultType(resultType);
+    settings.SetLengthUnits(lengthUnits);
+    settings.SetDecimalPrecision(precision);
+    settings.SetUnitSuffix(resultType == RT_Length ? US_FromUnits : US_None);
+    return QString::fromStdWString(StringFormatter::ToString(value, settings));
+}
 
 bool On(const ModelViewState& s, int event) {
     const auto it = s.toggles.find(event);
@@ -244,14 +260,7 @@ void PaintModelView(QWidget& widget, const ModelViewState& s, bool toolbarFocus)
     }
     p.restore();
     p.setPen(Qt::black);
-    QString caption = QStringLiteral("1:%1").arg(s.displayScale);
-    if (On(s, Dimensions) && plan)
-        caption += QStringLiteral("   %1 m \u00d7 %2 m")
-                       .arg(bounds.width(), 0, 'f', 2)
-                       .arg(bounds.height(), 0, 'f', 2);
-    if (s.exposure != 0.0)
-        caption += QStringLiteral("   EV %1").arg(s.exposure, 0, 'f', 1);
-    p.drawText(widget.rect().adjusted(6, 0, -6, -4), Qt::AlignLeft | Qt::AlignBottom, caption);
+    p.drawText(widget.rect().adjusted(6, 0, -6, -4), Qt::AlignLeft | Qt::AlignBottom, ::ModelViewCaption(s));
     if (toolbarFocus) {
         p.setPen(QPen(QColor(61, 174, 233), 2));
         p.setBrush(Qt::NoBrush);
@@ -260,3 +269,22 @@ void PaintModelView(QWidget& widget, const ModelViewState& s, bool toolbarFocus)
 }
 
 } // namespace ViewPanes
+
+QString ModelViewCaption(const ModelViewState& s) {
+    using namespace Korvane::Formatter;
+    using namespace ViewPanes;
+    QString caption = QStringLiteral("1:") + Formatted(s.displayScale, RT_Number, LU_Millimeter,
+                                                       DecimalPlaces2DecimalPrecision(4, false));
+    const bool plan = s.place.projection == HostProjection::Plan || s.place.projection == ViewFromBelow;
+    if (On(s, Dimensions) && plan) {
+        const QRectF bounds = PlanBounds();
+        caption += QStringLiteral("   %1 \u00d7 %2")
+                       .arg(Formatted(bounds.width() * MillimetresPerMetre, RT_Length, LU_Meter, DP_2),
+                            Formatted(bounds.height() * MillimetresPerMetre, RT_Length, LU_Meter, DP_2));
+    }
+    if (s.exposure != 0.0)
+        caption +=
+            QStringLiteral("   ") +
+            LanguageTextLine(ExposureCaptionText).arg(Formatted(s.exposure, RT_Number, LU_Millimeter, DP_1));
+    return caption;
+}
