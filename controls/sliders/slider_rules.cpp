@@ -1,5 +1,7 @@
 #include "controls/sliders/slider_rules.h"
 
+#include "platform/runtime/culture.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -26,7 +28,8 @@ QString FStopText(double position) {
     const std::optional<double> aperture = FStopAt(position);
     if (!aperture)
         return QString();
-    return QStringLiteral("f/") + QLocale().toString(*aperture, 'g', QLocale::FloatingPointShortest);
+    return QStringLiteral("f/") +
+           runtime::Culture::Current().toString(*aperture, 'g', QLocale::FloatingPointShortest);
 }
 
 std::optional<int> MonthTextId(double position) {

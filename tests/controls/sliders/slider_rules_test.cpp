@@ -3,6 +3,7 @@
 #include "controls/sliders/edit_slider_rules.h"
 #include "controls/sliders/slider_rules.h"
 
+#include "platform/runtime/culture.h"
 #include "platform/ui/range_base.h"
 #include "platform/ui/slider.h"
 
@@ -65,12 +66,15 @@ TEST(SliderRulesTest, ApertureTextsFollowTheTableAndRoundHalvesToEven) {
         SCOPED_TRACE(c.position);
         EXPECT_EQ(R::FStopAt(c.position), c.aperture);
     }
+    // Apertures are written in the framework's culture, whatever the process's default locale.
     const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::German));
-    EXPECT_EQ(R::FStopText(1), QStringLiteral("f/0,01"));
     QLocale::setDefault(QLocale::c());
+    runtime::Culture::SetCurrent(QLocale(QLocale::German));
+    EXPECT_EQ(R::FStopText(1), QStringLiteral("f/0,01"));
+    runtime::Culture::SetCurrent(QLocale::c());
     EXPECT_EQ(R::FStopText(32), QStringLiteral("f/22"));
     EXPECT_EQ(R::FStopText(33), QString());
+    runtime::Culture::ResetCurrent();
     QLocale::setDefault(before);
 }
 
