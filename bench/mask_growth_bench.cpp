@@ -19,13 +19,14 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr int kSmall = 200;
 constexpr int kLarge = 2000;
-constexpr int kRuns = 5;
+constexpr int kRuns = 15;
 // Ten times the controls may take at most this many times as long: linear building with room for noise.
 constexpr double kMaxRatio = 12.0;
 
@@ -99,6 +100,11 @@ double BuildAndPaint(IKorvaneWinDialogs& service, std::vector<KORWEN_DlgItemTemp
     return spent.count();
 }
 
+double Median(std::vector<double> runs) {
+    std::sort(runs.begin(), runs.end());
+    return runs[runs.size() / 2];
+}
+
 double MedianMicroseconds(IKorvaneWinDialogs& service, int count) {
     std::vector<KORWEN_DlgItemTemplate> items = Records(count);
     BuildAndPaint(service, items); // warms caches, fonts and styles
@@ -106,8 +112,24 @@ double MedianMicroseconds(IKorvaneWinDialogs& service, int count) {
     runs.reserve(kRuns);
     for (int r = 0; r < kRuns; ++r)
         runs.push_back(BuildAndPaint(service, items));
-    std::sort(runs.begin(), runs.end());
-    return runs[runs.size() / 2];
+    return Median(std::move(runs));
+}
+
+// The medians of both sizes, timed in turns, so that a slower stretch of the machine falls on both alike.
+std::pair<double, double> MedianMicroseconds(IKorvaneWinDialogs& service, int small, int large) {
+    std::vector<KORWEN_DlgItemTemplate> smallItems = Records(small);
+    std::vector<KORWEN_DlgItemTemplate> largeItems = Records(large);
+    BuildAndPaint(service, smallItems); // warms caches, fonts and styles
+    BuildAndPaint(service, largeItems);
+    std::vector<double> smallRuns;
+    std::vector<double> largeRuns;
+    smallRuns.reserve(kRuns);
+    largeRuns.reserve(kRuns);
+    for (int r = 0; r < kRuns; ++r) {
+        smallRuns.push_back(BuildAndPaint(service, smallItems));
+        largeRuns.push_back(BuildAndPaint(service, largeItems));
+    }
+    return {Median(std::move(smallRuns)), Median(std::move(largeRuns))};
 }
 
 } // namespace
@@ -127,8 +149,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     // From the GUI thread the mask is modeless, so building and painting run here without a second thread.
-    const double small = MedianMicroseconds(*service, kSmall);
-    const double large = MedianMicroseconds(*service, kLarge);
+    const auto [small, large] = MedianMicroseconds(*service, kSmall, kLarge);
     const double ratio = large / small;
     std::printf("masks of %d and %d controls, median of %d runs each, creation to first picture\n", kLarge,
                 kSmall, kRuns);
