@@ -16,6 +16,18 @@ namespace KorvaneWpfControls {
 
 namespace {
 using Kind = KorvaneResourceButton::TypeResourceButton_Type;
+using Resource = KorvaneItemsControlResourceImageItem::TypeResource_Type;
+// A button's resource kind is handed to its preview by number.
+constexpr bool SameNumber(Kind kind, Resource resource) {
+    return int(kind) == int(resource);
+}
+static_assert(SameNumber(Kind::TYPE_NONE, Resource::TYPE_NONE) &&
+              SameNumber(Kind::TYPE_PATTERN, Resource::TYPE_PATTERN) &&
+              SameNumber(Kind::TYPE_LINETYPE, Resource::TYPE_LINETYPE) &&
+              SameNumber(Kind::TYPE_LINETHICKNESS, Resource::TYPE_LINETHICKNESS) &&
+              SameNumber(Kind::TYPE_HATCHING, Resource::TYPE_HATCHING) &&
+              SameNumber(Kind::TYPE_FILLING, Resource::TYPE_FILLING) &&
+              SameNumber(Kind::TYPE_GRADIENTFILLING, Resource::TYPE_GRADIENTFILLING));
 constexpr int SwatchPadding = 3;
 constexpr int PreviewPadding = 3;
 } // namespace
@@ -86,7 +98,6 @@ void KorvaneResourceButton::Rebuild() {
         SetButtonContentWidget(*this, std::make_unique<ColourSwatch>(GetValue(FillBrushProperty)),
                                SwatchPadding);
     } else if (kind != Kind::TYPE_NONE) {
-        using Resource = KorvaneItemsControlResourceImageItem::TypeResource_Type;
         m_preview->SetInitObject(KorvaneDialog::GetWpfControlInitObject(*this));
         m_preview->SetID(GetValue(ResourceIdProperty));
         m_preview->SetBckGColorID(GetValue(ResourceBckGColorIDProperty));
